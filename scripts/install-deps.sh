@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, tests, benchmarks and fuzzing need,
+# and generates the locales the separator tests use. Does nothing that is
+# already done; uses sudo only when not root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build clang libclang-rt-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core fonts-liberation2 locales
+)
+locales_wanted=(ru_RU.UTF-8 de_DE.UTF-8 en_US.UTF-8 ps_AF.UTF-8)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+have_locale() {
+  local want=${1//-/}
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-' | grep -qx "$(echo "$want" | tr '[:upper:]' '[:lower:]')"
+}
+need_gen=0
+for l in "${locales_wanted[@]}"; do
+  if ! have_locale "$l"; then
+    need_gen=1
+    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+done
+if [ "$need_gen" -eq 1 ]; then
+  as_root locale-gen >/dev/null
+fi
