@@ -1,0 +1,44 @@
+#include "ui/Unit2.h"
+
+#include "ui/window_style.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, QRgb colour) {
+  auto* label = new TLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
+  SetTextColour(label, QColor::fromRgb(colour));
+  label->move(left, top);
+  label->setText(text);
+  return label;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Результат"));
+
+  Label1 = MakeLabel(this, "Label1", 80, 56, QStringLiteral("В месяц вы заплатите:"), kClBlue);
+  Label2 = MakeLabel(this, "Label2", 96, 96, QStringLiteral("Label2"), kClRed);
+  Label3 = MakeLabel(this, "Label3", 96, 128, QStringLiteral("Label3"), kClRed);
+
+  BitBtn1 = TBitBtn::MakeOk(this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(288, 160, 75, 25);
+  connect(BitBtn1, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
+}
+
+void TForm2::BitBtn1Click() { close(); }
+
+QWidget* TForm2::FocusAtShowing() { return BitBtn1; }
+
+void TForm2::showEvent(QShowEvent* event) {
+  // Texts set through a plain QLabel pointer skip TLabel's resizing.
+  Label2->adjustSize();
+  Label3->adjustSize();
+  TPlacedDialog::showEvent(event);
+}

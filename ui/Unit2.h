@@ -1,0 +1,33 @@
+#ifndef UI_UNIT2_H
+#define UI_UNIT2_H
+
+#include "ui/bit_btn.h"
+#include "ui/label.h"
+#include "ui/placed_dialog.h"
+
+// The result window: shows the monthly cost in conventional units (Label2)
+// and in roubles (Label3). The main window sets both texts, then calls exec().
+class TForm2 : public TPlacedDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+
+  TLabel* Label1;
+  TLabel* Label2;
+  TLabel* Label3;
+  TBitBtn* BitBtn1;
+
+  // The OK button's click: asks the window to close.
+  void BitBtn1Click();
+
+ protected:
+  // The focus is on BitBtn1 at every showing.
+  QWidget* FocusAtShowing() override;
+  void showEvent(QShowEvent* event) override;
+};
+
+// Created at start-up, lives to the end of the run.
+extern TForm2* Form2;
+
+#endif  // UI_UNIT2_H

@@ -1,0 +1,43 @@
+#include "ui/Unit3.h"
+
+#include <QPixmap>
+
+#include "ui/window_style.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) {
+  auto* image = new QLabel(parent);
+  image->setObjectName(QLatin1String(name));
+  image->setGeometry(left, top, 41, 41);
+  image->setScaledContents(true);
+  image->setPixmap(QPixmap(QStringLiteral(":/images/roadworks.png")));
+  return image;
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(479, 159), parent) {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QString());
+
+  Label1 = new TLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
+  SetTextColour(Label1, QColor::fromRgb(kClBlue));
+  Label1->move(72, 56);
+  Label1->setText(QStringLiteral("Извините, но раздел еще в разработке"));
+
+  Image1 = MakeRoadWorksSign(this, "Image1", 16, 40);
+  Image2 = MakeRoadWorksSign(this, "Image2", 424, 40);
+
+  Bevel1 = new TBevel(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(8, 104, 457, 4);
+
+  BitBtn1 = TBitBtn::MakeOk(this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(392, 120, 75, 25);
+}

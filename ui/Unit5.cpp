@@ -1,0 +1,65 @@
+#include "ui/Unit5.h"
+
+#include <QPixmap>
+
+#include "ui/home_page.h"
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+  auto* label = new TLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->move(left, top);
+  label->setText(text);
+  return label;
+}
+
+TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
+  auto* label = new TLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->SetAutoSize(false);
+  label->setWordWrap(true);
+  label->setGeometry(box);
+  label->setText(text);
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About"));
+
+  Panel1 = new TPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(8, 8, 281, 137);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setGeometry(8, 8, 33, 33);
+  ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/icons/zolvex.png")));
+
+  ProductName = MakeLabel(Panel1, "ProductName", 64, 16, QStringLiteral("Product Name: Zolvex"));
+  Version = MakeLabel(Panel1, "Version", 64, 40, QStringLiteral("Version: 1.0\u0430"));
+  Copyright = MakeLabel(Panel1, "Copyright", 8, 64, QStringLiteral("Copyright:"));
+  Label2 = MakeLabel(Panel1, "Label2", 64, 64, QStringLiteral("Orbekin"));
+
+  LMDSimpleLabel1 = new TLinkLabel(Panel1);
+  LMDSimpleLabel1->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+  LMDSimpleLabel1->move(104, 64);
+  LMDSimpleLabel1->setText(HomePageAddress());
+  LMDSimpleLabel1->SetJump(QUrl(HomePageAddress()));
+
+  Comments = MakeWrappedLabel(Panel1, "Comments", QRect(8, 88, 52, 13), QStringLiteral("Comments:"));
+  Label1 = MakeWrappedLabel(Panel1, "Label1", QRect(64, 88, 193, 33),
+                            QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона"));
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(111, 164, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
+}

@@ -1,0 +1,35 @@
+#include "ui/Unit6.h"
+
+#include <QStringList>
+
+#include "ui/home_page.h"
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+QStringList HistoryLines() {
+  QStringList lines;
+  lines << QStringLiteral("1.0\u0430 - август 2005")
+        << QStringLiteral("          Тестирование альфа версии.");
+  for (int i = 0; i < 5; ++i) lines << QString();
+  lines << QStringLiteral("Свои пожелания можите оставлять на адресе: ") + HomePageAddress();
+  for (int i = 0; i < 16; ++i) lines << QString();
+  return lines;
+}
+
+}  // namespace
+
+TForm6::TForm6(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("История версий"));
+
+  Memo1 = new TMemo(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(16, 16, 537, 233);
+  Memo1->SetLines(HistoryLines());
+
+  BitBtn1 = TBitBtn::MakeOk(this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(472, 280, 75, 25);
+}

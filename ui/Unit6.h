@@ -1,0 +1,22 @@
+#ifndef UI_UNIT6_H
+#define UI_UNIT6_H
+
+#include "ui/bit_btn.h"
+#include "ui/memo.h"
+#include "ui/placed_dialog.h"
+
+// The version-history window: the program's versions in a read-only text box.
+class TForm6 : public TPlacedDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm6(QWidget* parent = nullptr);
+
+  TMemo* Memo1;
+  TBitBtn* BitBtn1;
+};
+
+// Created at start-up, lives to the end of the run.
+extern TForm6* Form6;
+
+#endif  // UI_UNIT6_H

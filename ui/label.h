@@ -1,0 +1,28 @@
+#ifndef UI_LABEL_H
+#define UI_LABEL_H
+
+#include <QLabel>
+
+// A plain-text label drawn from its top-left corner. With auto size on (the
+// default) it keeps its left and top edge and takes the size of its text on
+// one line whenever the text is set through this class.
+class TLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+  TLabel(const QString& text, QWidget* parent);
+
+  // Hides QLabel::setText so that callers holding a TLabel* get the resizing.
+  void setText(const QString& text);
+
+  bool AutoSize() const { return autoSize_; }
+  // Turning auto size off keeps the current size; a word-wrapped label with a
+  // fixed box sets it off.
+  void SetAutoSize(bool autoSize);
+
+ private:
+  bool autoSize_ = true;
+};
+
+#endif  // UI_LABEL_H
