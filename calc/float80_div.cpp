@@ -1,0 +1,71 @@
+// Division: one 128-by-64-bit integer division gives all 64 quotient bits;
+// the remainder decides the rounding.
+#include "calc/float80_internal.h"
+
+namespace calc {
+namespace {
+
+using namespace f80;
+
+struct QuotientRemainder {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// num / den for a quotient known to fit in 64 bits.
+QuotientRemainder Divide128By64(Uint128 num, std::uint64_t den) {
+#if defined(__x86_64__)
+  // The compiler's 128-bit division is a library call that cannot assume the
+  // quotient fits; the instruction can.
+  std::uint64_t quotient = Low64(num);
+  std::uint64_t remainder = High64(num);
+  __asm__("divq %[den]" : "+a"(quotient), "+d"(remainder) : [den] "rm"(den) : "cc");
+  return {quotient, remainder};
+#else
+  const auto quotient = static_cast<std::uint64_t>(num / den);
+  return {quotient, static_cast<std::uint64_t>(num - static_cast<Uint128>(quotient) * den)};
+#endif
+}
+
+}  // namespace
+
+TExtended ExtDiv(TExtended a, TExtended b, FpEnv& env) {
+  const bool sign = a.SignBit() != b.SignBit();
+  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
+  if (IsInf(a)) return IsInf(b) ? Invalid(env) : Infinity(sign);
+  if (IsInf(b)) return Zero(sign);
+  if (IsZero(b)) {
+    if (IsZero(a)) return Invalid(env);
+    Raise(env, kFlagDivByZero);
+    return Infinity(sign);
+  }
+  if (IsZero(a)) return Zero(sign);
+  const ExpSig za = NormExpSig(a);
+  const ExpSig zb = NormExpSig(b);
+  // Scale the dividend so that the quotient lies in [2^63, 2^64).
+  std::int32_t exp = za.exp - zb.exp + kBias;
+  Uint128 num;
+  if (za.sig < zb.sig) {
+    num = static_cast<Uint128>(za.sig) << 64;
+    --exp;
+  } else {
+    num = static_cast<Uint128>(za.sig) << 63;
+  }
+  const QuotientRemainder q = Divide128By64(num, zb.sig);
+  // The rest of the quotient is remainder / divisor, in [0, 1): compare the
+  // remainder with what is left of the divisor to place it against one half.
+  std::uint64_t sigExtra = 0;
+  if (q.remainder != 0) {
+    const std::uint64_t rest = zb.sig - q.remainder;
+    if (q.remainder > rest) {
+      sigExtra = kHalfUlp | 1;
+    } else if (q.remainder == rest) {
+      sigExtra = kHalfUlp;
+    } else {
+      sigExtra = 1;
+    }
+  }
+  return RoundPack(sign, exp, q.quotient, sigExtra, env);
+}
+
+}  // namespace calc

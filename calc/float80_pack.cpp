@@ -1,0 +1,70 @@
+// The rounding exit shared by all operations, for the results the inline
+// fast path leaves: subnormal, underflowing and overflowing ones.
+#include "calc/float80_internal.h"
+
+namespace calc::f80 {
+namespace {
+
+struct SigExtra {
+  std::uint64_t sig;
+  std::uint64_t sigExtra;
+};
+
+// sig.sigExtra >> dist (dist >= 1) as a 64.64 fixed-point number: the last
+// bit shifted off becomes the top bit of sigExtra, and its other bits are
+// non-zero exactly when something below that bit was.
+SigExtra ShiftRightJamExtra(std::uint64_t sig, std::uint64_t sigExtra, std::int32_t dist) {
+  const std::uint64_t sticky = sigExtra != 0;
+  if (dist < 64) {
+    const auto udist = static_cast<unsigned>(dist);
+    return {sig >> udist, (sig << (64 - udist)) | sticky};
+  }
+  if (dist == 64) return {0, sig | sticky};
+  if (dist < 128) {
+    const auto udist = static_cast<unsigned>(dist - 64);
+    return {0, (sig >> udist) | static_cast<std::uint64_t>(((sig << (64 - udist)) | sticky) != 0)};
+  }
+  return {0, static_cast<std::uint64_t>((sig | sticky) != 0)};
+}
+
+}  // namespace
+
+ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig) {
+  // A zero exponent field is worth the same as 1, only without the integer bit.
+  const int shift = std::countl_zero(sig);
+  return {(exp != 0 ? exp : 1) - shift, sig << shift};
+}
+
+TExtended RoundPackSlow(bool sign, std::int32_t exp, std::uint64_t sig, std::uint64_t sigExtra, FpEnv& env) {
+  if (exp <= 0) {
+    // Tiny unless rounding to 64 bits would carry up to the smallest normal.
+    const bool isTiny = exp < 0 || sig != ~std::uint64_t{0} || !RoundsUp(sig, sigExtra);
+    const SigExtra z = ShiftRightJamExtra(sig, sigExtra, 1 - exp);
+    sig = z.sig;
+    sigExtra = z.sigExtra;
+    if (sigExtra != 0) {
+      Raise(env, isTiny ? kFlagUnderflow | kFlagInexact : kFlagInexact);
+      // sig < 2^63 here, so the increment cannot wrap; reaching the integer
+      // bit makes the smallest normal number.
+      if (RoundsUp(sig, sigExtra)) ++sig;
+    }
+    return Pack(sign, (sig & kIntBit) != 0 ? 1 : 0, sig);
+  }
+  if (sigExtra != 0) {
+    Raise(env, kFlagInexact);
+    if (RoundsUp(sig, sigExtra)) {
+      ++sig;
+      if (sig == 0) {
+        sig = kIntBit;
+        ++exp;
+      }
+    }
+  }
+  if (exp >= kExpMax) {
+    Raise(env, kFlagOverflow | kFlagInexact);
+    return Infinity(sign);
+  }
+  return Pack(sign, exp, sig);
+}
+
+}  // namespace calc::f80
