@@ -29,7 +29,9 @@ std::string MoneyToText(TMoney value);
 // EInvalidOp when that count lies outside TMoney.
 TMoney RoundToMoney(TExtended value);
 
-// The one decimal separator both conversions use, process-wide.
+// The one decimal separator both conversions use, process-wide. It is '.'
+// until ReadDecimalSeparator (called at start-up) or SetDecimalSeparator
+// changes it.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 // Takes the separator from the user's regional settings (LC_NUMERIC of the

@@ -1,0 +1,154 @@
+// Money text conversion: the scanned parts into a count of ten-thousandths.
+#include <cstddef>
+#include <iterator>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/decimal_scan.h"
+#include "calc/money.h"
+
+namespace calc {
+namespace {
+
+constexpr std::uint64_t kUint64Max = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kMoneyMaxMagnitude = std::uint64_t{1} << 63;  // |min TMoney|
+
+// Scaling of a count: 10^4 per unit; a text's exponent and fraction shift it.
+constexpr std::int64_t kCountDigits = 4;
+// At this many decimal places and beyond, a positive scale is invalid and a
+// negative one leaves 0.
+constexpr std::int64_t kScaleLimit = 5120;
+
+constexpr std::uint64_t kPow10[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+constexpr auto kMaxExactPow10 = static_cast<std::int64_t>(std::size(kPow10)) - 1;
+
+// The digits' accumulator A := round(round(A * 10) + digit). While A stays
+// below 2^64 every step is exact, so it is kept as an integer until the next
+// digit would leave uint64; from there on each step is rounded.
+class Accumulator {
+ public:
+  // False once A has overflowed the extended format.
+  bool Add(std::string_view digits) {
+    for (const char c : digits) {
+      const auto digit = static_cast<unsigned>(c - '0');
+      if (!rounded_) {
+        if (exact_ <= (kUint64Max - digit) / 10) {
+          exact_ = exact_ * 10 + digit;
+          continue;
+        }
+        value_ = TExtended(exact_);
+        rounded_ = true;
+      }
+      value_ = ExtAdd(ExtMul(value_, TExtended(10), env_), TExtended(digit), env_);
+      if (env_.flags & kFlagOverflow) return false;
+    }
+    return true;
+  }
+
+  bool IsExact() const { return !rounded_; }
+  std::uint64_t Exact() const { return exact_; }
+  TExtended Value() const { return rounded_ ? value_ : TExtended(exact_); }
+
+ private:
+  std::uint64_t exact_ = 0;
+  bool rounded_ = false;
+  TExtended value_;
+  FpEnv env_;
+};
+
+// A × 10^p for an exact integer A and p >= 0: the product is exact while it
+// lies below 2^64, and at 2^64 or more it lies outside TMoney in any case.
+std::optional<TMoney> ScaleExactUp(std::uint64_t a, std::int64_t p, bool negative) {
+  if (a == 0) return 0;
+  if (p > kMaxExactPow10) return std::nullopt;
+  const std::uint64_t factor = kPow10[p];
+  if (a > kUint64Max / factor) return std::nullopt;
+  const std::uint64_t count = a * factor;
+  if (negative) {
+    if (count > kMoneyMaxMagnitude) return std::nullopt;
+    return static_cast<TMoney>(0 - count);
+  }
+  if (count >= kMoneyMaxMagnitude) return std::nullopt;
+  return static_cast<TMoney>(count);
+}
+
+// A × 10^p (p > 0) or A ÷ 10^-p (p < 0), in up to three rounded steps:
+// 10^(n mod 32), 10^(32 * ((n div 32) mod 16)), 10^(512 * (n div 512)).
+// A factor of 10^0 is skipped: the step would be exact.
+std::optional<TExtended> ScaleRounded(TExtended a, std::int64_t p, FpEnv& env) {
+  const std::int64_t n = p < 0 ? -p : p;
+  if (n >= kScaleLimit) {
+    if (p > 0) return std::nullopt;
+    return TExtended();
+  }
+  const std::int64_t powers[] = {n % 32, 32 * ((n / 32) % 16), 512 * (n / 512)};
+  for (const std::int64_t power : powers) {
+    if (power == 0) continue;
+    const TExtended factor = PowerOfTen(static_cast<unsigned>(power));
+    a = p > 0 ? ExtMul(a, factor, env) : ExtDiv(a, factor, env);
+  }
+  return a;
+}
+
+std::optional<TMoney> ConvertScan(const DecimalScan& scan) {
+  Accumulator accumulator;
+  if (!accumulator.Add(scan.integerDigits) || !accumulator.Add(scan.fractionDigits)) {
+    return std::nullopt;
+  }
+  const auto fractionDigits = static_cast<std::int64_t>(scan.fractionDigits.size());
+  const std::int64_t p = scan.exponent - fractionDigits + kCountDigits;
+
+  // Most texts: a few digits and no more than four decimals, all integer.
+  if (accumulator.IsExact() && p >= 0) {
+    return ScaleExactUp(accumulator.Exact(), p, scan.negative);
+  }
+
+  FpEnv env;
+  std::optional<TExtended> a = ScaleRounded(accumulator.Value(), p, env);
+  if (!a) return std::nullopt;
+  if (scan.negative) a = ExtNeg(*a);
+  const TExtended count = ExtRoundToInt(*a, env);
+  if (env.flags & (kFlagOverflow | kFlagInvalid)) return std::nullopt;
+  return ExtToInt64(count);
+}
+
+}  // namespace
+
+TMoney ParseMoney(std::string_view text) {
+  const DecimalScan scan = ScanDecimal(text, DecimalSeparator());
+  if (scan.error == ScanError::kNone) {
+    if (const std::optional<TMoney> count = ConvertScan(scan)) return *count;
+  }
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message += text;
+  message += "' is not a valid floating point value";
+  throw EConvertError(std::move(message));
+}
+
+}  // namespace calc
