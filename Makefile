@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz asan clean
+.PHONY: all deps configure build run test bench fuzz asan package clean
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, written into $(BUILD); scripts/check-package.sh checks it.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The tests again, built with clang under AddressSanitizer and UBSan.
 asan: deps

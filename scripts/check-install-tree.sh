@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Installs a configured and built tree into a scratch folder and checks what a
+# desktop needs from it: the program, the desktop entry and the icon it names,
+# every icon size with the right pixel size, the AppStream file, a manual page
+# that man renders without warnings, and the Debian documentation files.
+# Usage: check-install-tree.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR}
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+cd "$root"
+
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+
+required=(
+  usr/bin/zolvex
+  usr/share/applications/zolvex.desktop
+  usr/share/metainfo/io.sourceforge.zolvex.Zolvex.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/zolvex.svg
+  usr/share/man/man1/zolvex.1.gz
+  usr/share/doc/zolvex/copyright
+  usr/share/doc/zolvex/changelog.Debian.gz
+  usr/share/lintian/overrides/zolvex
+)
+sizes=(16 32 48 64 128 256)
+for s in "${sizes[@]}"; do
+  required+=("usr/share/icons/hicolor/${s}x${s}/apps/zolvex.png")
+done
+
+for f in "${required[@]}"; do
+  [ -f "$f" ] || problem "$f is not installed"
+done
+
+# Nothing outside the places a desktop program's package owns.
+while IFS= read -r f; do
+  case "$f" in
+    usr/bin/zolvex | usr/share/applications/* | usr/share/icons/hicolor/* | \
+    usr/share/metainfo/* | usr/share/man/* | usr/share/doc/zolvex/* | usr/share/zolvex/* | \
+    usr/share/lintian/overrides/zolvex) ;;
+    *) problem "unexpected file installed: $f" ;;
+  esac
+done < <(find . -type f -printf '%P\n' | sort)
+
+if [ -f usr/bin/zolvex ]; then
+  [ "$(stat -c %a usr/bin/zolvex)" = 755 ] || problem "usr/bin/zolvex has mode $(stat -c %a usr/bin/zolvex), not 755"
+fi
+while IFS= read -r f; do
+  mode=$(stat -c %a "$f")
+  [ "$mode" = 644 ] || problem "$f has mode $mode, not 644"
+done < <(find usr/share -type f)
+
+for s in "${sizes[@]}"; do
+  png="usr/share/icons/hicolor/${s}x${s}/apps/zolvex.png"
+  [ -f "$png" ] || continue
+  desc=$(file -b "$png")
+  case "$desc" in
+    "PNG image data, $s x $s, "*) ;;
+    *) problem "$png: $desc (want a $s x $s PNG)" ;;
+  esac
+done
+svg=usr/share/icons/hicolor/scalable/apps/zolvex.svg
+if [ -f "$svg" ]; then
+  file -b "$svg" | grep -q '^SVG' || problem "$svg is not an SVG image: $(file -b "$svg")"
+fi
+
+# The desktop entry starts the installed program and names the installed icon.
+desktop=usr/share/applications/zolvex.desktop
+if [ -f "$desktop" ]; then
+  exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "usr/bin/$exec_cmd" ] || problem "Exec=$exec_cmd is not an installed program"
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ -f "usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || problem "Icon=$icon has no installed icon"
+fi
+metainfo=usr/share/metainfo/io.sourceforge.zolvex.Zolvex.metainfo.xml
+if [ -f "$metainfo" ]; then
+  launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+  [ -f "usr/share/applications/$launchable" ] || problem "launchable $launchable is not installed"
+  grep -q "<id>io.sourceforge.zolvex.Zolvex</id>" "$metainfo" || problem "$metainfo: its <id> differs from its file name"
+fi
+
+for gz in usr/share/man/man1/zolvex.1.gz usr/share/doc/zolvex/changelog.Debian.gz; do
+  [ -f "$gz" ] || continue
+  gzip -t "$gz" 2>/dev/null || problem "$gz is not a valid gzip file"
+done
+man_page=usr/share/man/man1/zolvex.1.gz
+if [ -f "$man_page" ]; then
+  # The same check lintian makes.
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || problem "man reports: $warnings"
+fi
+
+if [ "$fail" -ne 0 ]; then
+  exit 1
+fi
+echo "install tree complete"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package (make package), checks it with lintian, unpacks it
+# into a scratch root with dpkg -x and starts the unpacked program there.
+#
+# The program has no command-line options and runs until its window is
+# closed, so the start is checked like this: it runs on the offscreen
+# platform under `timeout -s TERM`; still running when the time is up
+# (timeout's status 124) means it started. Ending by itself before then
+# fails: with status 0 it never entered its event loop, with any other status
+# it crashed or could not load a library or the platform plug-in. A slow
+# machine only makes the check see less of the start, never fail it.
+#
+# Usage: scripts/check-package.sh   (BUILD=dir picks the build folder, as for make)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD:-build}
+run_seconds=${RUN_SECONDS:-3}
+
+rm -f "$build"/zolvex_*.deb
+make package BUILD="$build"
+
+shopt -s nullglob
+debs=("$build"/zolvex_*.deb)
+shopt -u nullglob
+if [ ${#debs[@]} -ne 1 ]; then
+  echo "FAIL: expected one zolvex_*.deb in $build, found ${#debs[@]}"
+  exit 1
+fi
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+version=$(dpkg-deb -f "$deb" Version)
+if [ "$(basename "$deb")" != "zolvex_${version}_${arch}.deb" ]; then
+  echo "FAIL: $(basename "$deb") is not named zolvex_${version}_${arch}.deb"
+  exit 1
+fi
+echo "== $deb"
+dpkg-deb --info "$deb"
+
+# The libraries' packages come from dpkg-shlibdeps; without them the package
+# would install on a system that cannot run it.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libc6 libqt6widgets6; do
+  if ! grep -Eq "(^|, )$lib( |,|$)" <<<"$depends"; then
+    echo "FAIL: Depends does not name $lib: $depends"
+    exit 1
+  fi
+done
+
+echo "== lintian"
+lint_status=0
+lint_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || lint_status=$?
+[ -z "$lint_out" ] || printf '%s\n' "$lint_out"
+if grep -q '^E:' <<<"$lint_out" || [ "$lint_status" -ne 0 ]; then
+  echo "FAIL: lintian reports errors (status $lint_status)"
+  exit 1
+fi
+
+echo "== start of the unpacked program"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root/fs"
+program="$root/fs/usr/bin/zolvex"
+if [ ! -x "$program" ]; then
+  echo "FAIL: the package holds no usr/bin/zolvex"
+  exit 1
+fi
+mkdir -m 700 "$root/runtime"
+run_status=0
+env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/runtime" \
+  timeout -k 5 -s TERM "$run_seconds" "$program" || run_status=$?
+case "$run_status" in
+  124) echo "started: still running after ${run_seconds} s" ;;
+  0) echo "FAIL: the program ended by itself with status 0 before ${run_seconds} s"; exit 1 ;;
+  *) echo "FAIL: the program ended with status $run_status before ${run_seconds} s"; exit 1 ;;
+esac
+echo "package check passed"
