@@ -1,0 +1,441 @@
+// The monthly plan cost: worked examples, the order of outcomes, constants.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "calc/plan_constants.h"
+#include "calc/plan_cost.h"
+#include "calc/plan_defaults.h"
+#include "tests/extended_model.h"
+#include "tests/scoped_decimal_separator.h"
+
+namespace calc {
+namespace {
+
+using testing::ScopedDecimalSeparator;
+
+// The worked examples are written with ','.
+class PlanCostTest : public ::testing::Test {
+  ScopedDecimalSeparator separator_{','};
+};
+
+// The texts after the number in the two result texts.
+constexpr std::string_view kAmountSuffix = " $.";
+constexpr std::string_view kRoublesSuffix = " \u0440.";
+
+void SetShares(TPlanInputs& in, const char* const (&shares)[6]) {
+  for (std::size_t i = 0; i < 6; ++i) in.Directions[i].ShareText = shares[i];
+}
+
+void SetPrices(TPlanInputs& in, const char* price) {
+  for (TCallDirection& d : in.Directions) d.PriceText = price;
+}
+
+// What every outcome must hold besides its kind.
+void ExpectConsistent(const TPlanOutcome& got) {
+  if (got.Kind != pkResult) {
+    EXPECT_EQ(got.Amount, 0);
+    EXPECT_EQ(got.Roubles, 0);
+    EXPECT_EQ(got.AmountText, "");
+    EXPECT_EQ(got.RoublesText, "");
+    return;
+  }
+  EXPECT_EQ(got.AmountText, MoneyToText(got.Amount) + std::string(kAmountSuffix));
+  EXPECT_EQ(got.RoublesText, MoneyToText(got.Roubles) + std::string(kRoublesSuffix));
+}
+
+struct WorkedExample {
+  const char* name;
+  void (*change)(TPlanInputs&);
+  bool perSecond;
+  TPlanOutcomeKind kind;
+  std::string_view amountText;
+  std::string_view roublesText;
+};
+
+const WorkedExample kWorkedExamples[] = {
+    {"1 defaults", [](TPlanInputs&) {}, false, pkResult, "6,018 $.", "172,1148 р."},
+    {"2 defaults billed per second", [](TPlanInputs&) {}, true, pkResult, "6,2587 $.", "178,9988 р."},
+    {"3 short calls of half a minute",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "30";
+     },
+     false, pkResult, "7,2216 $.", "206,5378 р."},
+    {"4 the fee is part of the short-call share",
+     [](TPlanInputs& in) {
+       in.FeeText = "10";
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "30";
+     },
+     false, pkResult, "21,3816 $.", "611,5138 р."},
+    {"5 a duration that rounds to 0 is one minute",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "0,001";
+     },
+     false, pkResult, "6,018 $.", "172,1148 р."},
+    {"6 a duration of half a count ties to 0",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "0,003";
+     },
+     false, pkResult, "6,018 $.", "172,1148 р."},
+    {"7 a duration of 1.5 counts ties to 2",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "0,009";
+     },
+     false, pkResult, "6022,8144 $.", "172252,4918 р."},
+    {"8 the shortest duration that counts",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "20";
+       in.ShortSecondsText = "0,0031";
+     },
+     false, pkResult, "12040,8144 $.", "344367,2918 р."},
+    {"9 short-call fields unread per second",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "abc";
+       in.ShortSecondsText = "xyz";
+     },
+     true, pkResult, "6,2587 $.", "178,9988 р."},
+    {"10 a bad short-call share per minute", [](TPlanInputs& in) { in.ShortShareText = "abc"; }, false,
+     pkInputError, "", ""},
+    {"11 shares add up to 99.9999", [](TPlanInputs& in) { in.Directions[5].ShareText = "4,9999"; }, false,
+     pkSharesNot100, "", ""},
+    {"12 shares of 90 leave the minutes unread",
+     [](TPlanInputs& in) {
+       in.Directions[4].ShareText = "5";
+       in.Directions[5].ShareText = "0";
+       in.MinutesText = "abc";
+     },
+     false, pkSharesNot100, "", ""},
+    {"13 a non-numeric price", [](TPlanInputs& in) { in.Directions[1].PriceText = "abc"; }, false, pkInputError,
+     "", ""},
+    {"14 an empty share", [](TPlanInputs& in) { in.Directions[1].ShareText = ""; }, false, pkInputError, "", ""},
+    {"15 a cost ending in 25 rounds down after 1.18", [](TPlanInputs& in) { in.FeeText = "0,0025"; }, false,
+     pkResult, "6,0209 $.", "172,1977 р."},
+    {"16 25 counts times 1.18 lies below 29.5",
+     [](TPlanInputs& in) {
+       in.FeeText = "0,0025";
+       SetPrices(in, "0");
+     },
+     false, pkResult, "0,0029 $.", "0,0829 р."},
+    {"17 125 counts times 1.18 rounds onto the tie",
+     [](TPlanInputs& in) {
+       in.FeeText = "0,0125";
+       SetPrices(in, "0");
+     },
+     false, pkResult, "0,0148 $.", "0,4233 р."},
+    {"18 a base cost on a tie stored to even",
+     [](TPlanInputs& in) {
+       in.MinutesText = "101";
+       SetShares(in, {"50", "50", "0", "0", "0", "0"});
+       in.Directions[0].PriceText = "0,0449";
+       in.Directions[1].PriceText = "0,1";
+     },
+     false, pkResult, "8,6345 $.", "246,9467 р."},
+    {"19 roubles on a tie stored to even", [](TPlanInputs& in) { in.RateText = "28,625"; }, false, pkResult,
+     "6,018 $.", "172,2652 р."},
+    {"20 shares that divide inexactly by 100",
+     [](TPlanInputs& in) { SetShares(in, {"33,3333", "33,3333", "33,3334", "0", "0", "0"}); }, false, pkResult,
+     "12,5867 $.", "359,9796 р."},
+    {"21 a negative fee", [](TPlanInputs& in) { in.FeeText = "-10"; }, false, pkResult, "-5,782 $.",
+     "-165,3652 р."},
+    {"22 the final factor leaves the range", [](TPlanInputs& in) { in.FeeText = "800000000000000"; }, false,
+     pkInputError, "", ""},
+    {"23 a bad rate after a complete amount", [](TPlanInputs& in) { in.RateText = "abc"; }, false, pkInputError,
+     "", ""},
+    {"24 shares stored before they are added",
+     [](TPlanInputs& in) { SetShares(in, {"33,33333", "33,33333", "33,33333", "0", "0", "0"}); }, false,
+     pkSharesNot100, "", ""},
+    {"25 short calls of a whole minute",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "50";
+       in.ShortSecondsText = "60";
+     },
+     false, pkResult, "6,018 $.", "172,1148 р."},
+};
+
+TEST_F(PlanCostTest, WorkedExamples) {
+  for (const WorkedExample& e : kWorkedExamples) {
+    SCOPED_TRACE(e.name);
+    TPlanInputs in = DefaultPlanInputs();
+    e.change(in);
+    in.PerSecond = e.perSecond;
+    const TPlanOutcome got = CalculatePlanCost(in);
+    EXPECT_EQ(got.Kind, e.kind);
+    EXPECT_EQ(got.AmountText, e.amountText);
+    EXPECT_EQ(got.RoublesText, e.roublesText);
+    ExpectConsistent(got);
+  }
+}
+
+TEST_F(PlanCostTest, WorkedExamplesUnderPointGiveTheSameCounts) {
+  for (const WorkedExample& e : kWorkedExamples) {
+    SCOPED_TRACE(e.name);
+    TPlanInputs in = DefaultPlanInputs();
+    e.change(in);
+    in.PerSecond = e.perSecond;
+    const TPlanOutcome underComma = CalculatePlanCost(in);
+    auto toPoint = [](std::string& text) {
+      for (char& c : text) {
+        if (c == ',') c = '.';
+      }
+    };
+    for (TCallDirection& d : in.Directions) {
+      toPoint(d.ShareText);
+      toPoint(d.PriceText);
+    }
+    for (std::string* text : {&in.FeeText, &in.MinutesText, &in.ShortShareText, &in.ShortSecondsText, &in.RateText})
+      toPoint(*text);
+    ScopedDecimalSeparator point('.');
+    const TPlanOutcome underPoint = CalculatePlanCost(in);
+    EXPECT_EQ(underPoint.Kind, underComma.Kind);
+    EXPECT_EQ(underPoint.Amount, underComma.Amount);
+    EXPECT_EQ(underPoint.Roubles, underComma.Roubles);
+    if (underPoint.Kind == pkResult) {
+      EXPECT_EQ(underPoint.AmountText.find(','), std::string::npos) << underPoint.AmountText;
+    }
+  }
+}
+
+struct EdgeCase {
+  const char* name;
+  void (*change)(TPlanInputs&);
+  TPlanOutcomeKind kind;
+  TMoney amount;
+  TMoney roubles;
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"shares adding up to 100.0001", [](TPlanInputs& in) { in.Directions[5].ShareText = "5,0001"; },
+     pkSharesNot100, 0, 0},
+    {"shares of 110 and -10 pass the check",
+     [](TPlanInputs& in) { SetShares(in, {"110", "-10", "0", "0", "0", "0"}); }, pkResult, 35400, 1012440},
+    {"a bad share wins over a wrong sum",
+     [](TPlanInputs& in) {
+       in.Directions[0].ShareText = "x";
+       in.Directions[5].ShareText = "50";
+     },
+     pkInputError, 0, 0},
+    {"a bad last share wins over a wrong sum",
+     [](TPlanInputs& in) {
+       in.Directions[0].ShareText = "70";
+       in.Directions[5].ShareText = "5.0";
+     },
+     pkInputError, 0, 0},
+    {"a wrong sum hides every other bad field",
+     [](TPlanInputs& in) {
+       in.Directions[0].ShareText = "41";
+       in.MinutesText = "";
+       in.FeeText = "x";
+       SetPrices(in, "x");
+       in.ShortShareText = "x";
+       in.ShortSecondsText = "x";
+       in.RateText = "x";
+     },
+     pkSharesNot100, 0, 0},
+    {"a bad minutes text", [](TPlanInputs& in) { in.MinutesText = "1.5"; }, pkInputError, 0, 0},
+    {"a bad fee text", [](TPlanInputs& in) { in.FeeText = "-"; }, pkInputError, 0, 0},
+    {"a bad last price", [](TPlanInputs& in) { in.Directions[5].PriceText = "0,14 $"; }, pkInputError, 0, 0},
+    {"a bad duration", [](TPlanInputs& in) { in.ShortSecondsText = " "; }, pkInputError, 0, 0},
+    {"a duration of -0.003 seconds is one minute",
+     [](TPlanInputs& in) {
+       in.ShortShareText = "100";
+       in.ShortSecondsText = "-0,003";
+     },
+     pkResult, 60180, 1721148},
+    {"a base cost beyond the range fails at its store", [](TPlanInputs& in) { in.FeeText = "922337203685477"; },
+     pkInputError, 0, 0},
+    {"shares beyond the range that still add up to 100",
+     [](TPlanInputs& in) {
+       SetShares(in, {"922337203685477", "-922337203685477", "100", "0", "0", "0"});
+       SetPrices(in, "0");
+     },
+     pkResult, 0, 0},
+    {"roubles beyond the range",
+     [](TPlanInputs& in) {
+       in.FeeText = "1000000";
+       in.RateText = "922337203";
+     },
+     pkInputError, 0, 0},
+    {"the largest fee leaves the range",
+     [](TPlanInputs& in) {
+       in.FeeText = "922337203685477,5807";
+       SetPrices(in, "0");
+     },
+     pkInputError, 0, 0},
+};
+
+TEST_F(PlanCostTest, BehaviourAtTheEdges) {
+  for (const EdgeCase& e : kEdgeCases) {
+    SCOPED_TRACE(e.name);
+    TPlanInputs in = DefaultPlanInputs();
+    e.change(in);
+    const TPlanOutcome got = CalculatePlanCost(in);
+    EXPECT_EQ(got.Kind, e.kind);
+    EXPECT_EQ(got.Amount, e.amount);
+    EXPECT_EQ(got.Roubles, e.roubles);
+    ExpectConsistent(got);
+  }
+}
+
+TEST_F(PlanCostTest, PerSecondBillingNeverReadsTheShortCallFields) {
+  const char* const texts[] = {"", "abc", "1e600", "922337203685477,5808", "99999999999999", "\xFF"};
+  for (const char* shortShare : texts) {
+    for (const char* shortSeconds : texts) {
+      SCOPED_TRACE(std::string(shortShare) + " / " + shortSeconds);
+      TPlanInputs in = DefaultPlanInputs();
+      in.PerSecond = true;
+      in.ShortShareText = shortShare;
+      in.ShortSecondsText = shortSeconds;
+      const TPlanOutcome got = CalculatePlanCost(in);
+      EXPECT_EQ(got.Kind, pkResult);
+      EXPECT_EQ(got.Amount, 62587);
+    }
+  }
+}
+
+TEST_F(PlanCostTest, ResultTextsEndInDollarAndRoubleSigns) {
+  const TPlanOutcome got = CalculatePlanCost(DefaultPlanInputs());
+  ASSERT_EQ(got.Kind, pkResult);
+  // U+0440 CYRILLIC SMALL LETTER ER in UTF-8.
+  EXPECT_EQ(got.RoublesText, "172,1148 \xD1\x80.");
+  EXPECT_EQ(got.AmountText, "6,018 $.");
+  EXPECT_EQ(got.Amount, 60180);
+  EXPECT_EQ(got.Roubles, 1721148);
+}
+
+TEST(PlanDefaults, WrittenWithTheCurrentSeparator) {
+  {
+    ScopedDecimalSeparator comma(',');
+    const TPlanInputs in = DefaultPlanInputs();
+    EXPECT_EQ(in.FeeText, "0");
+    EXPECT_EQ(in.MinutesText, "100");
+    EXPECT_EQ(in.ShortShareText, "0");
+    EXPECT_EQ(in.ShortSecondsText, "0");
+    EXPECT_EQ(in.RateText, "28,6");
+    EXPECT_FALSE(in.PerSecond);
+    const char* const shares[] = {"40", "15", "5", "25", "10", "5"};
+    const char* const prices[] = {"0,04", "0,14", "0,14", "0", "0", "0,14"};
+    for (std::size_t i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i + 1);
+      EXPECT_EQ(in.Directions[i].ShareText, shares[i]);
+      EXPECT_EQ(in.Directions[i].PriceText, prices[i]);
+    }
+  }
+  ScopedDecimalSeparator point('.');
+  const TPlanInputs in = DefaultPlanInputs();
+  EXPECT_EQ(in.RateText, "28.6");
+  EXPECT_EQ(in.Directions[0].PriceText, "0.04");
+  EXPECT_EQ(CalculatePlanCost(in).AmountText, "6.018 $.");
+}
+
+// a × 2^shift exactly, for a < 2^64 and 0 <= shift < 64.
+__extension__ typedef unsigned __int128 Uint128;
+
+struct ConstantCase {
+  const char* name;
+  TExtended value;
+  std::uint64_t numerator;    // the decimal is numerator / denominator
+  std::uint64_t denominator;
+  int binaryExponent;         // value = signif × 2^binaryExponent
+};
+
+TEST(PlanConstants, EachIsTheNearestExtendedBelowItsDecimal) {
+  const ConstantCase cases[] = {
+      {"0.01", kOnePercent, 1, 100, -70},
+      {"1.04", kPerSecondSurcharge, 104, 100, -63},
+      {"1.18", kResultFactor, 118, 100, -63},
+  };
+  for (const ConstantCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The stored exponent agrees with the scale: signif × 2^(exp − bias − 63).
+    EXPECT_EQ(static_cast<int>(c.value.Exp()) - TExtended::kBias - 63, c.binaryExponent);
+    EXPECT_FALSE(c.value.SignBit());
+    ASSERT_NE(c.value.Signif() & TExtended::kIntBit, 0u);  // normal: no shorter form exists
+    // decimal × 2^-binaryExponent = q + r / denominator exactly.
+    const int shift = -c.binaryExponent;
+    Uint128 scaled = c.numerator;
+    for (int i = 0; i < shift; ++i) scaled *= 2;
+    const Uint128 q = scaled / c.denominator;
+    const Uint128 r = scaled % c.denominator;
+    EXPECT_EQ(q, Uint128{c.value.Signif()});  // below: the truncated significand
+    EXPECT_NE(r, 0u);                         // strictly below
+    EXPECT_LT(2 * r, Uint128{c.denominator});  // nearer to q than to q + 1
+  }
+}
+
+TEST(PlanConstants, AgreeWithTheHostExtended) {
+  if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
+  auto bitsOf = [](long double v) {
+    struct {
+      std::uint64_t signif;
+      std::uint16_t signExp;
+    } bits{};
+    static_assert(sizeof(long double) >= 10);
+    __builtin_memcpy(&bits, &v, 10);
+    return TExtended::FromBits(bits.signExp, bits.signif);
+  };
+  EXPECT_TRUE(SameBits(kOnePercent, bitsOf(0.01L)));
+  EXPECT_TRUE(SameBits(kPerSecondSurcharge, bitsOf(1.04L)));
+  EXPECT_TRUE(SameBits(kResultFactor, bitsOf(1.18L)));
+}
+
+// Random plans mixing defaults, numbers and junk, against the plain long
+// double rendering of the steps.
+std::string RandomFigure(std::mt19937_64& random, const std::string& fallback) {
+  const auto pick = random() % 100;
+  if (pick < 45) return fallback;
+  if (pick < 60) return std::to_string(random() % 101);
+  if (pick < 75) {
+    std::string text = std::to_string(random() % 1000) + "," + std::to_string(random() % 100000);
+    return random() % 4 ? text : "-" + text;
+  }
+  if (pick < 90) return MoneyToText(static_cast<TMoney>(random() % 100000000) - 10000000);
+  if (pick < 98) {
+    const char* const odd[] = {"1e14", "922337203685477,5807", "0,0025", "0,0125", "0,003", "0,0031", "33,3333",
+                               "1e-3", "-0", ",", "99999999999", "0,00005", "-0,003", "60", "0,009", "1e9"};
+    return odd[random() % std::size(odd)];
+  }
+  const char* const bad[] = {"", "x", "1.5", "1e600", "922337203685477,5808"};
+  return bad[random() % std::size(bad)];
+}
+
+TEST_F(PlanCostTest, AgreesWithTheStepsInHostExtended) {
+  if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
+  std::mt19937_64 random(::testing::UnitTest::GetInstance()->random_seed());
+  const TPlanInputs defaults = DefaultPlanInputs();
+  for (int i = 0; i < 100000; ++i) {
+    TPlanInputs in = defaults;
+    // Keep the shares at 100 most of the time, so the cost is computed.
+    if (random() % 4 == 0) {
+      for (TCallDirection& d : in.Directions) d.ShareText = RandomFigure(random, d.ShareText);
+    } else if (random() % 2) {
+      // Directions 1 and 2 share 55 per cent between them, to the count.
+      const auto first = static_cast<TMoney>(random() % 2000001) - 1000000;
+      in.Directions[0].ShareText = MoneyToText(first);
+      in.Directions[1].ShareText = MoneyToText(550000 - first);
+    }
+    for (TCallDirection& d : in.Directions) d.PriceText = RandomFigure(random, d.PriceText);
+    in.FeeText = RandomFigure(random, in.FeeText);
+    in.MinutesText = RandomFigure(random, in.MinutesText);
+    in.ShortShareText = RandomFigure(random, in.ShortShareText);
+    in.ShortSecondsText = RandomFigure(random, in.ShortSecondsText);
+    in.RateText = RandomFigure(random, in.RateText);
+    in.PerSecond = random() % 2 == 0;
+
+    const TPlanOutcome want = testing::ModelPlanCost(in, ',');
+    const TPlanOutcome got = CalculatePlanCost(in);
+    ASSERT_EQ(got.Kind, want.Kind) << "case " << i;
+    ASSERT_EQ(got.Amount, want.Amount) << "case " << i;
+    ASSERT_EQ(got.Roubles, want.Roubles) << "case " << i;
+  }
+}
+
+}  // namespace
+}  // namespace calc
