@@ -1,0 +1,34 @@
+#include "tests/dialog_probe.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <vector>
+
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+const std::vector<DialogKind>& AllDialogKinds() {
+  static const std::vector<DialogKind> kinds = {
+      {"Form2", [] { return std::unique_ptr<TPlacedDialog>(new TForm2); }},
+      {"Form3", [] { return std::unique_ptr<TPlacedDialog>(new TForm3); }},
+      {"AboutBox", [] { return std::unique_ptr<TPlacedDialog>(new TAboutBox); }},
+      {"Form6", [] { return std::unique_ptr<TPlacedDialog>(new TForm6); }},
+  };
+  return kinds;
+}
+
+QString TextOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) return box->toPlainText();
+  return QString();
+}
+
+void PressKey(QDialog& dialog, Qt::Key key) {
+  QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+  QTest::keyClick(target, key);
+}
