@@ -51,6 +51,15 @@ constexpr auto kMaxExactPow10 = static_cast<std::int64_t>(std::size(kPow10)) - 1
 // digit would leave uint64; from there on each step is rounded.
 class Accumulator {
  public:
+  // At most this many digits always fit: 10^19 - 1 < 2^64.
+  static constexpr std::size_t kExactDigits = 19;
+
+  // A of at most 19 digits, which needs no checks.
+  void AddShort(std::string_view integerDigits, std::string_view fractionDigits) {
+    for (const char c : integerDigits) exact_ = exact_ * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : fractionDigits) exact_ = exact_ * 10 + static_cast<unsigned>(c - '0');
+  }
+
   // False once A has overflowed the extended format.
   bool Add(std::string_view digits) {
     for (const char c : digits) {
@@ -82,18 +91,18 @@ class Accumulator {
 
 // A × 10^p for an exact integer A and p >= 0: the product is exact while it
 // lies below 2^64, and at 2^64 or more it lies outside TMoney in any case.
-std::optional<TMoney> ScaleExactUp(std::uint64_t a, std::int64_t p, bool negative) {
-  if (a == 0) return 0;
-  if (p > kMaxExactPow10) return std::nullopt;
-  const std::uint64_t factor = kPow10[p];
-  if (a > kUint64Max / factor) return std::nullopt;
-  const std::uint64_t count = a * factor;
-  if (negative) {
-    if (count > kMoneyMaxMagnitude) return std::nullopt;
-    return static_cast<TMoney>(0 - count);
+bool ScaleExactUp(std::uint64_t a, std::int64_t p, bool negative, TMoney& count) {
+  if (a == 0) {
+    count = 0;
+    return true;
   }
-  if (count >= kMoneyMaxMagnitude) return std::nullopt;
-  return static_cast<TMoney>(count);
+  if (p > kMaxExactPow10) return false;
+  const std::uint64_t factor = kPow10[p];
+  if (a > kUint64Max / factor) return false;
+  const std::uint64_t magnitude = a * factor;
+  if (magnitude > kMoneyMaxMagnitude || (!negative && magnitude == kMoneyMaxMagnitude)) return false;
+  count = static_cast<TMoney>(negative ? 0 - magnitude : magnitude);
+  return true;
 }
 
 // A × 10^p (p > 0) or A ÷ 10^-p (p < 0), in up to three rounded steps:
@@ -114,35 +123,42 @@ std::optional<TExtended> ScaleRounded(TExtended a, std::int64_t p, FpEnv& env) {
   return a;
 }
 
-std::optional<TMoney> ConvertScan(const DecimalScan& scan) {
+// The count of a well-formed text; false when it is out of range. (A flag
+// and an out-parameter: an optional returned here costs a store-forwarding
+// stall on the common path.)
+bool ConvertScan(const DecimalScan& scan, TMoney& count) {
   Accumulator accumulator;
-  if (!accumulator.Add(scan.integerDigits) || !accumulator.Add(scan.fractionDigits)) {
-    return std::nullopt;
+  if (scan.integerDigits.size() + scan.fractionDigits.size() <= Accumulator::kExactDigits) {
+    accumulator.AddShort(scan.integerDigits, scan.fractionDigits);
+  } else if (!accumulator.Add(scan.integerDigits) || !accumulator.Add(scan.fractionDigits)) {
+    return false;
   }
   const auto fractionDigits = static_cast<std::int64_t>(scan.fractionDigits.size());
   const std::int64_t p = scan.exponent - fractionDigits + kCountDigits;
 
   // Most texts: a few digits and no more than four decimals, all integer.
   if (accumulator.IsExact() && p >= 0) {
-    return ScaleExactUp(accumulator.Exact(), p, scan.negative);
+    return ScaleExactUp(accumulator.Exact(), p, scan.negative, count);
   }
 
   FpEnv env;
   std::optional<TExtended> a = ScaleRounded(accumulator.Value(), p, env);
-  if (!a) return std::nullopt;
+  if (!a) return false;
   if (scan.negative) a = ExtNeg(*a);
-  const TExtended count = ExtRoundToInt(*a, env);
-  if (env.flags & (kFlagOverflow | kFlagInvalid)) return std::nullopt;
-  return ExtToInt64(count);
+  const TExtended rounded = ExtRoundToInt(*a, env);
+  if (env.flags & (kFlagOverflow | kFlagInvalid)) return false;
+  const std::optional<std::int64_t> integer = ExtToInt64(rounded);
+  if (!integer) return false;
+  count = *integer;
+  return true;
 }
 
 }  // namespace
 
 TMoney ParseMoney(std::string_view text) {
   const DecimalScan scan = ScanDecimal(text, DecimalSeparator());
-  if (scan.error == ScanError::kNone) {
-    if (const std::optional<TMoney> count = ConvertScan(scan)) return *count;
-  }
+  TMoney count = 0;
+  if (scan.error == ScanError::kNone && ConvertScan(scan, count)) return count;
   std::string message;
   message.reserve(text.size() + 40);
   message += '\'';

@@ -19,6 +19,33 @@ constexpr TMoney kSecondsPerMinute = 60;
 
 TExtended Ext(TMoney count) { return TExtended(count); }
 
+// The money arithmetic of the steps. Each operation is the flagged one, so a
+// failure (invalid, division by zero, overflow) is gathered rather than
+// raised at once; the next store, or the share check, raises it. Since every
+// failure ends the calculation the same way, only the point of raising moves.
+class CostArithmetic {
+ public:
+  TExtended Add(TExtended a, TExtended b) { return ExtAdd(a, b, env_); }
+  TExtended Sub(TExtended a, TExtended b) { return ExtSub(a, b, env_); }
+  TExtended Mul(TExtended a, TExtended b) { return ExtMul(a, b, env_); }
+  TExtended Div(TExtended a, TExtended b) { return ExtDiv(a, b, env_); }
+
+  // store(...): the nearest count, ties to even.
+  TMoney Store(TExtended value) {
+    RaiseFailures();
+    return RoundToMoney(value);
+  }
+
+  void RaiseFailures() const {
+    if (env_.flags & kFlagInvalid) throw EInvalidOp();
+    if (env_.flags & kFlagDivByZero) throw EZeroDivide();
+    if (env_.flags & kFlagOverflow) throw EOverflow();
+  }
+
+ private:
+  FpEnv env_;
+};
+
 TPlanOutcome Result(TMoney amount, TMoney roubles) {
   TPlanOutcome outcome;
   outcome.Kind = pkResult;
@@ -30,13 +57,16 @@ TPlanOutcome Result(TMoney amount, TMoney roubles) {
 }
 
 TPlanOutcome Calculate(const TPlanInputs& inputs) {
+  CostArithmetic m;
+
   // 1. Share check: every share converted first, then added in order.
   TMoney shares[6];
   for (std::size_t i = 0; i < inputs.Directions.size(); ++i) {
     shares[i] = ParseMoney(inputs.Directions[i].ShareText);
   }
   TExtended shareSum = Ext(shares[0]);
-  for (std::size_t i = 1; i < inputs.Directions.size(); ++i) shareSum = shareSum + Ext(shares[i]);
+  for (std::size_t i = 1; i < inputs.Directions.size(); ++i) shareSum = m.Add(shareSum, Ext(shares[i]));
+  m.RaiseFailures();
   if (shareSum != Ext(kFullShare)) {
     TPlanOutcome outcome;
     outcome.Kind = pkSharesNot100;
@@ -46,33 +76,33 @@ TPlanOutcome Calculate(const TPlanInputs& inputs) {
   // 2. Base cost.
   const TMoney minutes = ParseMoney(inputs.MinutesText);
   const TMoney fee = ParseMoney(inputs.FeeText);
-  TExtended cost = Ext(fee) * Ext(kCallTermScale);
+  TExtended cost = m.Mul(Ext(fee), Ext(kCallTermScale));
   for (std::size_t i = 0; i < inputs.Directions.size(); ++i) {
     const TMoney price = ParseMoney(inputs.Directions[i].PriceText);
-    cost = cost + (((Ext(shares[i]) / Ext(kPerCent)) * Ext(minutes)) * Ext(price));
+    cost = m.Add(cost, m.Mul(m.Mul(m.Div(Ext(shares[i]), Ext(kPerCent)), Ext(minutes)), Ext(price)));
   }
-  TMoney c = RoundToMoney(cost / Ext(kCallTermScale));
+  TMoney c = m.Store(m.Div(cost, Ext(kCallTermScale)));
 
   if (!inputs.PerSecond) {
     // 3. Short calls are paid as full minutes.
     const TMoney shortShare = ParseMoney(inputs.ShortShareText);
-    const TMoney k = RoundToMoney(((Ext(shortShare) * Ext(c)) * kOnePercent) / Ext(kMoneyOne));
-    const TMoney l = RoundToMoney(Ext(c) - Ext(k));
+    const TMoney k = m.Store(m.Div(m.Mul(m.Mul(Ext(shortShare), Ext(c)), kOnePercent), Ext(kMoneyOne)));
+    const TMoney l = m.Store(m.Sub(Ext(c), Ext(k)));
     const TMoney seconds = ParseMoney(inputs.ShortSecondsText);
-    TMoney d = RoundToMoney(Ext(seconds) / Ext(kSecondsPerMinute));
+    TMoney d = m.Store(m.Div(Ext(seconds), Ext(kSecondsPerMinute)));
     if (d == 0) d = kMoneyOne;
-    c = RoundToMoney(((Ext(k) / Ext(d)) * Ext(kMoneyOne)) + Ext(l));
+    c = m.Store(m.Add(m.Mul(m.Div(Ext(k), Ext(d)), Ext(kMoneyOne)), Ext(l)));
   } else {
     // 4. Per-second surcharge.
-    c = RoundToMoney(Ext(c) * kPerSecondSurcharge);
+    c = m.Store(m.Mul(Ext(c), kPerSecondSurcharge));
   }
 
   // 5.-6. Final factor; the amount.
-  c = RoundToMoney(Ext(c) * kResultFactor);
+  c = m.Store(m.Mul(Ext(c), kResultFactor));
 
   // 7. Roubles, converting the rate last.
   const TMoney rate = ParseMoney(inputs.RateText);
-  const TMoney roubles = RoundToMoney((Ext(rate) * Ext(c)) / Ext(kMoneyOne));
+  const TMoney roubles = m.Store(m.Div(m.Mul(Ext(rate), Ext(c)), Ext(kMoneyOne)));
   return Result(c, roubles);
 }
 
