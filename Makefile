@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz asan package clean
+.PHONY: all deps configure build run test bench fuzz asan package screenshots clean
 
 all: build
 
@@ -52,6 +52,10 @@ fuzz: deps
 	  -DZOLVEX_UI=OFF -DZOLVEX_TESTS=OFF -DZOLVEX_FUZZ=ON $(CMAKE_ARGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_DIR)/fuzz
+
+# Each dialog window rendered off screen into docs/screenshots/.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/screenshots/zolvex_screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR)

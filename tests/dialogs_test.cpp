@@ -1,9 +1,12 @@
 // The dialog windows: layout, texts, fonts, closing keys, focus, placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -40,6 +43,13 @@ void ExpectControls(const QDialog& window, const std::vector<ControlCase>& cases
     if (c.autoSize) {
       EXPECT_EQ(control->pos(), c.want.topLeft());
       EXPECT_EQ(control->size(), control->sizeHint());
+    } else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+      // Wraps between words only: a box narrower than a word widens to it.
+      int widestWord = 0;
+      for (const QString& word : c.text.split(QLatin1Char(' '))) {
+        widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
+      }
+      EXPECT_EQ(control->geometry(), QRect(c.want.topLeft(), QSize(std::max(c.want.width(), widestWord), c.want.height())));
     } else {
       EXPECT_EQ(control->geometry(), c.want);
     }

@@ -1,6 +1,7 @@
 #include "ui/Unit5.h"
 
 #include <QPixmap>
+#include <algorithm>
 
 #include "ui/home_page.h"
 
@@ -16,13 +17,20 @@ TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
   return label;
 }
 
+// A word-wrapped label in a fixed box. Lines break between words only: the
+// box is widened to its widest word, which the stand-in font may draw wider
+// than the original font did ("Comments:" in 52 pixels).
 TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
   auto* label = new TLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->SetAutoSize(false);
   label->setWordWrap(true);
-  label->setGeometry(box);
   label->setText(text);
+  int widestWord = 0;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
+  }
+  label->setGeometry(QRect(box.topLeft(), QSize(std::max(box.width(), widestWord), box.height())));
   return label;
 }
 
