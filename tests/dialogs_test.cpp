@@ -314,8 +314,13 @@ TEST(VersionHistoryWindow, NextShowingStartsWhereTheFocusWasAtClosing) {
 TEST(DialogWindows, OkIsTheOnlyControlThatTakesTheFocusInNoticeAndAbout) {
   TForm3 notice;
   TAboutBox about;
-  const std::pair<QDialog*, QWidget*> cases[] = {{&notice, notice.BitBtn1}, {&about, about.OKButton}};
-  for (const auto& [window, ok] : cases) {
+  struct Case {
+    QDialog* window;
+    QWidget* ok;
+  };
+  for (const Case& c : {Case{&notice, notice.BitBtn1}, Case{&about, about.OKButton}}) {
+    QDialog* window = c.window;
+    QWidget* ok = c.ok;
     SCOPED_TRACE(window->objectName().toStdString());
     for (QWidget* child : window->findChildren<QWidget*>()) {
       if (child != ok) {
