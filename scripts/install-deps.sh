@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 locales
+  libx11-dev
   librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev
 )
 locales_wanted=(ru_RU.UTF-8 de_DE.UTF-8 en_US.UTF-8 ps_AF.UTF-8)

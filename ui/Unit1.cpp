@@ -1,0 +1,360 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include "calc/money.h"
+#include "calc/plan_defaults.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/application_end.h"
+#include "ui/bevel.h"
+#include "ui/bit_btn.h"
+#include "ui/error_report.h"
+#include "ui/keyboard_layout.h"
+#include "ui/label.h"
+#include "ui/menu_letters.h"
+#include "ui/message_dialog.h"
+#include "ui/window_placement.h"
+#include "ui/window_style.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The window was designed at an outer size of 742 x 572 with a sizeable frame
+// of 4-pixel borders and a 19-pixel caption; what Qt sizes here is the inside
+// of the frame (menu bar included), the frame itself being the window
+// manager's.
+constexpr int kFrameBorder = 4;
+constexpr int kCaption = 19;
+constexpr QSize kInsideFrame(742 - 2 * kFrameBorder, 572 - 2 * kFrameBorder - kCaption);
+
+const QString kSharesNot100Message = QStringLiteral("Сумма графы \"% от времени\" болжна быть равна 100");
+const QString kInputErrorMessage = QStringLiteral("Вы где-то ошиблись в вводе данных");
+const QString kShortShareMessage = QStringLiteral("Вы не должны набирать значение больше 99!!");
+const QString kShortSecondsMessage = QStringLiteral("вы набрали значение больше 60 секунд");
+
+template <class TWidget>
+TWidget* Named(TWidget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+  auto* label = Named(new TLabel(text, parent), name);
+  label->move(left, top);
+  return label;
+}
+
+TLabel* MakeHeader(QWidget* parent, const char* name, const QString& text, int left, int top) {
+  auto* label = Named(new TLabel(parent), name);
+  label->setFont(WindowFont(kNormalFontPixels, true));
+  SetTextColour(label, QColor::fromRgb(kClBlue));
+  label->setText(text);  // sized after the bold font is in place
+  label->move(left, top);
+  return label;
+}
+
+// A word-wrapped label in a box of its own.
+TLabel* MakeWrapped(QWidget* parent, const char* name, const QString& text, const QRect& box) {
+  auto* label = Named(new TLabel(parent), name);
+  label->SetAutoSize(false);
+  label->setWordWrap(true);
+  label->setText(text);
+  label->setGeometry(box);
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& box) {
+  auto* edit = Named(new QLineEdit(parent), name);
+  edit->setGeometry(box);
+  return edit;
+}
+
+TBevel* MakeBevel(QWidget* parent, const char* name, const QRect& box) {
+  auto* bevel = Named(new TBevel(parent), name);
+  bevel->setGeometry(box);
+  return bevel;
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A field limit: a value above `limit` whole units is reported and replaced
+// by "0". A text that does not convert raises EConvertError from here.
+void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) {
+  if (calc::ParseMoney(edit->text().toStdString()) > limit * calc::kMoneyOne) {
+    ShowErrorMessage(message);
+    edit->setText(QStringLiteral("0"));
+  }
+}
+
+bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+TForm1::TForm1() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zolvex 1.0a"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
+  setFont(WindowFont());
+  resize(kInsideFrame);
+  CreateControls();
+  CreateMenu();
+  SetTabOrder();
+  SetDefaultTexts();
+  Connect();
+  BitBtn1->setFocus();  // the first control in tab order
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  auto* client = Named(new QWidget(this), "Client");
+  setCentralWidget(client);
+
+  BitBtn1 = Named(new TBitBtn(client), "BitBtn1");
+  BitBtn1->setText(QStringLiteral("&Выйти"));
+  BitBtn1->SetGlyph(QStringLiteral(":/glyphs/exit.png"));
+  BitBtn1->setGeometry(640, 480, 75, 25);
+
+  PageControl1 = Named(new QTabWidget(client), "PageControl1");
+  PageControl1->setGeometry(8, 8, 713, 465);
+  TabSheet1 = Named(new QWidget, "TabSheet1");
+  TabSheet2 = Named(new QWidget, "TabSheet2");
+  PageControl1->addTab(TabSheet1, QStringLiteral("Простой тариф"));
+  PageControl1->addTab(TabSheet2, QStringLiteral("Сложный тариф"));
+  PageControl1->setCurrentWidget(TabSheet1);
+
+  GroupBox1 = Named(new QGroupBox(TabSheet1), "GroupBox1");
+  GroupBox1->setGeometry(0, 4, 705, 433);
+
+  Label9 = MakeLabel(GroupBox1, "Label9", QStringLiteral("Абонентская плата:"), 16, 26);
+  Edit1 = MakeEdit(GroupBox1, "Edit1", {128, 22, 97, 21});
+  GroupBox2 = Named(new QGroupBox(GroupBox1), "GroupBox2");
+  GroupBox2->setGeometry(0, 40, 705, 297);
+  CreateCallTable();
+  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Время выговоренное в месяц (в минутах):"), 16, 360);
+  Edit8 = MakeEdit(GroupBox1, "Edit8", {232, 352, 121, 21});
+  BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2");
+  BitBtn2->setGeometry(592, 400, 105, 25);
+  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Курс у.е. на день подсчета:"), 16, 392);
+  Edit9 = MakeEdit(GroupBox1, "Edit9", {232, 384, 121, 21});
+
+  // Created after GroupBox2, so it lies above the call table's fourth header cell.
+  CheckBox1 = Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1");
+  CheckBox1->setFont(WindowFont(kNormalFontPixels, true));
+  SetTextColour(CheckBox1, QColor::fromRgb(kClBlue));
+  CheckBox1->setGeometry(520, 48, 180, 17);
+}
+
+void TForm1::CreateCallTable() {
+  QWidget* table = GroupBox2;
+  Bevel1 = MakeBevel(table, "Bevel1", {264, 8, 4, 281});
+  Bevel2 = MakeBevel(table, "Bevel2", {360, 8, 4, 281});
+  Bevel3 = MakeBevel(table, "Bevel3", {512, 8, 4, 281});
+  Bevel4 = MakeBevel(table, "Bevel4", {8, 32, 689, 4});
+  Bevel5 = MakeBevel(table, "Bevel5", {8, 144, 505, 4});
+  Bevel6 = MakeBevel(table, "Bevel6", {8, 176, 505, 4});
+
+  Label1 = MakeHeader(table, "Label1", QStringLiteral("Исходящие"), 16, 8);
+  Label2 = MakeHeader(table, "Label2", QStringLiteral("% от времени"), 272, 8);
+  Label5 = MakeHeader(table, "Label5", QStringLiteral("цена за минуту (в у.е.)"), 368, 8);
+  Label10 = MakeHeader(table, "Label10", QStringLiteral("Входящие"), 16, 152);
+
+  constexpr int kShareWidth = 73;
+  constexpr int kPriceWidth = 105;
+  constexpr int kFieldHeight = 21;
+  const auto share = [&](const char* name, int top) {
+    return MakeEdit(table, name, {272, top, kShareWidth, kFieldHeight});
+  };
+  const auto price = [&](const char* name, int top) {
+    return MakeEdit(table, name, {376, top, kPriceWidth, kFieldHeight});
+  };
+
+  Label3 = MakeLabel(table, "Label3", QStringLiteral("звонки на мобильные телефоны свой компании:"), 11, 48);
+  Edit2 = share("Edit2", 40);
+  Edit5 = price("Edit5", 40);
+  Label4 = MakeLabel(table, "Label4", QStringLiteral("звонки на другие мобильные:"), 11, 80);
+  Edit3 = share("Edit3", 72);
+  Edit6 = price("Edit6", 72);
+  Label6 = MakeLabel(table, "Label6", QStringLiteral("звонки на городские номера:"), 11, 112);
+  Edit4 = share("Edit4", 104);
+  Edit7 = price("Edit7", 104);
+  Label11 = MakeLabel(table, "Label11", QStringLiteral("звонки со своих мобильных:"), 11, 192);
+  Edit10 = share("Edit10", 184);
+  Edit12 = price("Edit12", 184);
+  Label13 = MakeLabel(table, "Label13", QStringLiteral("звонки с мобильных других компаний:"), 11, 224);
+  Edit11 = share("Edit11", 220);
+  Edit13 = price("Edit13", 220);
+  Label12 = MakeLabel(table, "Label12", QStringLiteral("звонки с городских:"), 11, 256);
+  Edit14 = share("Edit14", 256);
+  Edit15 = price("Edit15", 256);
+
+  Label32 = MakeWrapped(table, "Label32", QStringLiteral("Сколько % от всего времени вы говорите меньше минуты:"),
+                        {520, 48, 150, 26});
+  Edit18 = MakeEdit(table, "Edit18", {552, 80, 89, kFieldHeight});
+  Label16 = MakeWrapped(table, "Label16",
+                        QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"), {520, 120, 168, 26});
+  Edit19 = MakeEdit(table, "Edit19", {552, 160, 89, kFieldHeight});
+}
+
+void TForm1::CreateMenu() {
+  MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
+  MainMenu1->setNativeMenuBar(false);  // stays in the window
+  setMenuBar(MainMenu1);
+
+  N11 = Named(MainMenu1->addMenu(QStringLiteral("Расчет")), "N11");
+  N1 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
+  N4 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
+             "N4");
+  N21 = Named(MainMenu1->addMenu(QStringLiteral("Справка")), "N21");
+  N2 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
+  N3 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
+  N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
+
+  // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.
+  menuLetters_ = new TMenuLetters(this, MainMenu1, QStringLiteral("В"));
+}
+
+void TForm1::SetTabOrder() {
+  QWidget* const order[] = {
+      BitBtn1, PageControl1, Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,   Edit7, Edit10, Edit11,
+      Edit12,  Edit13,       Edit14, Edit15, Edit18, Edit19, Edit8,  BitBtn2, Edit9, CheckBox1,
+  };
+  for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::SetDefaultTexts() {
+  const calc::TPlanInputs defaults = calc::DefaultPlanInputs();
+  Edit1->setText(FromUtf8(defaults.FeeText));
+  QLineEdit* const shares[] = {Edit2, Edit3, Edit4, Edit10, Edit11, Edit14};
+  QLineEdit* const prices[] = {Edit5, Edit6, Edit7, Edit12, Edit13, Edit15};
+  for (std::size_t i = 0; i < defaults.Directions.size(); ++i) {
+    shares[i]->setText(FromUtf8(defaults.Directions[i].ShareText));
+    prices[i]->setText(FromUtf8(defaults.Directions[i].PriceText));
+  }
+  Edit8->setText(FromUtf8(defaults.MinutesText));
+  Edit18->setText(FromUtf8(defaults.ShortShareText));
+  Edit19->setText(FromUtf8(defaults.ShortSecondsText));
+  Edit9->setText(FromUtf8(defaults.RateText));
+  CheckBox1->setChecked(defaults.PerSecond);
+}
+
+void TForm1::Connect() {
+  // Every handler runs inside RunHandler: what it lets escape goes to the
+  // default error report instead of through Qt.
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
+  connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
+  connect(Edit18, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit18Change));
+  connect(Edit19, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit19Change));
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    if (PageControl1->widget(index) == TabSheet2) RunHandler([this] { TabSheet2Show(); });
+  });
+  connect(N2, &QAction::triggered, this, Guarded(this, &TForm1::N2Click));
+  connect(N3, &QAction::triggered, this, Guarded(this, &TForm1::N3Click));
+  connect(N4, &QAction::triggered, this, Guarded(this, &TForm1::N4Click));
+  connect(N5, &QAction::triggered, this, Guarded(this, &TForm1::N5Click));
+}
+
+void TForm1::FormShow() { ActivateRussianLayout(); }
+
+void TForm1::BitBtn1Click() { EndApplication(); }
+
+void TForm1::BitBtn2Click() {
+  const calc::TPlanOutcome outcome = calc::CalculatePlanCost(GatherPlanInputs(*this));
+  switch (outcome.Kind) {
+    case calc::pkSharesNot100:
+      ShowErrorMessage(kSharesNot100Message);
+      return;
+    case calc::pkInputError:
+      ShowErrorMessage(kInputErrorMessage);
+      return;
+    case calc::pkResult:
+      Form2->Label2->setText(FromUtf8(outcome.AmountText));
+      Form2->Label3->setText(FromUtf8(outcome.RoublesText));
+      Form2->exec();
+      return;
+  }
+}
+
+void TForm1::Edit18Change() { CheckLimit(Edit18, 99, kShortShareMessage); }
+
+void TForm1::Edit19Change() { CheckLimit(Edit19, 60, kShortSecondsMessage); }
+
+void TForm1::TabSheet2Show() {
+  Form3->exec();
+  PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::N2Click() { Form6->exec(); }
+
+void TForm1::N3Click() { AboutBox->exec(); }
+
+void TForm1::N4Click() { Form3->exec(); }
+
+void TForm1::N5Click() { EndApplication(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;  // restored from minimised
+  RunHandler([this] { FormShow(); });
+  if (!placed_) {
+    PlaceWindow(this, TPosition::poScreenCenter);
+    placed_ = true;
+  }
+}
+
+// Enter activates the focused push button; anywhere else (an edit, the check
+// box, the page tabs) it activates the default button "Подсчитать". The
+// controls pass Enter on to their window, which has no default-button
+// mechanism of its own outside a dialog.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (!IsEnter(event) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+    button->click();
+  else
+    BitBtn2->click();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) calc::ReadDecimalSeparator();
+  QMainWindow::changeEvent(event);
+}
+
+calc::TPlanInputs GatherPlanInputs(const TForm1& form) {
+  const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+  calc::TPlanInputs inputs;
+  inputs.FeeText = text(form.Edit1);
+  inputs.Directions = {{
+      {text(form.Edit2), text(form.Edit5)},
+      {text(form.Edit3), text(form.Edit6)},
+      {text(form.Edit4), text(form.Edit7)},
+      {text(form.Edit10), text(form.Edit12)},
+      {text(form.Edit11), text(form.Edit13)},
+      {text(form.Edit14), text(form.Edit15)},
+  }};
+  inputs.MinutesText = text(form.Edit8);
+  inputs.ShortShareText = text(form.Edit18);
+  inputs.ShortSecondsText = text(form.Edit19);
+  inputs.RateText = text(form.Edit9);
+  inputs.PerSecond = form.CheckBox1->isChecked();
+  return inputs;
+}
