@@ -168,7 +168,7 @@ struct WindowCase {
 TEST(DialogWindows, HaveTheirTitleClientSizeAndAFixedDialogFrame) {
   const WindowCase cases[] = {
       {"Form2", QStringLiteral("Результат"), QSize(382, 199)},
-      {"Form3", QString(), QSize(479, 159)},
+      {"Form3", QStringLiteral(" "), QSize(479, 159)},  // blank: an empty title would show the program name
       {"AboutBox", QStringLiteral("About"), QSize(298, 195)},
       {"Form6", QStringLiteral("История версий"), QSize(578, 315)},
   };
@@ -265,13 +265,26 @@ TEST(DialogWindows, CloseByOkKeysAndCloseBoxButNotByEsc) {
   }
 }
 
-TEST(DialogWindows, ClickOnOkClosesAndIsIgnoredWhenNotModal) {
+TEST(DialogWindows, ClickOnOkEndsTheModalShowing) {
   TForm3 form;
   EXPECT_TRUE(ExecAndRun(form, [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }));
-  form.show();
-  form.BitBtn1->click();
-  EXPECT_TRUE(form.isVisible());
-  form.hide();
+}
+
+TEST(DialogWindows, OutsideAModalShowingOnlyTheResultWindowsClickHandlerCloses) {
+  TForm2 result;  // BitBtn1Click asks the window to close
+  TForm3 notice;  // no handler: the modal result alone does nothing here
+  struct Case {
+    QDialog* window;
+    TBitBtn* ok;
+    bool closes;
+  };
+  for (const Case& c : {Case{&result, result.BitBtn1, true}, Case{&notice, notice.BitBtn1, false}}) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    c.window->show();
+    c.ok->click();
+    EXPECT_EQ(c.window->isVisible(), !c.closes);
+    c.window->hide();
+  }
 }
 
 TEST(VersionHistoryWindow, EnterIsKeptByTheMemoUntilTabMovesToOk) {

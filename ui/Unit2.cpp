@@ -32,7 +32,10 @@ TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   connect(BitBtn1, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 }
 
-void TForm2::BitBtn1Click() { close(); }
+void TForm2::BitBtn1Click() {
+  // In a modal showing the button's modal result has already ended it.
+  if (isVisible()) close();
+}
 
 QWidget* TForm2::FocusAtShowing() { return BitBtn1; }
 

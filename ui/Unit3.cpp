@@ -21,7 +21,9 @@ QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) 
 
 TForm3::TForm3(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(479, 159), parent) {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QString());
+  // No caption. A single space rather than an empty title: given an empty
+  // title, Qt's X11 and Wayland back ends show the application's name instead.
+  setWindowTitle(QStringLiteral(" "));
 
   Label1 = new TLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
