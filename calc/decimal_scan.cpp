@@ -26,9 +26,13 @@ class Cursor {
     while (Next(kBlank)) Skip();
   }
 
-  std::string_view Digits() {
+  // A run of digits, appended to `value` (wrapping past 19 digits).
+  std::string_view Digits(std::uint64_t& value) {
     const std::size_t start = pos_;
-    while (NextIsDigit()) Skip();
+    while (NextIsDigit()) {
+      value = value * 10 + static_cast<unsigned>(Peek() - '0');
+      Skip();
+    }
     return text_.substr(start, pos_ - start);
   }
 
@@ -51,12 +55,12 @@ DecimalScan ScanDecimal(std::string_view text, char separator) noexcept {
     cursor.Skip();
   }
 
-  scan.integerDigits = cursor.Digits();
+  scan.integerDigits = cursor.Digits(scan.digitsValue);
   bool sawSeparator = false;
   if (cursor.Next(separator)) {
     sawSeparator = true;
     cursor.Skip();
-    scan.fractionDigits = cursor.Digits();
+    scan.fractionDigits = cursor.Digits(scan.digitsValue);
   }
   // A lone separator counts as a number (0); nothing at all does not.
   if (scan.integerDigits.empty() && !sawSeparator) {

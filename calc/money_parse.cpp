@@ -1,11 +1,13 @@
 // Money text conversion: the scanned parts into a count of ten-thousandths.
+#include <array>
 #include <cstddef>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/decimal_scan.h"
 #include "calc/money.h"
@@ -46,19 +48,21 @@ constexpr std::uint64_t kPow10[] = {
 };
 constexpr auto kMaxExactPow10 = static_cast<std::int64_t>(std::size(kPow10)) - 1;
 
+// The largest A whose product with 10^p stays below 2^64, for each p: a
+// table, so that the common path needs no division.
+constexpr auto kMaxScalable = [] {
+  std::array<std::uint64_t, std::size(kPow10)> limits{};
+  for (std::size_t p = 0; p < limits.size(); ++p) limits[p] = kUint64Max / kPow10[p];
+  return limits;
+}();
+
 // The digits' accumulator A := round(round(A * 10) + digit). While A stays
 // below 2^64 every step is exact, so it is kept as an integer until the next
 // digit would leave uint64; from there on each step is rounded.
 class Accumulator {
  public:
-  // At most this many digits always fit: 10^19 - 1 < 2^64.
-  static constexpr std::size_t kExactDigits = 19;
-
-  // A of at most 19 digits, which needs no checks.
-  void AddShort(std::string_view integerDigits, std::string_view fractionDigits) {
-    for (const char c : integerDigits) exact_ = exact_ * 10 + static_cast<unsigned>(c - '0');
-    for (const char c : fractionDigits) exact_ = exact_ * 10 + static_cast<unsigned>(c - '0');
-  }
+  // A of at most 19 digits, which the scan has formed already.
+  explicit Accumulator(std::uint64_t exact = 0) : exact_(exact) {}
 
   // False once A has overflowed the extended format.
   bool Add(std::string_view digits) {
@@ -97,9 +101,8 @@ bool ScaleExactUp(std::uint64_t a, std::int64_t p, bool negative, TMoney& count)
     return true;
   }
   if (p > kMaxExactPow10) return false;
-  const std::uint64_t factor = kPow10[p];
-  if (a > kUint64Max / factor) return false;
-  const std::uint64_t magnitude = a * factor;
+  if (a > kMaxScalable[static_cast<std::size_t>(p)]) return false;
+  const std::uint64_t magnitude = a * kPow10[p];
   if (magnitude > kMoneyMaxMagnitude || (!negative && magnitude == kMoneyMaxMagnitude)) return false;
   count = static_cast<TMoney>(negative ? 0 - magnitude : magnitude);
   return true;
@@ -127,10 +130,9 @@ std::optional<TExtended> ScaleRounded(TExtended a, std::int64_t p, FpEnv& env) {
 // and an out-parameter: an optional returned here costs a store-forwarding
 // stall on the common path.)
 bool ConvertScan(const DecimalScan& scan, TMoney& count) {
-  Accumulator accumulator;
-  if (scan.integerDigits.size() + scan.fractionDigits.size() <= Accumulator::kExactDigits) {
-    accumulator.AddShort(scan.integerDigits, scan.fractionDigits);
-  } else if (!accumulator.Add(scan.integerDigits) || !accumulator.Add(scan.fractionDigits)) {
+  const bool shortDigits = scan.integerDigits.size() + scan.fractionDigits.size() <= kExactDigits;
+  Accumulator accumulator(shortDigits ? scan.digitsValue : 0);
+  if (!shortDigits && (!accumulator.Add(scan.integerDigits) || !accumulator.Add(scan.fractionDigits))) {
     return false;
   }
   const auto fractionDigits = static_cast<std::int64_t>(scan.fractionDigits.size());
@@ -153,18 +155,23 @@ bool ConvertScan(const DecimalScan& scan, TMoney& count) {
   return true;
 }
 
-}  // namespace
-
-TMoney ParseMoney(std::string_view text) {
-  const DecimalScan scan = ScanDecimal(text, DecimalSeparator());
-  TMoney count = 0;
-  if (scan.error == ScanError::kNone && ConvertScan(scan, count)) return count;
+// Kept out of line, so that the common path needs no room for the message.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotANumber(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message += '\'';
   message += text;
   message += "' is not a valid floating point value";
   throw EConvertError(std::move(message));
+}
+
+}  // namespace
+
+TMoney ParseMoney(std::string_view text) {
+  const DecimalScan scan = ScanDecimal(text, DecimalSeparator());
+  TMoney count = 0;
+  if (scan.error == ScanError::kNone && ConvertScan(scan, count)) return count;
+  ThrowNotANumber(text);
 }
 
 }  // namespace calc
