@@ -87,10 +87,15 @@ TEST(ErrorBox, HasTheErrorIconTheTextAndOneCentredOk) {
 }
 
 TEST(ErrorBox, EnterAndEscapeCloseIt) {
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
-    SCOPED_TRACE(QTest::toString(key));
+  struct Case {
+    const char* name;
+    Qt::Key key;
+  };
+  for (const Case& c : {Case{"Return", Qt::Key_Return}, Case{"Enter", Qt::Key_Enter}, Case{"Esc", Qt::Key_Escape},
+                        Case{"Space", Qt::Key_Space}}) {
+    SCOPED_TRACE(c.name);
     const auto box = MakeErrorBox(QStringLiteral("Error"), QStringLiteral("text"));
-    EXPECT_TRUE(ExecAndRun(*box, [&] { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.get(), key); }));
+    EXPECT_TRUE(ExecAndRun(*box, [&] { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.get(), c.key); }));
   }
 }
 

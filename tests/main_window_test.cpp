@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -381,6 +382,26 @@ TEST_F(MainWindowTest, LocaleChangeReadsTheSeparatorAgain) {
   } else {
     setenv("LC_ALL", saved.c_str(), 1);
   }
+}
+
+// Runs the application's event loop until something ends it; a watchdog ends
+// it with 1 should nothing else, so that the test cannot hang.
+int RunEventLoop() {
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  watchdog.start(20000);
+  return QApplication::exec();
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheApplicationWithCodeZero) {
+  QTimer::singleShot(0, Form1, [] { Form1->close(); });
+  EXPECT_EQ(RunEventLoop(), 0);
+}
+
+TEST(ApplicationEnd, StopsTheEventLoopWithCodeZero) {
+  QTimer::singleShot(0, qApp, [] { EndApplication(); });
+  EXPECT_EQ(RunEventLoop(), 0);
 }
 
 class PointSeparatorTest : public MainWindowTest {
