@@ -9,53 +9,114 @@ namespace {
 
 using namespace f80;
 
+// |a| + |b| for normalised operands with a.exp >= b.exp.
+TExtended AddMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
+  const std::int32_t expDiff = za.exp - zb.exp;
+  if (expDiff == 0) {
+    // Two integer bits always carry out.
+    const std::uint64_t sum = za.sig + zb.sig;
+    return RoundPack(sign, za.exp + 1, (sum >> 1) | kIntBit, sum << 63, env);
+  }
+  if (expDiff >= 64) return RoundPack(sign, za.exp, za.sig, ExtraFarBelow(zb.sig, expDiff), env);
+  const auto shift = static_cast<unsigned>(expDiff);
+  std::uint64_t sigExtra = zb.sig << (64 - shift);
+  std::uint64_t sig = za.sig + (zb.sig >> shift);
+  std::int32_t exp = za.exp;
+  if (sig < za.sig) {  // carry out: shift the sum right by one, keeping bit 0 sticky
+    sigExtra = (sig << 63) | (sigExtra >> 1) | (sigExtra & 1);
+    sig = (sig >> 1) | kIntBit;
+    ++exp;
+  }
+  return RoundPack(sign, exp, sig, sigExtra, env);
+}
+
+// |a| - |b| for normalised operands with |a| > |b|.
+TExtended SubMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
+  const std::int32_t expDiff = za.exp - zb.exp;
+  std::uint64_t sig;
+  std::uint64_t sigExtra;
+  if (expDiff == 0) {
+    sig = za.sig - zb.sig;
+    sigExtra = 0;
+  } else if (expDiff < 64) {
+    const auto shift = static_cast<unsigned>(expDiff);
+    const std::uint64_t extraB = zb.sig << (64 - shift);
+    sig = za.sig - (zb.sig >> shift) - (extraB != 0);
+    sigExtra = 0 - extraB;
+  } else {
+    // b lies wholly below a's last bit; its jammed bit 0 keeps the
+    // difference off every tie.
+    const std::uint64_t extraB = ExtraFarBelow(zb.sig, expDiff);
+    sig = za.sig - (extraB != 0);
+    sigExtra = 0 - extraB;
+  }
+  // Normalise. Only exponents at most 1 apart can cancel more than one
+  // leading bit, and then the difference is exact.
+  std::int32_t exp = za.exp;
+  if (!(sig & kIntBit)) {
+    if (sig == 0) {
+      sig = sigExtra;
+      sigExtra = 0;
+      exp -= 64;
+    }
+    const int shift = std::countl_zero(sig);
+    if (shift != 0) {
+      const auto ushift = static_cast<unsigned>(shift);
+      sig = (sig << ushift) | (sigExtra >> (64 - ushift));
+      sigExtra <<= ushift;
+      exp -= shift;
+    }
+  }
+  return RoundPack(sign, exp, sig, sigExtra, env);
+}
+
+// Both operands normalised; orders them by magnitude for the cores.
+[[gnu::always_inline]] inline TExtended AddOrSubMagsNormal(ExpSig za, ExpSig zb, bool sign, bool subtract, FpEnv& env) {
+  if (!subtract) {
+    if (za.exp < zb.exp) std::swap(za, zb);
+    return AddMagsCore(za, zb, sign, env);
+  }
+  if (za.exp < zb.exp || (za.exp == zb.exp && za.sig < zb.sig)) {
+    std::swap(za, zb);
+    sign = !sign;
+  } else if (za.exp == zb.exp && za.sig == zb.sig) {
+    return Zero(false);  // x - x is +0 when rounding to nearest
+  }
+  return SubMagsCore(za, zb, sign, env);
+}
+
 // |a| + |b| with the sign `sign`; neither operand is a NaN.
 TExtended AddMags(TExtended a, TExtended b, bool sign, FpEnv& env) {
   if (IsInf(a) || IsInf(b)) return Infinity(sign);
   if (IsZero(a)) return WithSign(b, sign);
   if (IsZero(b)) return WithSign(a, sign);
-  ExpSig za = NormExpSig(a);
-  ExpSig zb = NormExpSig(b);
-  if (za.exp < zb.exp) std::swap(za, zb);
-  // One spare bit on top takes the carry out of the sum.
-  const Uint128 sigA = static_cast<Uint128>(za.sig) << 63;
-  const Uint128 sigB = ShiftRightJam128(static_cast<Uint128>(zb.sig) << 63, za.exp - zb.exp);
-  const Uint128 sum = sigA + sigB;
-  if (sum >> 127) return RoundPack(sign, za.exp + 1, High64(sum), Low64(sum), env);
-  return RoundPack(sign, za.exp, static_cast<std::uint64_t>(sum >> 63), static_cast<std::uint64_t>(sum << 1), env);
+  return AddOrSubMagsNormal(NormExpSig(a), NormExpSig(b), sign, false, env);
 }
 
 // |a| - |b| with the sign of a, `sign`, flipped when |b| is larger; neither
-// operand is a NaN. An exact zero difference is +0 (rounding to nearest).
+// operand is a NaN. An exact zero difference is +0.
 TExtended SubMags(TExtended a, TExtended b, bool sign, FpEnv& env) {
   if (IsInf(a)) return IsInf(b) ? Invalid(env) : Infinity(sign);
   if (IsInf(b)) return Infinity(!sign);
   if (IsZero(a)) return IsZero(b) ? Zero(false) : WithSign(b, !sign);
   if (IsZero(b)) return WithSign(a, sign);
-  ExpSig za = NormExpSig(a);
-  ExpSig zb = NormExpSig(b);
-  if (za.exp < zb.exp || (za.exp == zb.exp && za.sig < zb.sig)) {
-    std::swap(za, zb);
-    sign = !sign;
-  } else if (za.exp == zb.exp && za.sig == zb.sig) {
-    return Zero(false);
-  }
-  const Uint128 sigA = static_cast<Uint128>(za.sig) << 64;
-  const Uint128 sigB = ShiftRightJam128(static_cast<Uint128>(zb.sig) << 64, za.exp - zb.exp);
-  Uint128 diff = sigA - sigB;
-  // Cancellation can clear any number of leading bits, but only when the
-  // exponents differ by at most 1, and then the difference is exact.
-  const std::uint64_t diffHigh = High64(diff);
-  const int shift = diffHigh != 0 ? std::countl_zero(diffHigh) : 64 + std::countl_zero(Low64(diff));
-  diff <<= shift;
-  return RoundPack(sign, za.exp - shift, High64(diff), Low64(diff), env);
+  return AddOrSubMagsNormal(NormExpSig(a), NormExpSig(b), sign, true, env);
+}
+
+// NaNs, infinities, zeros and subnormals, kept out of line so that the
+// common path stays small.
+[[gnu::noinline]] TExtended AddSignedSpecial(TExtended a, TExtended b, bool signA, bool subtract, FpEnv& env) {
+  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
+  return subtract ? SubMags(a, b, signA, env) : AddMags(a, b, signA, env);
 }
 
 TExtended AddSigned(TExtended a, TExtended b, bool negateB, FpEnv& env) {
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
   const bool signA = a.SignBit();
-  const bool signB = b.SignBit() != negateB;
-  return signA == signB ? AddMags(a, b, signA, env) : SubMags(a, b, signA, env);
+  const bool subtract = signA != (b.SignBit() != negateB);
+  if (IsNormal(a) && IsNormal(b)) [[likely]] {
+    return AddOrSubMagsNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, signA, subtract, env);
+  }
+  return AddSignedSpecial(a, b, signA, subtract, env);
 }
 
 }  // namespace

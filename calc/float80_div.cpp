@@ -27,21 +27,7 @@ QuotientRemainder Divide128By64(Uint128 num, std::uint64_t den) {
 #endif
 }
 
-}  // namespace
-
-TExtended ExtDiv(TExtended a, TExtended b, FpEnv& env) {
-  const bool sign = a.SignBit() != b.SignBit();
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
-  if (IsInf(a)) return IsInf(b) ? Invalid(env) : Infinity(sign);
-  if (IsInf(b)) return Zero(sign);
-  if (IsZero(b)) {
-    if (IsZero(a)) return Invalid(env);
-    Raise(env, kFlagDivByZero);
-    return Infinity(sign);
-  }
-  if (IsZero(a)) return Zero(sign);
-  const ExpSig za = NormExpSig(a);
-  const ExpSig zb = NormExpSig(b);
+[[gnu::always_inline]] inline TExtended DivNormal(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
   // Scale the dividend so that the quotient lies in [2^63, 2^64).
   std::int32_t exp = za.exp - zb.exp + kBias;
   Uint128 num;
@@ -66,6 +52,29 @@ TExtended ExtDiv(TExtended a, TExtended b, FpEnv& env) {
     }
   }
   return RoundPack(sign, exp, q.quotient, sigExtra, env);
+}
+
+// NaNs, infinities, zeros and subnormals, kept out of line so that the
+// common path stays small.
+[[gnu::noinline]] TExtended DivSpecial(TExtended a, TExtended b, bool sign, FpEnv& env) {
+  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
+  if (IsInf(a)) return IsInf(b) ? Invalid(env) : Infinity(sign);
+  if (IsInf(b)) return Zero(sign);
+  if (IsZero(b)) {
+    if (IsZero(a)) return Invalid(env);
+    Raise(env, kFlagDivByZero);
+    return Infinity(sign);
+  }
+  if (IsZero(a)) return Zero(sign);
+  return DivNormal(NormExpSig(a), NormExpSig(b), sign, env);
+}
+
+}  // namespace
+
+TExtended ExtDiv(TExtended a, TExtended b, FpEnv& env) {
+  const bool sign = a.SignBit() != b.SignBit();
+  if (IsNormal(a) && IsNormal(b)) [[likely]] return DivNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, sign, env);
+  return DivSpecial(a, b, sign, env);
 }
 
 }  // namespace calc

@@ -52,6 +52,11 @@ constexpr TExtended WithSign(TExtended a, bool sign) {
 constexpr bool IsNaN(TExtended a) { return a.Exp() == kExpMax && (a.Signif() & kFracMask) != 0; }
 constexpr bool IsInf(TExtended a) { return a.Exp() == kExpMax && (a.Signif() & kFracMask) == 0; }
 constexpr bool IsSignalingNaN(TExtended a) { return IsNaN(a) && (a.Signif() & kQuietBit) == 0; }
+// A normal number in its canonical encoding: the common case that every
+// operation tries first.
+constexpr bool IsNormal(TExtended a) {
+  return static_cast<std::uint32_t>(a.Exp() - 1) < static_cast<std::uint32_t>(kExpMax - 1) && (a.Signif() & kIntBit) != 0;
+}
 // Zero of either sign; a pseudo-zero (exponent set, significand 0) counts.
 constexpr bool IsZero(TExtended a) { return a.Exp() != kExpMax && a.Signif() == 0; }
 
@@ -113,15 +118,16 @@ inline TExtended RoundPack(bool sign, std::int32_t exp, std::uint64_t sig, std::
   return RoundPackSlow(sign, exp, sig, sigExtra, env);
 }
 
-// x >> dist with every bit shifted out ORed into bit 0 ("jamming"), so that
-// a non-zero remainder stays visible to rounding.
-inline Uint128 ShiftRightJam128(Uint128 x, std::int32_t dist) {
-  if (dist == 0) return x;
+// The sigExtra of a significand that sits dist >= 64 places below the last
+// kept bit: its bits as far as they reach, everything further jammed into
+// bit 0 so that a non-zero remainder stays visible to rounding.
+inline std::uint64_t ExtraFarBelow(std::uint64_t sig, std::int32_t dist) {
+  if (dist == 64) return sig;
   if (dist < 128) {
-    const auto udist = static_cast<unsigned>(dist);
-    return (x >> udist) | static_cast<Uint128>((x << (128 - udist)) != 0);
+    const auto udist = static_cast<unsigned>(dist - 64);
+    return (sig >> udist) | static_cast<std::uint64_t>((sig << (64 - udist)) != 0);
   }
-  return static_cast<Uint128>(x != 0);
+  return static_cast<std::uint64_t>(sig != 0);
 }
 
 constexpr std::uint64_t High64(Uint128 x) { return static_cast<std::uint64_t>(x >> 64); }

@@ -19,12 +19,7 @@ SigExtra ShiftRightJamExtra(std::uint64_t sig, std::uint64_t sigExtra, std::int3
     const auto udist = static_cast<unsigned>(dist);
     return {sig >> udist, (sig << (64 - udist)) | sticky};
   }
-  if (dist == 64) return {0, sig | sticky};
-  if (dist < 128) {
-    const auto udist = static_cast<unsigned>(dist - 64);
-    return {0, (sig >> udist) | static_cast<std::uint64_t>(((sig << (64 - udist)) | sticky) != 0)};
-  }
-  return {0, static_cast<std::uint64_t>((sig | sticky) != 0)};
+  return {0, ExtraFarBelow(sig, dist) | sticky};
 }
 
 }  // namespace
