@@ -271,6 +271,32 @@ TEST_F(MainWindowTest, MenuLettersOpenMenusAndChooseItems) {
   }
 }
 
+TEST_F(MainWindowTest, LetterInTheActiveMenuBarChoosesItsItem) {
+  struct Case {
+    char16_t letter;
+    QMenu* opens;  // null: the item is carried out
+  };
+  for (const Case& c : {Case{u'с', Form1->N21}, Case{u'р', Form1->N11}, Case{u'в', nullptr}}) {
+    SCOPED_TRACE(QString(QChar(c.letter)).toStdString());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ScopedEndRecorder end;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);  // Alt alone makes the bar active
+    ASSERT_EQ(QApplication::focusWidget(), Form1->MainMenu1);
+
+    QTest::sendKeyEvent(QTest::Click, Form1->MainMenu1, Qt::Key(QChar(c.letter).toUpper().unicode()),
+                        QString(QChar(c.letter)), Qt::NoModifier);
+
+    if (c.opens != nullptr) {
+      EXPECT_TRUE(c.opens->isVisible());
+      QTest::keyClick(c.opens, Qt::Key_Escape);  // back to the bar
+      QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);  // and out of it
+    } else {
+      EXPECT_TRUE(end.Requested());  // "ВЫХОД"
+    }
+  }
+}
+
 TEST_F(MainWindowTest, EachWayOutEndsTheApplication) {
   struct Case {
     const char* name;
@@ -290,6 +316,33 @@ TEST_F(MainWindowTest, EachWayOutEndsTheApplication) {
     EXPECT_TRUE(end.Requested());
     EXPECT_TRUE(trap.Shown().empty());
   }
+}
+
+TEST_F(MainWindowTest, ExitMnemonicWithoutAltAnswersOnlyUpperCaseOnButtonsAndTheCheckBox) {
+  struct Case {
+    const char* focus;
+    const char* letter;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"BitBtn2", "В", true},  {"CheckBox1", "В", true}, {"BitBtn1", "В", true},
+      {"BitBtn2", "в", false}, {"Edit1", "В", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + " " + c.letter);
+    auto* focus = Form1->findChild<QWidget*>(QLatin1String(c.focus));
+    focus->setFocus();
+    ScopedEndRecorder end;
+    const ScopedModalTrap trap;
+    const QString letter = QString::fromUtf8(c.letter);
+
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(letter.toUpper().front().unicode()), letter,
+                        letter == letter.toUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+
+    EXPECT_EQ(end.Requested(), c.ends);
+    EXPECT_TRUE(trap.Shown().empty());
+  }
+  EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("0В"));  // an edit takes the letter as text
 }
 
 TEST_F(MainWindowTest, EnterRightAfterStartEndsTheApplication) {

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
@@ -102,6 +103,17 @@ void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) {
 }
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// The exit button's mnemonic letter. Typed without Alt it answers while a
+// button or the check box has the focus (controls that take no text), and
+// then only in this case: the mnemonic comparison folds case for the Latin
+// letters alone. With Alt, Qt's own mnemonic takes either case.
+const QString kExitMnemonic = QStringLiteral("В");
+
+bool IsExitMnemonicWithoutAlt(const QKeyEvent* event, const QWidget* focus) {
+  const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  return others == Qt::NoModifier && event->text() == kExitMnemonic && qobject_cast<const QAbstractButton*>(focus);
+}
 
 }  // namespace
 
@@ -220,7 +232,9 @@ void TForm1::CreateMenu() {
   N1 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
   N4 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
              "N4");
+  N11->setFont(WindowFont());  // a sub-menu is a window of its own: the font does not pass on to it
   N21 = Named(MainMenu1->addMenu(QStringLiteral("Справка")), "N21");
+  N21->setFont(WindowFont());
   N2 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
   N3 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
   N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
@@ -323,6 +337,11 @@ void TForm1::showEvent(QShowEvent* event) {
 // controls pass Enter on to their window, which has no default-button
 // mechanism of its own outside a dialog.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (IsExitMnemonicWithoutAlt(event, focusWidget())) {
+    event->accept();
+    BitBtn1->click();
+    return;
+  }
   if (!IsEnter(event) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QMainWindow::keyPressEvent(event);
     return;
