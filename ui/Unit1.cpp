@@ -131,8 +131,6 @@ TForm1::TForm1() {
   BitBtn1->setFocus();  // the first control in tab order
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::CreateControls() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
@@ -240,7 +238,7 @@ void TForm1::CreateMenu() {
   N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
 
   // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.
-  menuLetters_ = new TMenuLetters(this, MainMenu1, QStringLiteral("В"));
+  new TMenuLetters(this, MainMenu1, kExitMnemonic);  // owned by the bar
 }
 
 void TForm1::SetTabOrder() {

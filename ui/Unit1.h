@@ -18,7 +18,6 @@ QT_END_NAMESPACE
 class TBevel;
 class TBitBtn;
 class TLabel;
-class TMenuLetters;
 
 // The main window: the plan's figure fields, the calculation command, the
 // menu, the turning away from the second page and the ways the program ends.
@@ -31,7 +30,6 @@ class TForm1 : public QMainWindow {
 
  public:
   TForm1();
-  ~TForm1() override;
 
   TBitBtn* BitBtn1;  // "&Выйти"
   QTabWidget* PageControl1;
@@ -118,7 +116,6 @@ class TForm1 : public QMainWindow {
   void SetDefaultTexts();
   void Connect();
 
-  TMenuLetters* menuLetters_ = nullptr;
   bool placed_ = false;
 };
 
