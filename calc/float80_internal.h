@@ -34,7 +34,7 @@ inline constexpr std::uint64_t kHalfUlp = 0x8000'0000'0000'0000;
 inline constexpr std::int32_t kExpNoFraction = kBias + 63;
 
 // The x87 "real indefinite": the NaN that an invalid operation produces.
-inline constexpr TExtended kDefaultNaN = TExtended::FromBits(0xFFFF, 0xC000'0000'0000'0000);
+inline constexpr TExtended kDefaultNaN = TExtended::FromBits(kSignBit | TExtended::kExpMax, kIntBit | kQuietBit);
 
 constexpr std::uint16_t SignExpOf(bool sign, std::int32_t exp) {
   return static_cast<std::uint16_t>((sign ? kSignBit : 0) | static_cast<std::uint32_t>(exp));

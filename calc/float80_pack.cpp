@@ -33,6 +33,8 @@ ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig) {
 TExtended RoundPackSlow(bool sign, std::int32_t exp, std::uint64_t sig, std::uint64_t sigExtra, FpEnv& env) {
   if (exp <= 0) {
     // Tiny unless rounding to 64 bits would carry up to the smallest normal.
+    // (No exact sum, product or quotient of two operands falls in that last
+    // half ulp below it, so the rule only matters for other callers.)
     const bool isTiny = exp < 0 || sig != ~std::uint64_t{0} || !RoundsUp(sig, sigExtra);
     const SigExtra z = ShiftRightJamExtra(sig, sigExtra, 1 - exp);
     sig = z.sig;
