@@ -81,7 +81,11 @@ struct ExpSig {
   std::int32_t exp;
   std::uint64_t sig;
 };
-ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig);
+inline ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig) {
+  // A zero exponent field is worth the same as 1, only without the integer bit.
+  const int shift = std::countl_zero(sig);
+  return {(exp != 0 ? exp : 1) - shift, sig << shift};
+}
 inline ExpSig NormExpSig(TExtended a) {
   const std::uint64_t sig = a.Signif();
   const std::int32_t exp = a.Exp();

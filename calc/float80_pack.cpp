@@ -24,12 +24,6 @@ SigExtra ShiftRightJamExtra(std::uint64_t sig, std::uint64_t sigExtra, std::int3
 
 }  // namespace
 
-ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig) {
-  // A zero exponent field is worth the same as 1, only without the integer bit.
-  const int shift = std::countl_zero(sig);
-  return {(exp != 0 ? exp : 1) - shift, sig << shift};
-}
-
 TExtended RoundPackSlow(bool sign, std::int32_t exp, std::uint64_t sig, std::uint64_t sigExtra, FpEnv& env) {
   if (exp <= 0) {
     // Tiny unless rounding to 64 bits would carry up to the smallest normal.
