@@ -10,10 +10,12 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   calc::ReadDecimalSeparator();
   QApplication application(argc, argv);
+  InstallRussianQtTranslations(application);  // Qt's own texts in Russian, as the windows' own
   // The application title, the caption of the default error report. Not set
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));

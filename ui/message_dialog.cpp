@@ -50,6 +50,9 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString&
   // With one button it is both the default and the escape button.
   box->setDefaultButton(QMessageBox::Ok);
   box->setEscapeButton(QMessageBox::Ok);
+  // The program's own caption, not the standard button's text, which Qt's
+  // Russian catalogue translates.
+  box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (auto* buttons = box->findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
   return box;
 }

@@ -1,0 +1,16 @@
+#ifndef UI_QT_TRANSLATIONS_H
+#define UI_QT_TRANSLATIONS_H
+
+class QCoreApplication;
+
+// Qt's own texts (the standard context menu of an edit field or of the
+// version-history text box, and the like) in Russian, as the rest of the
+// interface is, whatever the user's locale: installs Qt's Russian catalogue
+// (qtbase_ru.qm from Qt's translations folder) on `application`, which owns
+// it. One file is read. Returns false, leaving Qt's English texts, when the
+// catalogue is not installed.
+//
+// The program's own buttons keep the caption "OK": they set it themselves.
+bool InstallRussianQtTranslations(QCoreApplication& application);
+
+#endif  // UI_QT_TRANSLATIONS_H
