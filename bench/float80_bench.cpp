@@ -7,10 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "calc/float80.h"
+#include "tests/float80_host.h"
 
 namespace {
 
@@ -122,17 +122,6 @@ TExtended RoundFirst(TExtended a, TExtended, FpEnv& env) { return calc::ExtRound
 #if defined(__x86_64__)
 static_assert(std::numeric_limits<long double>::digits == 64, "the host comparison needs x87 long double");
 
-long double ToHost(TExtended a) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t signif = a.Signif();
-  const std::uint16_t signExp = a.SignExp();
-  std::memcpy(bytes, &signif, sizeof signif);
-  std::memcpy(bytes + sizeof signif, &signExp, sizeof signExp);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
-}
-
 struct HostPair {
   long double a;
   long double b;
@@ -143,7 +132,7 @@ void Host(benchmark::State& state, F op) {
   std::array<HostPair, kPairs> pairs{};
   for (std::size_t k = 0; k < kPairs; ++k) {
     const Pair& p = kSets[static_cast<std::size_t>(state.range(0))][k];
-    pairs[k] = {ToHost(p.a), ToHost(p.b)};
+    pairs[k] = {calc::testing::ToHost(p.a), calc::testing::ToHost(p.b)};
   }
   std::size_t i = 0;
   for (auto _ : state) {
