@@ -3,13 +3,18 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/dialog_probe.h"
 #include "tests/modal_runner.h"
@@ -375,6 +380,62 @@ TEST(ResultWindow, TextSetThroughAPlainLabelPointerIsSizedAtShowing) {
     EXPECT_EQ(form.Label3->pos(), QPoint(96, 128));
     EXPECT_EQ(form.Label3->size(), form.Label3->sizeHint());
   });
+}
+
+// Opens `widget`'s context menu as a right click does and clicks its item
+// `caption`; false when the menu did not come or had no such item.
+bool ChooseFromContextMenu(QWidget* widget, const QString& caption) {
+  bool chosen = false;
+  const QObject inMenuLoop;  // cancels the step when no menu loop ran
+  QTimer::singleShot(0, &inMenuLoop, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (!chosen && action->text() == caption) {
+        chosen = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      }
+    }
+    if (menu->isVisible()) menu->close();
+  });
+  const QPoint at = widget->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  return chosen;
+}
+
+TEST(ResultWindow, CtrlCAndTheAmountsContextMenuCopyTheTwoLines) {
+  struct Case {
+    const char* how;
+    std::function<void(TForm2&)> copy;
+  };
+  const Case cases[] = {
+      {"Ctrl+C", [](TForm2& f) { QTest::keyClick(f.focusWidget(), Qt::Key_C, Qt::ControlModifier); }},
+      {"context menu of Label2", [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label2, QStringLiteral("Копировать"))); }},
+      {"context menu of Label3", [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label3, QStringLiteral("Копировать"))); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TForm2 form;
+    form.Label2->setText(QStringLiteral("6,018 $."));
+    form.Label3->setText(QStringLiteral("172,1148 р."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const bool closed = ExecAndRun(form, [&] {
+      form.activateWindow();  // a window shortcut answers in the active window
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      c.copy(form);
+      EXPECT_EQ(form.focusWidget(), form.BitBtn1);
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("6,018 $.\n172,1148 р."));
+  }
+}
+
+TEST(ResultWindow, LabelsOtherThanTheAmountsHaveNoContextMenu) {
+  TForm2 form;
+  EXPECT_EQ(form.Label1->contextMenuPolicy(), Qt::DefaultContextMenu);
+  EXPECT_TRUE(form.Label1->actions().isEmpty());
+  EXPECT_FALSE(ChooseFromContextMenu(form.Label1, QStringLiteral("Копировать")));
 }
 
 // Placement: the first showing centres, later showings keep the last place.

@@ -1,5 +1,9 @@
 #include "ui/Unit2.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+
 #include "ui/window_style.h"
 
 TForm2* Form2 = nullptr;
@@ -30,6 +34,22 @@ TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(288, 160, 75, 25);
   connect(BitBtn1, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
+
+  // The labels take no focus for it: the focus stays on OK.
+  N1 = new QAction(QStringLiteral("Копировать"), this);
+  N1->setObjectName(QStringLiteral("N1"));
+  N1->setShortcut(QKeySequence::Copy);
+  N1->setShortcutContext(Qt::WindowShortcut);
+  addAction(N1);
+  for (TLabel* amount : {Label2, Label3}) {
+    amount->addAction(N1);
+    amount->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+  connect(N1, &QAction::triggered, this, &TForm2::N1Click);
+}
+
+void TForm2::N1Click() {
+  QGuiApplication::clipboard()->setText(Label2->text() + QLatin1Char('\n') + Label3->text());
 }
 
 void TForm2::BitBtn1Click() {

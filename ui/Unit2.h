@@ -1,6 +1,8 @@
 #ifndef UI_UNIT2_H
 #define UI_UNIT2_H
 
+#include <QAction>
+
 #include "ui/bit_btn.h"
 #include "ui/label.h"
 #include "ui/placed_dialog.h"
@@ -17,9 +19,14 @@ class TForm2 : public TPlacedDialog {
   TLabel* Label2;
   TLabel* Label3;
   TBitBtn* BitBtn1;
+  // "Копировать", Ctrl+C in the window and the context menu of Label2 and
+  // Label3: the two result lines to the clipboard.
+  QAction* N1;
 
   // The OK button's click: asks the window to close.
   void BitBtn1Click();
+  // Puts the texts of Label2 and Label3, one a line, on the clipboard.
+  void N1Click();
 
  protected:
   // The focus is on BitBtn1 at every showing.
