@@ -104,19 +104,21 @@ constexpr bool RoundsUp(std::uint64_t sig, std::uint64_t sigExtra) {
   return sigExtra > kHalfUlp || (sigExtra == kHalfUlp && (sig & 1) != 0);
 }
 
+// Rounds sig.sigExtra of a normal result to 64 bits; a carry out of the top
+// bit moves into exp.
+inline void RoundNormalSig(std::int32_t& exp, std::uint64_t& sig, std::uint64_t sigExtra, FpEnv& env) {
+  if (sigExtra == 0) return;
+  Raise(env, kFlagInexact);
+  if (RoundsUp(sig, sigExtra) && ++sig == 0) {
+    sig = kIntBit;
+    ++exp;
+  }
+}
+
 inline TExtended RoundPack(bool sign, std::int32_t exp, std::uint64_t sig, std::uint64_t sigExtra, FpEnv& env) {
   // Normal results whose rounding carry cannot reach the infinity exponent.
   if (static_cast<std::uint32_t>(exp - 1) < static_cast<std::uint32_t>(kExpMax - 2)) [[likely]] {
-    if (sigExtra != 0) {
-      Raise(env, kFlagInexact);
-      if (RoundsUp(sig, sigExtra)) {
-        ++sig;
-        if (sig == 0) {
-          sig = kIntBit;
-          ++exp;
-        }
-      }
-    }
+    RoundNormalSig(exp, sig, sigExtra, env);
     return Pack(sign, exp, sig);
   }
   return RoundPackSlow(sign, exp, sig, sigExtra, env);

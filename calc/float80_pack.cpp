@@ -41,16 +41,7 @@ TExtended RoundPackSlow(bool sign, std::int32_t exp, std::uint64_t sig, std::uin
     }
     return Pack(sign, (sig & kIntBit) != 0 ? 1 : 0, sig);
   }
-  if (sigExtra != 0) {
-    Raise(env, kFlagInexact);
-    if (RoundsUp(sig, sigExtra)) {
-      ++sig;
-      if (sig == 0) {
-        sig = kIntBit;
-        ++exp;
-      }
-    }
-  }
+  RoundNormalSig(exp, sig, sigExtra, env);
   if (exp >= kExpMax) {
     Raise(env, kFlagOverflow | kFlagInexact);
     return Infinity(sign);
