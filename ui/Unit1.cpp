@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <utility>
 
 #include "calc/money.h"
 #include "calc/plan_defaults.h"
@@ -93,6 +94,12 @@ TBevel* MakeBevel(QWidget* parent, const char* name, const QRect& box) {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A field of the call table is named by its row and its column, as in
+// "звонки на другие мобильные: % от времени".
+void NameByRowAndColumn(QLineEdit* edit, const QLabel* row, const QLabel* column) {
+  edit->setAccessibleName(row->text() + QLatin1Char(' ') + column->text());
+}
+
 // A field limit: a value above `limit` whole units is reported and replaced
 // by "0". A text that does not convert raises EConvertError from here.
 void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) {
@@ -120,6 +127,7 @@ bool IsExitMnemonicWithoutAlt(const QKeyEvent* event, const QWidget* focus) {
 TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zolvex 1.0a"));
+  setAccessibleDescription(QStringLiteral("Расчет месячной стоимости тарифа сотового телефона"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
   setFont(WindowFont());
   resize(kInsideFrame);
@@ -139,6 +147,7 @@ void TForm1::CreateControls() {
   BitBtn1->setText(QStringLiteral("&Выйти"));
   BitBtn1->SetGlyph(QStringLiteral(":/glyphs/exit.png"));
   BitBtn1->setGeometry(640, 480, 75, 25);
+  BitBtn1->setAccessibleDescription(QStringLiteral("Завершает работу программы"));
 
   PageControl1 = Named(new QTabWidget(client), "PageControl1");
   PageControl1->setGeometry(8, 8, 713, 465);
@@ -147,27 +156,34 @@ void TForm1::CreateControls() {
   PageControl1->addTab(TabSheet1, QStringLiteral("Простой тариф"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Сложный тариф"));
   PageControl1->setCurrentWidget(TabSheet1);
+  PageControl1->setAccessibleName(QStringLiteral("Вид тарифа"));
+  PageControl1->setAccessibleDescription(QStringLiteral("Простой тариф; сложный еще в разработке"));
 
   GroupBox1 = Named(new QGroupBox(TabSheet1), "GroupBox1");
   GroupBox1->setGeometry(0, 4, 705, 433);
 
   Label9 = MakeLabel(GroupBox1, "Label9", QStringLiteral("Абонентская плата:"), 16, 26);
   Edit1 = MakeEdit(GroupBox1, "Edit1", {128, 22, 97, 21});
+  Label9->setBuddy(Edit1);  // the field's accessible name
   GroupBox2 = Named(new QGroupBox(GroupBox1), "GroupBox2");
   GroupBox2->setGeometry(0, 40, 705, 297);
   CreateCallTable();
   Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Время выговоренное в месяц (в минутах):"), 16, 360);
   Edit8 = MakeEdit(GroupBox1, "Edit8", {232, 352, 121, 21});
+  Label7->setBuddy(Edit8);
   BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2");
   BitBtn2->setGeometry(592, 400, 105, 25);
+  BitBtn2->setAccessibleDescription(QStringLiteral("Подсчитывает стоимость тарифа за месяц"));
   Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Курс у.е. на день подсчета:"), 16, 392);
   Edit9 = MakeEdit(GroupBox1, "Edit9", {232, 384, 121, 21});
+  Label8->setBuddy(Edit9);
 
   // Created after GroupBox2, so it lies above the call table's fourth header cell.
   CheckBox1 = Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1");
   CheckBox1->setFont(WindowFont(kNormalFontPixels, true));
   SetTextColour(CheckBox1, QColor::fromRgb(kClBlue));
   CheckBox1->setGeometry(520, 48, 180, 17);
+  CheckBox1->setAccessibleDescription(QStringLiteral("Оператор считает время разговора по секундам, а не по минутам"));
 }
 
 void TForm1::CreateCallTable() {
@@ -219,11 +235,25 @@ void TForm1::CreateCallTable() {
   Label16 = MakeWrapped(table, "Label16",
                         QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"), {520, 120, 168, 26});
   Edit19 = MakeEdit(table, "Edit19", {552, 160, 89, kFieldHeight});
+
+  const std::pair<const QLabel*, std::pair<QLineEdit*, QLineEdit*>> rows[] = {
+      {Label3, {Edit2, Edit5}},    {Label4, {Edit3, Edit6}},    {Label6, {Edit4, Edit7}},
+      {Label11, {Edit10, Edit12}}, {Label13, {Edit11, Edit13}}, {Label12, {Edit14, Edit15}},
+  };
+  for (const auto& [row, fields] : rows) {
+    NameByRowAndColumn(fields.first, row, Label2);
+    NameByRowAndColumn(fields.second, row, Label5);
+  }
+  Label32->setBuddy(Edit18);
+  Edit18->setAccessibleDescription(QStringLiteral("Не больше 99"));
+  Label16->setBuddy(Edit19);
+  Edit19->setAccessibleDescription(QStringLiteral("Не больше 60 секунд"));
 }
 
 void TForm1::CreateMenu() {
   MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
   MainMenu1->setNativeMenuBar(false);  // stays in the window
+  MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
   setMenuBar(MainMenu1);
 
   N11 = Named(MainMenu1->addMenu(QStringLiteral("Расчет")), "N11");

@@ -25,6 +25,8 @@ TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат"));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(QStringLiteral("Стоимость тарифа за месяц в у.е. и в рублях"));
 
   Label1 = MakeLabel(this, "Label1", 80, 56, QStringLiteral("В месяц вы заплатите:"), kClBlue);
   Label2 = MakeLabel(this, "Label2", 96, 96, QStringLiteral("Label2"), kClRed);
@@ -33,6 +35,7 @@ TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   BitBtn1 = TBitBtn::MakeOk(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(288, 160, 75, 25);
+  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
   connect(BitBtn1, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 
   // The labels take no focus for it: the focus stays on OK.

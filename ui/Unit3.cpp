@@ -24,6 +24,8 @@ TForm3::TForm3(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   // No caption. A single space rather than an empty title: given an empty
   // title, Qt's X11 and Wayland back ends show the application's name instead.
   setWindowTitle(QStringLiteral(" "));
+  setAccessibleName(QStringLiteral("Сложный тариф"));
+  setAccessibleDescription(QStringLiteral("Раздел еще в разработке"));
 
   Label1 = new TLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -42,4 +44,5 @@ TForm3::TForm3(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   BitBtn1 = TBitBtn::MakeOk(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(392, 120, 75, 25);
+  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
 }

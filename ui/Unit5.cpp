@@ -39,6 +39,8 @@ TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, co
 TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
+  setAccessibleName(QStringLiteral("О программе"));
+  setAccessibleDescription(QStringLiteral("Название, версия и автор программы, ссылка на ее страницу"));
 
   Panel1 = new TPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -60,6 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter,
   LMDSimpleLabel1->move(104, 64);
   LMDSimpleLabel1->setText(HomePageAddress());
   LMDSimpleLabel1->SetJump(QUrl(HomePageAddress()));
+  LMDSimpleLabel1->setAccessibleDescription(QStringLiteral("Открывает страницу программы в браузере"));
 
   Comments = MakeWrappedLabel(Panel1, "Comments", QRect(8, 88, 52, 13), QStringLiteral("Comments:"));
   Label1 = MakeWrappedLabel(Panel1, "Label1", QRect(64, 88, 193, 33),
@@ -69,5 +72,6 @@ TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter,
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(111, 164, 75, 25);
   OKButton->setDefault(true);
+  OKButton->setAccessibleDescription(QStringLiteral("Закрывает окно"));
   connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
 }

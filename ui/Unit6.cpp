@@ -23,13 +23,17 @@ QStringList HistoryLines() {
 TForm6::TForm6(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("История версий"));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(QStringLiteral("Версии программы и адрес для пожеланий"));
 
   Memo1 = new TMemo(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(16, 16, 537, 233);
   Memo1->SetLines(HistoryLines());
+  Memo1->setAccessibleName(windowTitle());
 
   BitBtn1 = TBitBtn::MakeOk(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(472, 280, 75, 25);
+  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
 }

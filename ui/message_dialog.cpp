@@ -47,12 +47,15 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString&
   auto box = std::make_unique<TErrorBox>(caption, text);
   box->setWindowModality(Qt::ApplicationModal);
   box->setTextFormat(Qt::PlainText);
+  box->setAccessibleName(QStringLiteral("Сообщение об ошибке"));
+  box->setAccessibleDescription(text);
   // With one button it is both the default and the escape button.
   box->setDefaultButton(QMessageBox::Ok);
   box->setEscapeButton(QMessageBox::Ok);
   // The program's own caption, not the standard button's text, which Qt's
   // Russian catalogue translates.
   box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box->button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Закрывает сообщение"));
   if (auto* buttons = box->findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
   return box;
 }
