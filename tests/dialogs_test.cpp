@@ -23,6 +23,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/home_page.h"
+#include "ui/label.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -50,11 +51,8 @@ void ExpectControls(const QDialog& window, const std::vector<ControlCase>& cases
       EXPECT_EQ(control->size(), control->sizeHint());
     } else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
       // Wraps between words only: a box narrower than a word widens to it.
-      int widestWord = 0;
-      for (const QString& word : c.text.split(QLatin1Char(' '))) {
-        widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
-      }
-      EXPECT_EQ(control->geometry(), QRect(c.want.topLeft(), QSize(std::max(c.want.width(), widestWord), c.want.height())));
+      const int widest = WrappedTextWidth(label, c.want.width());
+      EXPECT_EQ(control->geometry(), QRect(c.want.topLeft(), QSize(std::max(c.want.width(), widest), c.want.height())));
     } else {
       EXPECT_EQ(control->geometry(), c.want);
     }

@@ -19,18 +19,16 @@ TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 
 // A word-wrapped label in a fixed box. Lines break between words only: the
 // box is widened to its widest word, which the stand-in font may draw wider
-// than the original font did ("Comments:" in 52 pixels).
+// than the original font did ("Comments:" in 52 pixels). The word's width is
+// the one the wrapped text is laid out with, whole pixels rounded up.
 TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
   auto* label = new TLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->SetAutoSize(false);
   label->setWordWrap(true);
   label->setText(text);
-  int widestWord = 0;
-  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
-  }
-  label->setGeometry(QRect(box.topLeft(), QSize(std::max(box.width(), widestWord), box.height())));
+  const int width = std::max(box.width(), WrappedTextWidth(label, box.width()));
+  label->setGeometry(QRect(box.topLeft(), QSize(width, box.height())));
   return label;
 }
 

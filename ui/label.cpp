@@ -12,6 +12,12 @@ void TLabel::setText(const QString& text) {
   if (autoSize_) adjustSize();
 }
 
+int WrappedTextWidth(const QLabel* label, int width) {
+  constexpr int kUnbounded = 1 << 20;
+  const QRect room(0, 0, width, kUnbounded);
+  return label->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).width();
+}
+
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   if (autoSize_) adjustSize();

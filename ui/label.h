@@ -25,4 +25,8 @@ class TLabel : public QLabel {
   bool autoSize_ = true;
 };
 
+// The width the text of the word-wrapped `label` takes when laid out in
+// `width` pixels: no more than `width` unless a single word is wider.
+int WrappedTextWidth(const QLabel* label, int width);
+
 #endif  // UI_LABEL_H
