@@ -176,16 +176,19 @@ PlanCounts RandomPlanCounts(Random& random) {
   if (freeCalls || OneIn(random, 4)) p.fee = p.fee / 100 * 100 + (OneIn(random, 2) ? 25 : 75);
   p.shortShare = OneIn(random, 4) ? 0 : Between(random, -kHundredPerCent, kHundredPerCent);
   // Durations near multiples of 0.003 seconds (30 counts): count ÷ 60 lies on
-  // or next to half a count.
+  // or next to half a count. (One draw per statement, so that every compiler
+  // draws in the same order and a seed gives the same plans.)
   switch (Between(random, 0, 3)) {
     case 0:
       p.shortSeconds = 0;
       break;
     case 1:
-      p.shortSeconds = 30 * Between(random, -20, 20) + Between(random, -1, 1);
+      p.shortSeconds = 30 * Between(random, -20, 20);
+      p.shortSeconds += Between(random, -1, 1);
       break;
     case 2:
-      p.shortSeconds = 30 * Between(random, -20000, 20000) + Between(random, -1, 1);
+      p.shortSeconds = 30 * Between(random, -20000, 20000);
+      p.shortSeconds += Between(random, -1, 1);
       break;
     default:
       p.shortSeconds = Between(random, -60 * kMoneyOne, 120 * kMoneyOne);
@@ -281,9 +284,12 @@ TEST(PlanCostPropertyTest, SharesNotAddingUpTo100WinOverJunkInEveryOtherField) {
     const ScopedDecimalSeparator scoped(separator);
     std::array<TMoney, 6> shares = SharesOf100(random);
     // Off by one count, by a little, or by anything up to 10^8 per cent.
-    const TMoney offBy = OneIn(random, 3) ? (OneIn(random, 2) ? 1 : -1)
-                                          : Between(random, OneIn(random, 2) ? -kHundredPerCent : 1,
-                                                    OneIn(random, 2) ? kHundredPerCent : 1000000000000);
+    TMoney offBy = OneIn(random, 2) ? 1 : -1;
+    if (!OneIn(random, 3)) {
+      const TMoney low = OneIn(random, 2) ? -kHundredPerCent : 1;
+      const TMoney high = OneIn(random, 2) ? kHundredPerCent : 1000000000000;
+      offBy = Between(random, low, high);
+    }
     shares[static_cast<std::size_t>(Between(random, 0, 5))] += offBy == 0 ? 1 : offBy;
     TPlanInputs in;
     for (std::size_t d = 0; d < in.Directions.size(); ++d) {
