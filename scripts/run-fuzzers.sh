@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Runs every fuzz target in DIR for FUZZ_SECONDS (default 60) at once, each
-# from its seed corpus in fuzz/corpus/NAME when there is one. Fails when any
-# target finds a crash or a sanitizer report.
+# Runs every fuzz target in DIR at once, each in one process from its seed
+# corpus in fuzz/corpus/NAME, until it has executed FUZZ_RUNS inputs (default
+# 10 000 000) or FUZZ_SECONDS have passed (default 1500, the cap that keeps
+# CI within its hour even on a slow machine). Prints the executions each
+# target reached and how long it took. Fails when any target finds a crash,
+# a sanitizer report, a leak, a timeout or an out-of-memory input; those
+# inputs are kept in DIR/artifacts/.
 set -euo pipefail
 dir=${1:?usage: run-fuzzers.sh BUILD_DIR/fuzz}
-seconds=${FUZZ_SECONDS:-60}
+dir=$(cd "$dir" && pwd)
+runs=${FUZZ_RUNS:-10000000}
+seconds=${FUZZ_SECONDS:-1500}
 root=$(cd "$(dirname "$0")/.." && pwd)
+artifacts="$dir/artifacts"
+mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+echo "fuzzing each target for $runs runs, at most $seconds s"
 pids=()
 names=()
 for target in "$dir"/*_fuzz; do
@@ -17,9 +26,16 @@ for target in "$dir"/*_fuzz; do
   corpus="$work/$name"
   mkdir -p "$corpus"
   seeds="$root/fuzz/corpus/$name"
-  [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  ( cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$work/$name-" "$corpus" >"$work/$name.log" 2>&1 ) &
+  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$corpus"/; else echo "$name: no seed corpus in fuzz/corpus/$name"; fi
+  (
+    cd "$work"
+    start=$SECONDS
+    status=0
+    "$target" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$artifacts/$name-" "$corpus" >"$work/$name.log" 2>&1 || status=$?
+    echo "$((SECONDS - start))" >"$work/$name.seconds"
+    exit "$status"
+  ) &
   pids+=($!)
   names+=("$name")
 done
@@ -27,11 +43,16 @@ done
 
 status=0
 for i in "${!pids[@]}"; do
+  name=${names[$i]}
   if wait "${pids[$i]}"; then
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/${names[$i]}.log" | grep -o '[0-9]*$' || true)
-    echo "${names[$i]}: clean, ${runs:-?} runs"
+    done_runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || true)
+    took=$(cat "$work/$name.seconds" 2>/dev/null || echo '?')
+    note=""
+    [ "${done_runs:-0}" -lt "$runs" ] && note=" (time cap reached before $runs runs)"
+    echo "$name: clean, ${done_runs:-?} runs in ${took} s$note"
   else
-    echo "${names[$i]}: FAILED"; tail -n 60 "$work/${names[$i]}.log"; status=1
+    echo "$name: FAILED"; tail -n 60 "$work/$name.log"; status=1
   fi
 done
+[ $status -eq 0 ] || echo "failing inputs are in $artifacts/"
 exit $status
