@@ -6,12 +6,19 @@ Needs nothing beyond the Python standard library (PNG files are written with
 zlib). The pictures keep the look of 16-colour bitmaps: they use the
 16 standard colours only, apart from the road-works sign's light grey.
 
-Files written (paths relative to res/):
+Every picture is drawn twice: at its own size and, for screens of device
+pixel ratio 2, as "name@2x.png" with twice the pixels in each direction. The
+drawing works in the picture's own pixel coordinates; shapes given by a
+formula (discs, strokes, arcs) are sampled at each output pixel, so the twin
+has finer edges, and character pictures and rectangles take 2x2 blocks. Qt
+picks the twin by its name.
+
+Files written (paths relative to res/), each with its @2x twin:
   glyphs/ok.png          36x18  button glyph: green tick | grey-and-white tick
   glyphs/exit.png        36x18  button glyph: running figure | its grey outline
   images/roadworks.png   40x40  yellow diamond sign, a figure digging by a heap
   icons/zolvex.png       32x32  phone sending waves, the numbers 10, 20, 30
-  icons/zolvex.svg              the same icon drawn as vectors
+  icons/zolvex.svg              the same icon drawn as vectors (no twin)
   menu/green_disc.png    10x10  menu bitmaps, transparent around the figure
   menu/magenta_sphere.png 14x14
   menu/question.png      20x18
@@ -45,24 +52,34 @@ CLEAR = None  # a fully transparent pixel
 
 
 class Canvas:
-    def __init__(self, width, height, background):
+    """A picture of width x height pixels, stored with `scale` x `scale`
+    output pixels for each of them. Coordinates are the picture's own."""
+
+    def __init__(self, width, height, background, scale=1):
         self.width = width
         self.height = height
-        self.pixels = [[background] * width for _ in range(height)]
+        self.scale = scale
+        self.pixels = [[background] * (width * scale) for _ in range(height * scale)]
 
     def put(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
-            self.pixels[y][x] = colour
+            s = self.scale
+            for row in self.pixels[y * s:(y + 1) * s]:
+                row[x * s:(x + 1) * s] = [colour] * s
 
-    def get(self, x, y):
-        return self.pixels[y][x]
+    def shade(self, colour_at):
+        """Paints every output pixel with colour_at(cx, cy) of its centre,
+        in picture coordinates; None leaves the pixel as it is."""
+        s = self.scale
+        for py, row in enumerate(self.pixels):
+            for px in range(len(row)):
+                colour = colour_at((px + 0.5) / s, (py + 0.5) / s)
+                if colour is not None:
+                    row[px] = colour
 
     def fill_where(self, inside, colour):
-        """Paints every pixel whose centre satisfies inside(cx, cy)."""
-        for y in range(self.height):
-            for x in range(self.width):
-                if inside(x + 0.5, y + 0.5):
-                    self.pixels[y][x] = colour
+        """Paints every output pixel whose centre satisfies inside(cx, cy)."""
+        self.shade(lambda cx, cy: colour if inside(cx, cy) else None)
 
     def stroke(self, points, radius, colour):
         """A polyline of the given half-width through pixel-centre points."""
@@ -96,9 +113,13 @@ class Canvas:
                     self.put(left + dx, top + dy, colours[ch])
 
     def paste(self, other, left, top):
-        for y in range(other.height):
-            for x in range(other.width):
-                self.put(left + x, top + y, other.get(x, y))
+        """Copies `other`, of the same scale, with its corner at left, top."""
+        s = self.scale
+        for py, row in enumerate(other.pixels):
+            for px, colour in enumerate(row):
+                x, y = left * s + px, top * s + py
+                if 0 <= y < len(self.pixels) and 0 <= x < len(self.pixels[y]):
+                    self.pixels[y][x] = colour
 
 
 def distance_to_segment(px, py, a, b):
@@ -112,7 +133,7 @@ def distance_to_segment(px, py, a, b):
 
 
 def write_png(path, canvas):
-    """RGB when no pixel is transparent, else RGBA."""
+    """RGB when no pixel is transparent, else RGBA; at the canvas's scale."""
     with_alpha = any(p is CLEAR for row in canvas.pixels for p in row)
     raw = bytearray()
     for row in canvas.pixels:
@@ -127,7 +148,7 @@ def write_png(path, canvas):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6 if with_alpha else 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(canvas.pixels[0]), len(canvas.pixels), 8, 6 if with_alpha else 2, 0, 0, 0)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
@@ -138,32 +159,35 @@ def write_png(path, canvas):
 
 def disabled_cell(normal, background):
     """The greyed form of a glyph cell: the figure's outline in grey over a
-    white copy shifted one pixel down and to the right."""
-    cell = Canvas(normal.width, normal.height, background)
-    figure = [(x, y) for y in range(normal.height) for x in range(normal.width)
-              if normal.get(x, y) != background]
-    for x, y in figure:
-        cell.put(x + 1, y + 1, WHITE)
-    for x, y in figure:
-        cell.put(x, y, GRAY)
+    white copy shifted one picture pixel down and to the right."""
+    s = normal.scale
+    cell = Canvas(normal.width, normal.height, background, s)
+    figure = [(px, py) for py, row in enumerate(normal.pixels) for px, colour in enumerate(row)
+              if colour != background]
+    out = cell.pixels
+    for px, py in figure:
+        if py + s < len(out) and px + s < len(out[0]):
+            out[py + s][px + s] = WHITE
+    for px, py in figure:
+        out[py][px] = GRAY
     return cell
 
 
 def two_cell_glyph(normal):
-    glyph = Canvas(normal.width * 2, normal.height, OLIVE)
+    glyph = Canvas(normal.width * 2, normal.height, OLIVE, normal.scale)
     glyph.paste(normal, 0, 0)
     glyph.paste(disabled_cell(normal, OLIVE), normal.width, 0)
     return glyph
 
 
-def ok_glyph():
-    tick = Canvas(18, 18, OLIVE)
+def ok_glyph(scale):
+    tick = Canvas(18, 18, OLIVE, scale)
     tick.stroke([(3, 9), (7, 13), (14, 3)], 1.6, GREEN)
     return two_cell_glyph(tick)
 
 
-def exit_glyph():
-    runner = Canvas(18, 18, OLIVE)
+def exit_glyph(scale):
+    runner = Canvas(18, 18, OLIVE, scale)
     runner.stroke([(9, 6), (7, 11)], 1.2, PURPLE)                  # body
     runner.stroke([(7, 11), (10, 13), (9, 16)], 0.9, PURPLE)       # front leg
     runner.stroke([(7, 11), (5, 14), (2, 14)], 0.9, PURPLE)        # back leg
@@ -173,8 +197,8 @@ def exit_glyph():
     return two_cell_glyph(runner)
 
 
-def roadworks_sign():
-    sign = Canvas(40, 40, SIGN_BACKGROUND)
+def roadworks_sign(scale):
+    sign = Canvas(40, 40, SIGN_BACKGROUND, scale)
     centre = 20.0
     sign.fill_where(lambda x, y: abs(x - centre) + abs(y - centre) <= 19.5, BLACK)
     sign.fill_where(lambda x, y: abs(x - centre) + abs(y - centre) <= 16.5, YELLOW)
@@ -216,8 +240,8 @@ ANTENNA_TIP = (5.0, 8.5)
 ICON_WAVES = [(2.5, 3.6, BLUE), (5.0, 6.1, AQUA), (7.5, 8.6, BLUE)]  # inner, outer radius
 
 
-def program_icon():
-    icon = Canvas(32, 32, FUCHSIA)
+def program_icon(scale):
+    icon = Canvas(32, 32, FUCHSIA, scale)
     for left, top, width, height, colour in icon_phone_parts():
         icon.rect(left, top, width, height, colour)
     for inner, outer, colour in ICON_WAVES:
@@ -259,28 +283,28 @@ def program_icon_svg():
     return "\n".join(parts) + "\n"
 
 
-def green_disc():
-    disc = Canvas(10, 10, CLEAR)
+def green_disc(scale):
+    disc = Canvas(10, 10, CLEAR, scale)
     disc.disc(5.0, 5.0, 4.7, GREEN)
     disc.disc(3.8, 3.8, 1.3, LIME)  # highlight
     return disc
 
 
-def magenta_sphere():
-    sphere = Canvas(14, 14, CLEAR)
+def magenta_sphere(scale):
+    sphere = Canvas(14, 14, CLEAR, scale)
     light = (4.5, 4.5)
-    for y in range(14):
-        for x in range(14):
-            cx, cy = x + 0.5, y + 0.5
-            if math.hypot(cx - 7.0, cy - 7.0) > 6.8:
-                continue
-            d = math.hypot(cx - light[0], cy - light[1])
-            sphere.put(x, y, WHITE if d < 1.5 else FUCHSIA if d < 6.0 else PURPLE)
+
+    def colour_at(cx, cy):
+        if math.hypot(cx - 7.0, cy - 7.0) > 6.8:
+            return None
+        d = math.hypot(cx - light[0], cy - light[1])
+        return WHITE if d < 1.5 else FUCHSIA if d < 6.0 else PURPLE
+    sphere.shade(colour_at)
     return sphere
 
 
-def question_mark():
-    mark = Canvas(20, 18, CLEAR)
+def question_mark(scale):
+    mark = Canvas(20, 18, CLEAR, scale)
     rows = [
         "      ######      ",
         "    ##########    ",
@@ -305,8 +329,8 @@ def question_mark():
     return mark
 
 
-def smiling_face():
-    face = Canvas(17, 17, CLEAR)
+def smiling_face(scale):
+    face = Canvas(17, 17, CLEAR, scale)
     face.disc(8.5, 8.5, 8.4, BLACK)
     face.disc(8.5, 8.5, 7.3, YELLOW)
     face.rect(5, 5, 2, 3, BLACK)
@@ -317,18 +341,19 @@ def smiling_face():
 
 def main():
     res = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
-    outputs = {
-        "glyphs/ok.png": ok_glyph(),
-        "glyphs/exit.png": exit_glyph(),
-        "images/roadworks.png": roadworks_sign(),
-        "icons/zolvex.png": program_icon(),
-        "menu/green_disc.png": green_disc(),
-        "menu/magenta_sphere.png": magenta_sphere(),
-        "menu/question.png": question_mark(),
-        "menu/smile.png": smiling_face(),
+    pictures = {
+        "glyphs/ok": ok_glyph,
+        "glyphs/exit": exit_glyph,
+        "images/roadworks": roadworks_sign,
+        "icons/zolvex": program_icon,
+        "menu/green_disc": green_disc,
+        "menu/magenta_sphere": magenta_sphere,
+        "menu/question": question_mark,
+        "menu/smile": smiling_face,
     }
-    for name, canvas in outputs.items():
-        write_png(os.path.join(res, name), canvas)
+    for name, draw in pictures.items():
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            write_png(os.path.join(res, name + suffix + ".png"), draw(scale))
     with open(os.path.join(res, "icons", "zolvex.svg"), "w") as f:
         f.write(program_icon_svg())
 

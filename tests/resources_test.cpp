@@ -1,11 +1,14 @@
 // The pictures compiled into the windows library.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <array>
 
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
+#include "ui/artwork.h"
 #include "ui/bit_btn.h"
 
 namespace {
@@ -27,15 +30,21 @@ TEST(Pictures, LoadFromTheResourcesAtTheirSizes) {
     const QImage image(QString::fromLatin1(c.path));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), c.size);
+    const QImage twin(TwinPath(QString::fromLatin1(c.path)));  // for pixel ratio 2
+    ASSERT_FALSE(twin.isNull());
+    EXPECT_EQ(twin.size(), 2 * c.size);
   }
 }
 
 TEST(Pictures, GlyphsAreOliveWhereTransparentAndIconAndSignAreOpaque) {
   const QRgb olive = 0xFF808000;
-  EXPECT_EQ(QImage(":/glyphs/ok.png").pixel(0, 0), olive);
-  EXPECT_EQ(QImage(":/glyphs/exit.png").pixel(0, 0), olive);
-  EXPECT_EQ(QImage(":/icons/zolvex.png").pixel(0, 0), 0xFFFF00FFu);  // magenta, opaque
-  EXPECT_EQ(QImage(":/images/roadworks.png").pixel(0, 0), qRgb(190, 190, 190));
+  const auto twins = [](const char* path) {
+    return std::array{QImage(QString::fromLatin1(path)), QImage(TwinPath(QString::fromLatin1(path)))};
+  };
+  for (const QImage& image : twins(":/glyphs/ok.png")) EXPECT_EQ(image.pixel(0, 0), olive);
+  for (const QImage& image : twins(":/glyphs/exit.png")) EXPECT_EQ(image.pixel(0, 0), olive);
+  for (const QImage& image : twins(":/icons/zolvex.png")) EXPECT_EQ(image.pixel(0, 0), 0xFFFF00FFu);  // magenta, opaque
+  for (const QImage& image : twins(":/images/roadworks.png")) EXPECT_EQ(image.pixel(0, 0), qRgb(190, 190, 190));
 }
 
 TEST(OkButton, IsTheDefaultButtonWithModalResultOneAndTheTickGlyph) {
@@ -69,14 +78,19 @@ TEST(OkButton, GlyphCellsAreTransparentWhereOlive) {
   }
 }
 
+// Sizes in device-independent pixels: at a pixel ratio above 1 the windows
+// show the twins, of twice the pixels.
 TEST(Pictures, WindowsShowThemSignStretchedIconAtItsOwnSize) {
+  const qreal ratio = qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
   TForm3 notice;
-  EXPECT_EQ(notice.Image1->pixmap().size(), QSize(40, 40));
-  EXPECT_TRUE(notice.Image1->hasScaledContents());
-  EXPECT_EQ(notice.Image2->pixmap().size(), QSize(40, 40));
-  EXPECT_TRUE(notice.Image2->hasScaledContents());
+  for (const QLabel* image : {notice.Image1, notice.Image2}) {
+    EXPECT_EQ(image->pixmap().deviceIndependentSize().toSize(), QSize(40, 40));
+    EXPECT_EQ(image->pixmap().devicePixelRatio(), ratio);
+    EXPECT_TRUE(image->hasScaledContents());
+  }
   TAboutBox about;
-  EXPECT_EQ(about.ProgramIcon->pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(about.ProgramIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+  EXPECT_EQ(about.ProgramIcon->pixmap().devicePixelRatio(), ratio);
   EXPECT_FALSE(about.ProgramIcon->hasScaledContents());
 }
 

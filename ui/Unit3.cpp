@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "ui/artwork.h"
 #include "ui/window_style.h"
 
 TForm3* Form3 = nullptr;
@@ -13,7 +14,7 @@ QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) 
   image->setObjectName(QLatin1String(name));
   image->setGeometry(left, top, 41, 41);
   image->setScaledContents(true);
-  image->setPixmap(QPixmap(QStringLiteral(":/images/roadworks.png")));
+  image->setPixmap(LoadArtwork(QStringLiteral(":/images/roadworks.png")));
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "ui/artwork.h"
 #include "ui/home_page.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -48,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter,
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 33, 33);
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/icons/zolvex.png")));
+  ProgramIcon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
 
   ProductName = MakeLabel(Panel1, "ProductName", 64, 16, QStringLiteral("Product Name: Zolvex"));
   Version = MakeLabel(Panel1, "Version", 64, 40, QStringLiteral("Version: 1.0\u0430"));

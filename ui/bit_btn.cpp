@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/artwork.h"
+
 namespace {
 
 constexpr QRgb kOlive = 0xFF808000;
@@ -13,6 +15,7 @@ QPixmap CellWithOliveTransparent(const QPixmap& glyph, int cell) {
   const int side = glyph.width() / 2;
   QPixmap pixmap = glyph.copy(cell * side, 0, side, glyph.height());
   pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(kOlive), Qt::MaskInColor));
+  pixmap.setDevicePixelRatio(glyph.devicePixelRatio());
   return pixmap;
 }
 
@@ -32,11 +35,14 @@ TBitBtn* TBitBtn::MakeOk(QWidget* parent, const QString& caption) {
 }
 
 void TBitBtn::SetGlyph(const QString& resourcePath) {
-  const QPixmap glyph(resourcePath);
+  const QPixmap glyph = LoadArtwork(resourcePath, 1.0);
   if (glyph.isNull()) return;
+  // Both sizes, so that the icon is sharp on screens of either pixel ratio.
   QIcon icon;
-  icon.addPixmap(CellWithOliveTransparent(glyph, 0), QIcon::Normal);
-  icon.addPixmap(CellWithOliveTransparent(glyph, 1), QIcon::Disabled);
+  for (const QPixmap& cells : {glyph, LoadArtwork(resourcePath, 2.0)}) {
+    icon.addPixmap(CellWithOliveTransparent(cells, 0), QIcon::Normal);
+    icon.addPixmap(CellWithOliveTransparent(cells, 1), QIcon::Disabled);
+  }
   setIcon(icon);
   setIconSize(QSize(glyph.width() / 2, glyph.height()));
 }
