@@ -4,9 +4,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -97,11 +99,26 @@ void ExpectFits(const QTabBar* bar) {
   }
 }
 
+// A label must not run under a field or a button beside it.
+void ExpectClearOfInputs(const QLabel* label, const QWidget& window) {
+  const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
+  for (const QWidget* input : window.findChildren<QWidget*>()) {
+    const bool takesInput = qobject_cast<const QLineEdit*>(input) != nullptr ||
+                            qobject_cast<const QAbstractButton*>(input) != nullptr;
+    if (!takesInput || !input->isVisibleTo(&window)) continue;
+    const QRect inputArea(input->mapTo(&window, QPoint(0, 0)), input->size());
+    EXPECT_FALSE(area.intersects(inputArea)) << NameOf(label) << " runs under " << NameOf(input);
+  }
+}
+
 // Every visible captioned control of the shown window `window`.
 void ExpectEveryCaptionFits(const QWidget& window) {
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (!control->isVisibleTo(&window)) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(control)) ExpectFits(label);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      ExpectFits(label);
+      ExpectClearOfInputs(label, window);
+    }
     if (const auto* box = qobject_cast<const QCheckBox*>(control)) ExpectFits(box);
     if (const auto* button = qobject_cast<const QPushButton*>(control)) ExpectFits(button);
     if (const auto* bar = qobject_cast<const QTabBar*>(control)) ExpectFits(bar);
