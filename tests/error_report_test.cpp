@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
+#include <string>
 
 #include "calc/errors.h"
 #include "tests/modal_runner.h"
@@ -48,6 +49,14 @@ TEST_F(RunHandlerTest, EscapingFailureGoesToTheDefaultReportCaptionedWithTheTitl
 
   EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"),
                                                            QStringLiteral("'abc' is not a valid floating point value.")}}));
+}
+
+TEST_F(RunHandlerTest, ConversionMessageKeepsATypedNulAndWhatFollowsIt) {
+  using namespace std::string_literals;
+  RunHandler([] { throw calc::EConvertError("'1\0002' is not a valid floating point value"s); });
+
+  const QString want = QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("2' is not a valid floating point value.");
+  EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"), want}}));
 }
 
 TEST_F(RunHandlerTest, HandlerThatReturnsReportsNothing) {
