@@ -46,7 +46,7 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
-# Each fuzz target for FUZZ_SECONDS, in parallel, from its seed corpus.
+# Each fuzz target to 10 million runs or FUZZ_SECONDS, in parallel, from its seed corpus.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZOLVEX_UI=OFF -DZOLVEX_TESTS=OFF -DZOLVEX_FUZZ=ON $(CMAKE_ARGS)
