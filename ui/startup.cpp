@@ -21,20 +21,28 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
 
-  // Created in this order and destroyed in the reverse one, after the loop.
-  const auto form1 = std::make_unique<TForm1>();
-  Form1 = form1.get();
-  const auto form2 = std::make_unique<TForm2>();
-  Form2 = form2.get();
-  const auto form3 = std::make_unique<TForm3>();
-  Form3 = form3.get();
-  const auto aboutBox = std::make_unique<TAboutBox>();
-  AboutBox = aboutBox.get();
-  const auto form6 = std::make_unique<TForm6>();
-  Form6 = form6.get();
+  {
+    // Created in this order and destroyed in the reverse one, after the loop.
+    const auto form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    const auto form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    const auto form3 = std::make_unique<TForm3>();
+    Form3 = form3.get();
+    const auto aboutBox = std::make_unique<TAboutBox>();
+    AboutBox = aboutBox.get();
+    const auto form6 = std::make_unique<TForm6>();
+    Form6 = form6.get();
 
-  if (windowsCreated) windowsCreated();
-  Form1->show();
-  QApplication::exec();
+    if (windowsCreated) windowsCreated();
+    Form1->show();
+    QApplication::exec();
+  }
+  // No pointer outlives its window.
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  AboutBox = nullptr;
+  Form6 = nullptr;
   return 0;
 }

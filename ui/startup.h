@@ -7,7 +7,8 @@
 // object with the title "Zolvex", creates the windows in their fixed order
 // (Form1, Form2, Form3, AboutBox, Form6), shows Form1 and runs the event loop
 // until the application is ended. The windows are destroyed in the reverse
-// order after the loop. Returns 0, the process's exit code.
+// order after the loop, and their pointers are cleared. Returns 0, the
+// process's exit code.
 //
 // `windowsCreated`, when given, runs once every window exists, just before the
 // main window is shown (the start-up benchmark ends the run from there).

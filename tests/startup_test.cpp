@@ -1,0 +1,65 @@
+// Start-up as the program runs it: its own application object, the windows,
+// the loop, the end. Each case runs the whole start-up once, in turn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/application_end.h"
+#include "ui/startup.h"
+
+namespace {
+
+int RunWith(const std::function<void()>& windowsCreated) {
+  char name[] = "zolvex";
+  char* argv[] = {name, nullptr};
+  return RunZolvex(1, argv, windowsCreated);
+}
+
+TEST(StartUp, EveryWindowExistsBeforeTheMainWindowIsShownAndOnlyItIsShown) {
+  bool created = false;
+  bool shownInLoop = false;
+  bool dialogsHidden = false;
+  const int code = RunWith([&] {
+    created = true;
+    // Queued first, so that a failed check below cannot leave the loop running.
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+      shownInLoop = Form1 != nullptr && Form1->isVisible();
+      dialogsHidden = Form2 != nullptr && !Form2->isVisible() && !Form3->isVisible() && !AboutBox->isVisible() &&
+                      !Form6->isVisible();
+      QCoreApplication::exit(0);
+    });
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_NE(Form2, nullptr);
+    ASSERT_NE(Form3, nullptr);
+    ASSERT_NE(AboutBox, nullptr);
+    ASSERT_NE(Form6, nullptr);
+    EXPECT_EQ(Form2->objectName(), QStringLiteral("Form2"));
+    EXPECT_EQ(Form3->objectName(), QStringLiteral("Form3"));
+    EXPECT_EQ(AboutBox->objectName(), QStringLiteral("AboutBox"));
+    EXPECT_EQ(Form6->objectName(), QStringLiteral("Form6"));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Zolvex"));
+  });
+  EXPECT_TRUE(created);
+  EXPECT_TRUE(shownInLoop);
+  EXPECT_TRUE(dialogsHidden);
+  EXPECT_EQ(code, 0);
+}
+
+TEST(StartUp, EndingTheApplicationReturnsZeroAndClearsTheWindowPointers) {
+  const int code = RunWith([] { QTimer::singleShot(0, Form1, [] { EndApplication(); }); });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(Form2, nullptr);
+  EXPECT_EQ(Form3, nullptr);
+  EXPECT_EQ(AboutBox, nullptr);
+  EXPECT_EQ(Form6, nullptr);
+}
+
+}  // namespace
