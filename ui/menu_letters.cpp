@@ -88,10 +88,13 @@ TLetterChoice ChooseByLetter(const QStringList& captions, int current, const QSt
 
 TMenuLetters::TMenuLetters(QWidget* window, QMenuBar* bar, const QString& taken) : QObject(bar), bar_(bar) {
   bar->installEventFilter(this);
-  const QString takenFolded = Folded(taken);
+  // A shortcut's key is the letter's upper case by Qt's own Unicode tables, as
+  // Qt forms the keys of key events; the locale's rules (ICU, whose start-up
+  // costs a quarter of a megabyte) serve the typed letters only, at key time.
+  const QString takenFolded = taken.toUpper();
   for (QAction* action : ChoosableActions(bar)) {
     if (QMenu* menu = action->menu()) menu->installEventFilter(this);
-    const QString first = Folded(action->text().left(1));
+    const QString first = action->text().left(1).toUpper();
     if (first.isEmpty() || takenFolded.contains(first)) continue;
     auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(first.front().unicode()))),
                                    window);
