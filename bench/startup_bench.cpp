@@ -4,8 +4,9 @@
 // run alternately, so that drift in the machine's load touches both alike.
 //
 // Counters: median wall time (ms) and median peak resident set (MiB, from
-// wait4's ru_maxrss) of each, and the ratios zolvex / bare. The targets are a
-// time ratio of at most 1.5 and a resident-set ratio of at most 1.25.
+// wait4's ru_maxrss) of each, and the ratios zolvex / bare; the label says
+// whether each ratio meets its target (time at most 1.5, peak resident set at
+// most 1.25). The benchmark only reports: a missed target does not fail it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -26,20 +27,17 @@ constexpr double kRssTarget = 1.25;
 constexpr int kPairs = 40;
 
 struct ProcessRun {
-  double milliseconds;
-  double peakRssMiB;
+  bool ok = false;
+  double seconds = 0;
+  double peakRssMiB = 0;
 };
 
-// Runs `path` with QT_QPA_PLATFORM=offscreen to its end. A probe that fails
-// to start or exits other than with 0 aborts the benchmark: its figures
-// would measure something else.
+// Runs `path` with QT_QPA_PLATFORM=offscreen to its end. A probe that cannot
+// be started or exits other than with 0 gives no figures (ok is false).
 ProcessRun RunProbe(const char* path) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("fork");
-    std::exit(2);
-  }
+  if (pid < 0) return {};
   if (pid == 0) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Qt's start-up warnings (no XDG_RUNTIME_DIR and the like) would break up
@@ -47,21 +45,14 @@ ProcessRun RunProbe(const char* path) {
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet < 0 || dup2(quiet, STDERR_FILENO) < 0) _exit(126);
     execl(path, path, static_cast<char*>(nullptr));
-    std::perror(path);
     _exit(127);
   }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) {
-    std::perror("wait4");
-    std::exit(2);
-  }
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
   const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s did not exit with 0 (status %d)\n", path, status);
-    std::exit(2);
-  }
-  return {std::chrono::duration<double, std::milli>(end - start).count(),
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return {true, std::chrono::duration<double>(end - start).count(),
           static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }
 
@@ -71,24 +62,33 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// One iteration starts both probes, in turn first; the iteration's time is
+// the program's, so the time column is its mean start-up.
 void BM_StartupToFirstPaint(benchmark::State& state) {
   std::vector<double> zolvexMs, bareMs, zolvexMiB, bareMiB;
   // One run of each before measuring: the libraries into the page cache.
-  RunProbe(ZOLVEX_PROBE);
-  RunProbe(BARE_PROBE);
+  if (!RunProbe(ZOLVEX_PROBE).ok || !RunProbe(BARE_PROBE).ok) {
+    state.SkipWithError("a probe did not start, or did not exit with 0");
+    return;
+  }
   bool zolvexFirst = true;
   for (auto _ : state) {
-    for (int pair = 0; pair < kPairs; ++pair, zolvexFirst = !zolvexFirst) {
-      const ProcessRun first = RunProbe(zolvexFirst ? ZOLVEX_PROBE : BARE_PROBE);
-      const ProcessRun second = RunProbe(zolvexFirst ? BARE_PROBE : ZOLVEX_PROBE);
-      const ProcessRun& zolvex = zolvexFirst ? first : second;
-      const ProcessRun& bare = zolvexFirst ? second : first;
-      zolvexMs.push_back(zolvex.milliseconds);
-      bareMs.push_back(bare.milliseconds);
-      zolvexMiB.push_back(zolvex.peakRssMiB);
-      bareMiB.push_back(bare.peakRssMiB);
+    const ProcessRun first = RunProbe(zolvexFirst ? ZOLVEX_PROBE : BARE_PROBE);
+    const ProcessRun second = RunProbe(zolvexFirst ? BARE_PROBE : ZOLVEX_PROBE);
+    const ProcessRun& zolvex = zolvexFirst ? first : second;
+    const ProcessRun& bare = zolvexFirst ? second : first;
+    zolvexFirst = !zolvexFirst;
+    if (!zolvex.ok || !bare.ok) {
+      state.SkipWithError("a probe did not exit with 0");
+      break;
     }
+    state.SetIterationTime(zolvex.seconds);
+    zolvexMs.push_back(zolvex.seconds * 1000);
+    bareMs.push_back(bare.seconds * 1000);
+    zolvexMiB.push_back(zolvex.peakRssMiB);
+    bareMiB.push_back(bare.peakRssMiB);
   }
+  if (zolvexMs.empty()) return;
   const double zMs = Median(zolvexMs), bMs = Median(bareMs);
   const double zMiB = Median(zolvexMiB), bMiB = Median(bareMiB);
   state.counters["zolvex_ms"] = zMs;
@@ -104,6 +104,6 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   state.SetLabel(label);
 }
 
-BENCHMARK(BM_StartupToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
