@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/app_windows.h"
 #include "ui/bit_btn.h"
 #include "ui/label.h"
 
@@ -44,20 +44,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   explicit MainWindowTest(char separator = ',') : separator_(separator) {
     QCoreApplication::setApplicationName(QStringLiteral("Zolvex"));
-    form1_ = std::make_unique<TForm1>();
-    Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    form3_ = std::make_unique<TForm3>();
-    Form3 = form3_.get();
-    aboutBox_ = std::make_unique<TAboutBox>();
-    AboutBox = aboutBox_.get();
-    form6_ = std::make_unique<TForm6>();
-    Form6 = form6_.get();
     Form1->show();
   }
-
-  ~MainWindowTest() override { Form1 = nullptr, Form2 = nullptr, Form3 = nullptr, AboutBox = nullptr, Form6 = nullptr; }
 
   // Runs `action`, which should show one modal window; returns that window's
   // objectName (empty when none came: the watchdog then fails the test).
@@ -77,11 +65,7 @@ class MainWindowTest : public ::testing::Test {
   ScopedDecimalSeparator separator_;
   ScopedMessageRecorder messages_;
   ScopedEndRecorder end_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm3> form3_;
-  std::unique_ptr<TAboutBox> aboutBox_;
-  std::unique_ptr<TForm6> form6_;
+  TApplicationWindows windows_;
 };
 
 ShownMessage ErrorMessage(const QString& text) { return {QStringLiteral("Error"), text}; }

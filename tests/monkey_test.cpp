@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -43,6 +42,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/app_windows.h"
 #include "ui/application_end.h"
 #include "ui/bit_btn.h"
 #include "ui/label.h"
@@ -208,16 +208,6 @@ class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest() {
     QCoreApplication::setApplicationName(QStringLiteral("Zolvex"));
-    form1_ = std::make_unique<TForm1>();
-    Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    form3_ = std::make_unique<TForm3>();
-    Form3 = form3_.get();
-    aboutBox_ = std::make_unique<TAboutBox>();
-    AboutBox = aboutBox_.get();
-    form6_ = std::make_unique<TForm6>();
-    Form6 = form6_.get();
     savedEnder_ = SetApplicationEnder([this] { ++endRequests_; });
     savedShower_ = SetMessageShower([this](const QString& caption, const QString& text) { Show(caption, text); });
     savedHandler_ = qInstallMessageHandler(RecordQtMessage);
@@ -234,7 +224,6 @@ class MonkeyTest : public ::testing::Test {
     qInstallMessageHandler(savedHandler_);
     SetMessageShower(savedShower_);
     SetApplicationEnder(savedEnder_);
-    Form1 = nullptr, Form2 = nullptr, Form3 = nullptr, AboutBox = nullptr, Form6 = nullptr;
   }
 
   // Records a message and now and then shows the real box, which the closer
@@ -423,11 +412,7 @@ class MonkeyTest : public ::testing::Test {
   calc::testing::ScopedDecimalSeparator separator_{','};
   Random random_{kSeed};
   ModalCloser closer_{random_};
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm3> form3_;
-  std::unique_ptr<TAboutBox> aboutBox_;
-  std::unique_ptr<TForm6> form6_;
+  TApplicationWindows windows_;
   std::function<void()> savedEnder_;
   TMessageShower savedShower_;
   QtMessageHandler savedHandler_ = nullptr;
