@@ -53,7 +53,7 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_DIR)/fuzz
 
-# Each dialog window rendered off screen into docs/screenshots/.
+# Each window rendered off screen into docs/screenshots/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/screenshots/zolvex_screenshots docs/screenshots
 

@@ -1,6 +1,7 @@
-// Renders each dialog window off screen into a PNG file:
+// Renders each window off screen into a PNG file:
 //   zolvex_screenshots OUTPUT_DIR
-// The result window shows the cost of the main window's default plan.
+// Numbers are written as under Russian regional settings; the result window
+// shows the cost of the main window's default plan.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -8,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "calc/money.h"
 #include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
+#include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
@@ -43,6 +46,7 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  calc::SetDecimalSeparator(',');
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
     return 2;
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Shot shots[] = {
+      {"main_window.png", [] { return std::make_unique<TForm1>(); }},
       {"result.png", ResultWindowForDefaultPlan},
       {"notice.png", [] { return std::make_unique<TForm3>(); }},
       {"about.png", [] { return std::make_unique<TAboutBox>(); }},
