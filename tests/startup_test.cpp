@@ -12,6 +12,7 @@
 #include "ui/Unit6.h"
 #include "ui/application_end.h"
 #include "ui/startup.h"
+#include "ui/window_style.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST(StartUp, EveryWindowExistsBeforeTheMainWindowIsShownAndOnlyItIsShown) {
     EXPECT_EQ(Form6->objectName(), QStringLiteral("Form6"));
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Zolvex"));
+    // Every widget starts in the windows' font, message boxes included.
+    EXPECT_EQ(QApplication::font(), WindowFont());
   });
   EXPECT_TRUE(created);
   EXPECT_TRUE(shownInLoop);

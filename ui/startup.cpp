@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/app_windows.h"
 #include "ui/qt_translations.h"
+#include "ui/window_style.h"
 
 int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreated) {
   calc::ReadDecimalSeparator();
@@ -16,6 +17,10 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
+  // The windows' font for every widget from the start: an edit field lays out
+  // its text in the application font while it is being made, before it takes
+  // its window's, which would load a second typeface for nothing.
+  QApplication::setFont(WindowFont());
 
   {
     const TApplicationWindows windows;
