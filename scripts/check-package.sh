@@ -9,6 +9,8 @@
 # fails: with status 0 it never entered its event loop, with any other status
 # it crashed or could not load a library or the platform plug-in. A slow
 # machine only makes the check see less of the start, never fail it.
+# Then it runs once more in a virtual X server, where Enter right after
+# start (the focus is on the exit button) must end it with status 0.
 #
 # Usage: scripts/check-package.sh   (BUILD=dir picks the build folder, as for make)
 set -euo pipefail
@@ -73,5 +75,24 @@ case "$run_status" in
   124) echo "started: still running after ${run_seconds} s" ;;
   0) echo "FAIL: the program ended by itself with status 0 before ${run_seconds} s"; exit 1 ;;
   *) echo "FAIL: the program ended with status $run_status before ${run_seconds} s"; exit 1 ;;
+esac
+
+echo "== the unpacked program under X, ended by Enter"
+cat >"$root/enter.sh" <<'SCRIPT'
+"$1" & pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zolvex 1\.0a$' | head -n 1)
+if [ -z "$win" ]; then kill "$pid"; wait "$pid"; exit 90; fi
+xdotool windowfocus --sync "$win" key Return
+timeout 20 tail --pid="$pid" -f /dev/null || { kill "$pid"; exit 91; }
+wait "$pid"
+SCRIPT
+x_status=0
+env XDG_RUNTIME_DIR="$root/runtime" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$root/enter.sh" "$program" || x_status=$?
+case "$x_status" in
+  0) echo "ended by Enter with status 0" ;;
+  90) echo "FAIL: no window \"Zolvex 1.0a\" appeared within 20 s"; exit 1 ;;
+  91) echo "FAIL: Enter did not end the program within 20 s"; exit 1 ;;
+  *) echo "FAIL: the program ended with status $x_status"; exit 1 ;;
 esac
 echo "package check passed"

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 locales
   libx11-dev
-  librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev
+  librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev xdotool
 )
 locales_wanted=(ru_RU.UTF-8 de_DE.UTF-8 en_US.UTF-8 ps_AF.UTF-8)
 
