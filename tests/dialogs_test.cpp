@@ -192,6 +192,31 @@ TEST(DialogWindows, HaveTheirTitleClientSizeAndAFixedDialogFrame) {
   }
 }
 
+// The window exists at once; its controls come at the first showing.
+TEST(DialogWindows, MakeTheirControlsAtTheFirstShowing) {
+  for (const DialogKind& kind : AllDialogKinds()) {
+    SCOPED_TRACE(kind.name);
+    const std::unique_ptr<TPlacedDialog> window = kind.make();
+    EXPECT_FALSE(window->ControlsMade());
+    EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty());
+    window->show();
+    EXPECT_TRUE(window->ControlsMade());
+    EXPECT_FALSE(window->findChildren<QWidget*>().isEmpty());
+    window->hide();
+  }
+}
+
+// Or at the first use of a control, even through a copy made before.
+TEST(DialogWindows, MakeTheirControlsAtTheFirstUseOfOne) {
+  TForm6 form;
+  const TDialogControl<TBitBtn> ok = form.BitBtn1;
+  EXPECT_FALSE(form.ControlsMade());
+  EXPECT_EQ(ok->objectName(), QStringLiteral("BitBtn1"));
+  EXPECT_TRUE(form.ControlsMade());
+  EXPECT_EQ(ok.get(), form.findChild<TBitBtn*>(QStringLiteral("BitBtn1")));
+  EXPECT_EQ(form.Memo1.get(), form.findChild<TMemo*>(QStringLiteral("Memo1")));
+}
+
 // Fonts and text colours.
 struct FontCase {
   const char* window;
@@ -217,6 +242,7 @@ TEST(DialogWindows, TextsUseTheirFontsAndColours) {
       if (kind.name == std::string(c.window)) window = kind.make();
     }
     ASSERT_NE(window, nullptr);
+    window->show();  // a dialog window makes its controls at its first showing
     auto* control = window->findChild<QWidget*>(QLatin1String(c.control));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->font().pixelSize(), c.pixelSize);

@@ -27,28 +27,32 @@ TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   setWindowTitle(QStringLiteral("Результат"));
   setAccessibleName(windowTitle());
   setAccessibleDescription(QStringLiteral("Стоимость тарифа за месяц в у.е. и в рублях"));
+}
 
+void TForm2::CreateControls() {
   Label1 = MakeLabel(this, "Label1", 80, 56, QStringLiteral("В месяц вы заплатите:"), kClBlue);
   Label2 = MakeLabel(this, "Label2", 96, 96, QStringLiteral("Label2"), kClRed);
   Label3 = MakeLabel(this, "Label3", 96, 128, QStringLiteral("Label3"), kClRed);
 
-  BitBtn1 = TBitBtn::MakeOk(this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(288, 160, 75, 25);
-  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
-  connect(BitBtn1, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
+  auto* ok = TBitBtn::MakeOk(this);
+  BitBtn1 = ok;
+  ok->setObjectName(QStringLiteral("BitBtn1"));
+  ok->setGeometry(288, 160, 75, 25);
+  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  connect(ok, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 
   // The labels take no focus for it: the focus stays on OK.
-  N1 = new QAction(QStringLiteral("Копировать"), this);
-  N1->setObjectName(QStringLiteral("N1"));
-  N1->setShortcut(QKeySequence::Copy);
-  N1->setShortcutContext(Qt::WindowShortcut);
-  addAction(N1);
-  for (TLabel* amount : {Label2, Label3}) {
-    amount->addAction(N1);
+  auto* copy = new QAction(QStringLiteral("Копировать"), this);
+  N1 = copy;
+  copy->setObjectName(QStringLiteral("N1"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  addAction(copy);
+  for (TLabel* amount : {Label2.get(), Label3.get()}) {
+    amount->addAction(copy);
     amount->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
-  connect(N1, &QAction::triggered, this, &TForm2::N1Click);
+  connect(copy, &QAction::triggered, this, &TForm2::N1Click);
 }
 
 void TForm2::N1Click() {

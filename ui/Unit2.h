@@ -15,13 +15,13 @@ class TForm2 : public TPlacedDialog {
  public:
   explicit TForm2(QWidget* parent = nullptr);
 
-  TLabel* Label1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TBitBtn* BitBtn1;
+  TDialogControl<TLabel> Label1{this};
+  TDialogControl<TLabel> Label2{this};
+  TDialogControl<TLabel> Label3{this};
+  TDialogControl<TBitBtn> BitBtn1{this};
   // "Копировать", Ctrl+C in the window and the context menu of Label2 and
   // Label3: the two result lines to the clipboard.
-  QAction* N1;
+  TDialogControl<QAction> N1{this};
 
   // The OK button's click: asks the window to close.
   void BitBtn1Click();
@@ -29,6 +29,7 @@ class TForm2 : public TPlacedDialog {
   void N1Click();
 
  protected:
+  void CreateControls() override;
   // The focus is on BitBtn1 at every showing.
   QWidget* FocusAtShowing() override;
   void showEvent(QShowEvent* event) override;

@@ -27,23 +27,28 @@ TForm3::TForm3(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   setWindowTitle(QStringLiteral(" "));
   setAccessibleName(QStringLiteral("Сложный тариф"));
   setAccessibleDescription(QStringLiteral("Раздел еще в разработке"));
+}
 
-  Label1 = new TLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
-  SetTextColour(Label1, QColor::fromRgb(kClBlue));
-  Label1->move(72, 56);
-  Label1->setText(QStringLiteral("Извините, но раздел еще в разработке"));
+void TForm3::CreateControls() {
+  auto* notice = new TLabel(this);
+  Label1 = notice;
+  notice->setObjectName(QStringLiteral("Label1"));
+  notice->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
+  SetTextColour(notice, QColor::fromRgb(kClBlue));
+  notice->move(72, 56);
+  notice->setText(QStringLiteral("Извините, но раздел еще в разработке"));
 
   Image1 = MakeRoadWorksSign(this, "Image1", 16, 40);
   Image2 = MakeRoadWorksSign(this, "Image2", 424, 40);
 
-  Bevel1 = new TBevel(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setGeometry(8, 104, 457, 4);
+  auto* bevel = new TBevel(this);
+  Bevel1 = bevel;
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setGeometry(8, 104, 457, 4);
 
-  BitBtn1 = TBitBtn::MakeOk(this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(392, 120, 75, 25);
-  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  auto* ok = TBitBtn::MakeOk(this);
+  BitBtn1 = ok;
+  ok->setObjectName(QStringLiteral("BitBtn1"));
+  ok->setGeometry(392, 120, 75, 25);
+  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
 }

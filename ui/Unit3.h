@@ -15,11 +15,14 @@ class TForm3 : public TPlacedDialog {
  public:
   explicit TForm3(QWidget* parent = nullptr);
 
-  TLabel* Label1;
-  QLabel* Image1;  // the road-works sign, stretched to the box
-  QLabel* Image2;
-  TBevel* Bevel1;
-  TBitBtn* BitBtn1;
+  TDialogControl<TLabel> Label1{this};
+  TDialogControl<QLabel> Image1{this};  // the road-works sign, stretched to the box
+  TDialogControl<QLabel> Image2{this};
+  TDialogControl<TBevel> Bevel1{this};
+  TDialogControl<TBitBtn> BitBtn1{this};
+
+ protected:
+  void CreateControls() override;
 };
 
 // Created at start-up, lives to the end of the run.

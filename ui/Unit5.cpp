@@ -40,37 +40,43 @@ TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter,
   setWindowTitle(QStringLiteral("About"));
   setAccessibleName(QStringLiteral("О программе"));
   setAccessibleDescription(QStringLiteral("Название, версия и автор программы, ссылка на ее страницу"));
+}
 
-  Panel1 = new TPanel(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(8, 8, 281, 137);
+void TAboutBox::CreateControls() {
+  auto* panel = new TPanel(this);
+  Panel1 = panel;
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setGeometry(8, 8, 281, 137);
 
-  ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setGeometry(8, 8, 33, 33);
-  ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ProgramIcon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
+  auto* icon = new QLabel(panel);
+  ProgramIcon = icon;
+  icon->setObjectName(QStringLiteral("ProgramIcon"));
+  icon->setGeometry(8, 8, 33, 33);
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  icon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
 
-  ProductName = MakeLabel(Panel1, "ProductName", 64, 16, QStringLiteral("Product Name: Zolvex"));
-  Version = MakeLabel(Panel1, "Version", 64, 40, QStringLiteral("Version: 1.0\u0430"));
-  Copyright = MakeLabel(Panel1, "Copyright", 8, 64, QStringLiteral("Copyright:"));
-  Label2 = MakeLabel(Panel1, "Label2", 64, 64, QStringLiteral("Orbekin"));
+  ProductName = MakeLabel(panel, "ProductName", 64, 16, QStringLiteral("Product Name: Zolvex"));
+  Version = MakeLabel(panel, "Version", 64, 40, QStringLiteral("Version: 1.0\u0430"));
+  Copyright = MakeLabel(panel, "Copyright", 8, 64, QStringLiteral("Copyright:"));
+  Label2 = MakeLabel(panel, "Label2", 64, 64, QStringLiteral("Orbekin"));
 
-  LMDSimpleLabel1 = new TLinkLabel(Panel1);
-  LMDSimpleLabel1->setObjectName(QStringLiteral("LMDSimpleLabel1"));
-  LMDSimpleLabel1->move(104, 64);
-  LMDSimpleLabel1->setText(HomePageAddress());
-  LMDSimpleLabel1->SetJump(QUrl(HomePageAddress()));
-  LMDSimpleLabel1->setAccessibleDescription(QStringLiteral("Открывает страницу программы в браузере"));
+  auto* link = new TLinkLabel(panel);
+  LMDSimpleLabel1 = link;
+  link->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+  link->move(104, 64);
+  link->setText(HomePageAddress());
+  link->SetJump(QUrl(HomePageAddress()));
+  link->setAccessibleDescription(QStringLiteral("Открывает страницу программы в браузере"));
 
-  Comments = MakeWrappedLabel(Panel1, "Comments", QRect(8, 88, 52, 13), QStringLiteral("Comments:"));
-  Label1 = MakeWrappedLabel(Panel1, "Label1", QRect(64, 88, 193, 33),
+  Comments = MakeWrappedLabel(panel, "Comments", QRect(8, 88, 52, 13), QStringLiteral("Comments:"));
+  Label1 = MakeWrappedLabel(panel, "Label1", QRect(64, 88, 193, 33),
                             QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона"));
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(111, 164, 75, 25);
-  OKButton->setDefault(true);
-  OKButton->setAccessibleDescription(QStringLiteral("Закрывает окно"));
-  connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = ok;
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setGeometry(111, 164, 75, 25);
+  ok->setDefault(true);
+  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  connect(ok, &QPushButton::clicked, this, [this] { done(1); });
 }

@@ -17,16 +17,19 @@ class TAboutBox : public TPlacedDialog {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 
-  TPanel* Panel1;
-  QLabel* ProgramIcon;  // the program's icon at its own 32 x 32 size
-  TLabel* ProductName;
-  TLabel* Version;
-  TLabel* Copyright;
-  TLabel* Label2;
-  TLinkLabel* LMDSimpleLabel1;
-  TLabel* Comments;
-  TLabel* Label1;
-  QPushButton* OKButton;
+  TDialogControl<TPanel> Panel1{this};
+  TDialogControl<QLabel> ProgramIcon{this};  // the program's icon at its own 32 x 32 size
+  TDialogControl<TLabel> ProductName{this};
+  TDialogControl<TLabel> Version{this};
+  TDialogControl<TLabel> Copyright{this};
+  TDialogControl<TLabel> Label2{this};
+  TDialogControl<TLinkLabel> LMDSimpleLabel1{this};
+  TDialogControl<TLabel> Comments{this};
+  TDialogControl<TLabel> Label1{this};
+  TDialogControl<QPushButton> OKButton{this};
+
+ protected:
+  void CreateControls() override;
 };
 
 // Created at start-up, lives to the end of the run.

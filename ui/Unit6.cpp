@@ -25,15 +25,19 @@ TForm6::TForm6(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSiz
   setWindowTitle(QStringLiteral("История версий"));
   setAccessibleName(windowTitle());
   setAccessibleDescription(QStringLiteral("Версии программы и адрес для пожеланий"));
+}
 
-  Memo1 = new TMemo(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(16, 16, 537, 233);
-  Memo1->SetLines(HistoryLines());
-  Memo1->setAccessibleName(windowTitle());
+void TForm6::CreateControls() {
+  auto* memo = new TMemo(this);
+  Memo1 = memo;
+  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setGeometry(16, 16, 537, 233);
+  memo->SetLines(HistoryLines());
+  memo->setAccessibleName(windowTitle());
 
-  BitBtn1 = TBitBtn::MakeOk(this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(472, 280, 75, 25);
-  BitBtn1->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  auto* ok = TBitBtn::MakeOk(this);
+  BitBtn1 = ok;
+  ok->setObjectName(QStringLiteral("BitBtn1"));
+  ok->setGeometry(472, 280, 75, 25);
+  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
 }

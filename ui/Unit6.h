@@ -12,8 +12,11 @@ class TForm6 : public TPlacedDialog {
  public:
   explicit TForm6(QWidget* parent = nullptr);
 
-  TMemo* Memo1;
-  TBitBtn* BitBtn1;
+  TDialogControl<TMemo> Memo1{this};
+  TDialogControl<TBitBtn> BitBtn1{this};
+
+ protected:
+  void CreateControls() override;
 };
 
 // Created at start-up, lives to the end of the run.

@@ -29,6 +29,17 @@ TPlacedDialog::TPlacedDialog(TPosition position, const QSize& clientSize, QWidge
   setSizeGripEnabled(false);
 }
 
+void TPlacedDialog::MakeControls() {
+  if (controlsMade_) return;
+  controlsMade_ = true;  // before creating: the creation itself uses the controls
+  CreateControls();
+}
+
+void TPlacedDialog::setVisible(bool visible) {
+  if (visible) MakeControls();
+  QDialog::setVisible(visible);
+}
+
 QWidget* TPlacedDialog::FocusAtShowing() {
   if (lastFocus_ != nullptr && lastFocus_->isEnabled() && lastFocus_->isVisibleTo(this)) return lastFocus_;
   return FirstInTabOrder();

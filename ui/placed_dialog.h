@@ -14,6 +14,11 @@
 // close box and Alt+F4 still close. Focus: at the first showing it goes to the
 // first control in tab order that takes it, later to the control that had it
 // when the window was last hidden (FocusAtShowing can override that).
+//
+// The window itself exists from its construction; its controls are made once,
+// at the first showing or, before that, at the first use of one of them
+// through its TDialogControl member. Start-up makes every dialog window but
+// shows none, so it does not pay for their controls.
 class TPlacedDialog : public QDialog {
   Q_OBJECT
 
@@ -24,7 +29,17 @@ class TPlacedDialog : public QDialog {
   // Whether the first showing has decided the window's place.
   bool Placed() const { return placed_; }
 
+  // Makes the window's controls unless they are made already.
+  void MakeControls();
+  bool ControlsMade() const { return controlsMade_; }
+
+  // Showing makes the controls first.
+  void setVisible(bool visible) override;
+
  protected:
+  // Creates the window's controls; run once, by MakeControls.
+  virtual void CreateControls() {}
+
   // The control that gets the focus when the window is shown.
   virtual QWidget* FocusAtShowing();
 
@@ -37,7 +52,37 @@ class TPlacedDialog : public QDialog {
 
   TPosition position_;
   bool placed_ = false;
+  bool controlsMade_ = false;
   QPointer<QWidget> lastFocus_;
+};
+
+// A control of a TPlacedDialog, used as a pointer to it: any use makes the
+// window's controls first. The window's CreateControls assigns it. A copy
+// (as in a braced list of controls) stands for the same member, so it reads
+// the control even when it was copied before the controls were made.
+template <class TControl>
+class TDialogControl {
+ public:
+  explicit TDialogControl(TPlacedDialog* window) : window_(window), slot_(&control_) {}
+  TDialogControl(const TDialogControl& other) : window_(other.window_), slot_(other.slot_) {}
+
+  TDialogControl& operator=(const TDialogControl&) = delete;
+  TDialogControl& operator=(TControl* control) {
+    *slot_ = control;
+    return *this;
+  }
+
+  TControl* get() const {
+    window_->MakeControls();
+    return *slot_;
+  }
+  operator TControl*() const { return get(); }
+  TControl* operator->() const { return get(); }
+
+ private:
+  TPlacedDialog* window_;
+  TControl* control_ = nullptr;
+  TControl** slot_;  // this member's control_, or the copied member's
 };
 
 #endif  // UI_PLACED_DIALOG_H
