@@ -55,6 +55,27 @@ TEST(StartUp, EveryWindowExistsBeforeTheMainWindowIsShownAndOnlyItIsShown) {
   EXPECT_EQ(code, 0);
 }
 
+// Qt's catalogue comes after the start-up, once the main window is painted.
+TEST(StartUp, QtsOwnTextsBecomeRussianOnceTheMainWindowIsPainted) {
+  const auto translated = [] { return QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"); };
+  bool beforeShowing = true;
+  bool later = false;
+  const int code = RunWith([&] {
+    beforeShowing = translated();
+    auto* poll = new QTimer(Form1);
+    QObject::connect(poll, &QTimer::timeout, Form1, [&] {
+      if (!translated()) return;
+      later = true;
+      QCoreApplication::exit(0);
+    });
+    poll->start(10);
+    QTimer::singleShot(10000, Form1, [] { QCoreApplication::exit(0); });  // a watchdog, should it never come
+  });
+  EXPECT_FALSE(beforeShowing);
+  EXPECT_TRUE(later);
+  EXPECT_EQ(code, 0);
+}
+
 TEST(StartUp, EndingTheApplicationReturnsZeroAndClearsTheWindowPointers) {
   const int code = RunWith([] { QTimer::singleShot(0, Form1, [] { EndApplication(); }); });
   EXPECT_EQ(code, 0);

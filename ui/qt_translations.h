@@ -2,6 +2,7 @@
 #define UI_QT_TRANSLATIONS_H
 
 class QCoreApplication;
+class QWidget;
 
 // Qt's own texts (the standard context menu of an edit field or of the
 // version-history text box, and the like) in Russian, as the rest of the
@@ -12,5 +13,13 @@ class QCoreApplication;
 //
 // The program's own buttons keep the caption "OK": they set it themselves.
 bool InstallRussianQtTranslations(QCoreApplication& application);
+
+// Installs the catalogue as above, but out of the way of the start-up: a
+// moment (kTranslationsDelayMs) after the first painting of `window`, or at
+// the application's first key or button press (before that press is
+// delivered) if it comes sooner. Every text Qt shows in answer to the user is
+// then Russian.
+inline constexpr int kTranslationsDelayMs = 100;
+void InstallRussianQtTranslationsAfterFirstPaint(QCoreApplication& application, QWidget* window);
 
 #endif  // UI_QT_TRANSLATIONS_H

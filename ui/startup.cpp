@@ -12,7 +12,6 @@
 int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreated) {
   calc::ReadDecimalSeparator();
   QApplication application(argc, argv);
-  InstallRussianQtTranslations(application);  // Qt's own texts in Russian, as the windows' own
   // The application title, the caption of the default error report. Not set
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
@@ -24,6 +23,8 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
 
   {
     const TApplicationWindows windows;
+    // Qt's own texts in Russian, as the windows' own; not needed to paint.
+    InstallRussianQtTranslationsAfterFirstPaint(application, Form1);
     if (windowsCreated) windowsCreated();
     Form1->show();
     QApplication::exec();
