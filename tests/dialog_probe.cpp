@@ -13,10 +13,10 @@
 
 const std::vector<DialogKind>& AllDialogKinds() {
   static const std::vector<DialogKind> kinds = {
-      {"Form2", [] { return std::unique_ptr<TPlacedDialog>(new TForm2); }},
-      {"Form3", [] { return std::unique_ptr<TPlacedDialog>(new TForm3); }},
-      {"AboutBox", [] { return std::unique_ptr<TPlacedDialog>(new TAboutBox); }},
-      {"Form6", [] { return std::unique_ptr<TPlacedDialog>(new TForm6); }},
+      {"Form2", [](TControlsAt at) { return std::unique_ptr<TPlacedDialog>(new TForm2(nullptr, at)); }},
+      {"Form3", [](TControlsAt at) { return std::unique_ptr<TPlacedDialog>(new TForm3(nullptr, at)); }},
+      {"AboutBox", [](TControlsAt at) { return std::unique_ptr<TPlacedDialog>(new TAboutBox(nullptr, at)); }},
+      {"Form6", [](TControlsAt at) { return std::unique_ptr<TPlacedDialog>(new TForm6(nullptr, at)); }},
   };
   return kinds;
 }

@@ -7,14 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "ui/placed_dialog.h"
+
 class QDialog;
 class QWidget;
-class TPlacedDialog;
 
 // A dialog window of the program, made fresh for each test.
 struct DialogKind {
   const char* name;
-  std::function<std::unique_ptr<TPlacedDialog>()> make;
+  std::function<std::unique_ptr<TPlacedDialog>(TControlsAt)> makeAt;
+
+  std::unique_ptr<TPlacedDialog> make() const { return makeAt(TControlsAt::Construction); }
 };
 
 // The four dialog windows, in start-up order.

@@ -192,11 +192,23 @@ TEST(DialogWindows, HaveTheirTitleClientSizeAndAFixedDialogFrame) {
   }
 }
 
-// The window exists at once; its controls come at the first showing.
-TEST(DialogWindows, MakeTheirControlsAtTheFirstShowing) {
+// Made as other code makes them, the windows have their controls at once,
+// for findChild as for their members.
+TEST(DialogWindows, MakeTheirControlsAsTheyAreConstructed) {
   for (const DialogKind& kind : AllDialogKinds()) {
     SCOPED_TRACE(kind.name);
     const std::unique_ptr<TPlacedDialog> window = kind.make();
+    EXPECT_TRUE(window->ControlsMade());
+    EXPECT_FALSE(window->findChildren<QAbstractButton*>().isEmpty());  // its OK button
+  }
+}
+
+// As start-up makes them, the window exists at once and its controls come at
+// the first showing.
+TEST(DialogWindows, MakeTheirControlsAtTheFirstShowingWhenDeferred) {
+  for (const DialogKind& kind : AllDialogKinds()) {
+    SCOPED_TRACE(kind.name);
+    const std::unique_ptr<TPlacedDialog> window = kind.makeAt(TControlsAt::FirstUse);
     EXPECT_FALSE(window->ControlsMade());
     EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty());
     window->show();
@@ -207,8 +219,8 @@ TEST(DialogWindows, MakeTheirControlsAtTheFirstShowing) {
 }
 
 // Or at the first use of a control, even through a copy made before.
-TEST(DialogWindows, MakeTheirControlsAtTheFirstUseOfOne) {
-  TForm6 form;
+TEST(DialogWindows, MakeTheirControlsAtTheFirstUseOfOneWhenDeferred) {
+  TForm6 form(nullptr, TControlsAt::FirstUse);
   const TDialogControl<TBitBtn> ok = form.BitBtn1;
   EXPECT_FALSE(form.ControlsMade());
   EXPECT_EQ(ok->objectName(), QStringLiteral("BitBtn1"));

@@ -22,11 +22,12 @@ TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
+TForm2::TForm2(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат"));
   setAccessibleName(windowTitle());
   setAccessibleDescription(QStringLiteral("Стоимость тарифа за месяц в у.е. и в рублях"));
+  MakeControlsAt(controlsAt);
 }
 
 void TForm2::CreateControls() {

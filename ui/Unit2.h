@@ -13,7 +13,7 @@ class TForm2 : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit TForm2(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
 
   TDialogControl<TLabel> Label1{this};
   TDialogControl<TLabel> Label2{this};

@@ -35,11 +35,12 @@ TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, co
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
+TAboutBox::TAboutBox(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
   setAccessibleName(QStringLiteral("О программе"));
   setAccessibleDescription(QStringLiteral("Название, версия и автор программы, ссылка на ее страницу"));
+  MakeControlsAt(controlsAt);
 }
 
 void TAboutBox::CreateControls() {

@@ -15,7 +15,7 @@ class TAboutBox : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit TAboutBox(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
 
   TDialogControl<TPanel> Panel1{this};
   TDialogControl<QLabel> ProgramIcon{this};  // the program's icon at its own 32 x 32 size

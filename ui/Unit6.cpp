@@ -20,11 +20,12 @@ QStringList HistoryLines() {
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent) : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
+TForm6::TForm6(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("История версий"));
   setAccessibleName(windowTitle());
   setAccessibleDescription(QStringLiteral("Версии программы и адрес для пожеланий"));
+  MakeControlsAt(controlsAt);
 }
 
 void TForm6::CreateControls() {

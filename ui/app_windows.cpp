@@ -8,9 +8,9 @@
 
 namespace {
 
-template <class TWindow>
-void Create(std::unique_ptr<TWindow>& owner, TWindow*& global) {
-  owner = std::make_unique<TWindow>();
+template <class TWindow, class... TArgs>
+void Create(std::unique_ptr<TWindow>& owner, TWindow*& global, TArgs... args) {
+  owner = std::make_unique<TWindow>(args...);
   global = owner.get();
 }
 
@@ -22,12 +22,12 @@ void Destroy(std::unique_ptr<TWindow>& owner, TWindow*& global) {
 
 }  // namespace
 
-TApplicationWindows::TApplicationWindows() {
+TApplicationWindows::TApplicationWindows(TControlsAt dialogControls) {
   Create(form1_, Form1);
-  Create(form2_, Form2);
-  Create(form3_, Form3);
-  Create(aboutBox_, AboutBox);
-  Create(form6_, Form6);
+  Create(form2_, Form2, nullptr, dialogControls);
+  Create(form3_, Form3, nullptr, dialogControls);
+  Create(aboutBox_, AboutBox, nullptr, dialogControls);
+  Create(form6_, Form6, nullptr, dialogControls);
 }
 
 TApplicationWindows::~TApplicationWindows() {

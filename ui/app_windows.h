@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "ui/placed_dialog.h"
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -12,9 +14,10 @@ class TForm6;
 // The program's five windows, created in start-up order (main, result,
 // notice, About, version history), each global window pointer set as its
 // window is created; destroyed in the reverse order, the pointers cleared.
+// `dialogControls` says when the four dialog windows make their controls.
 class TApplicationWindows {
  public:
-  TApplicationWindows();
+  explicit TApplicationWindows(TControlsAt dialogControls = TControlsAt::Construction);
   ~TApplicationWindows();
   TApplicationWindows(const TApplicationWindows&) = delete;
   TApplicationWindows& operator=(const TApplicationWindows&) = delete;

@@ -16,9 +16,14 @@
 // when the window was last hidden (FocusAtShowing can override that).
 //
 // The window itself exists from its construction; its controls are made once,
-// at the first showing or, before that, at the first use of one of them
-// through its TDialogControl member. Start-up makes every dialog window but
-// shows none, so it does not pay for their controls.
+// by the derived window's constructor (TControlsAt::Construction) or else at
+// the first showing or, before that, at the first use of one of them through
+// its TDialogControl member.
+// When a dialog window makes its controls: as it is constructed, or only at
+// its first showing or the first use of a control (start-up's choice, so that
+// the hidden windows cost it nothing).
+enum class TControlsAt { Construction, FirstUse };
+
 class TPlacedDialog : public QDialog {
   Q_OBJECT
 
@@ -31,6 +36,11 @@ class TPlacedDialog : public QDialog {
 
   // Makes the window's controls unless they are made already.
   void MakeControls();
+  // The end of a derived window's constructor: makes the controls now when
+  // `at` asks for it.
+  void MakeControlsAt(TControlsAt at) {
+    if (at == TControlsAt::Construction) MakeControls();
+  }
   bool ControlsMade() const { return controlsMade_; }
 
   // Showing makes the controls first.

@@ -22,7 +22,8 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   QApplication::setFont(WindowFont());
 
   {
-    const TApplicationWindows windows;
+    // The hidden dialog windows make their controls when first shown or used.
+    const TApplicationWindows windows(TControlsAt::FirstUse);
     // Qt's own texts in Russian, as the windows' own; not needed to paint.
     InstallRussianQtTranslationsAfterFirstPaint(application, Form1);
     if (windowsCreated) windowsCreated();
