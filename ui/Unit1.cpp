@@ -22,6 +22,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/application_end.h"
+#include "ui/artwork.h"
 #include "ui/bevel.h"
 #include "ui/bit_btn.h"
 #include "ui/error_report.h"
@@ -128,7 +129,7 @@ TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zolvex 1.0a"));
   setAccessibleDescription(QStringLiteral("Расчет месячной стоимости тарифа сотового телефона"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
+  setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   setFont(WindowFont());
   resize(kInsideFrame);
   CreateControls();
@@ -257,14 +258,14 @@ void TForm1::CreateMenu() {
   setMenuBar(MainMenu1);
 
   N11 = Named(MainMenu1->addMenu(QStringLiteral("Расчет")), "N11");
-  N1 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
-  N4 = Named(N11->addAction(QIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
+  N1 = Named(N11->addAction(ArtworkIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
+  N4 = Named(N11->addAction(ArtworkIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
              "N4");
   N11->setFont(WindowFont());  // a sub-menu is a window of its own: the font does not pass on to it
   N21 = Named(MainMenu1->addMenu(QStringLiteral("Справка")), "N21");
   N21->setFont(WindowFont());
-  N2 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
-  N3 = Named(N21->addAction(QIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
+  N2 = Named(N21->addAction(ArtworkIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
+  N3 = Named(N21->addAction(ArtworkIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
   N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
 
   // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.

@@ -1,6 +1,7 @@
 #ifndef UI_ARTWORK_H
 #define UI_ARTWORK_H
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -20,5 +21,8 @@ QPixmap LoadArtwork(const QString& path, qreal ratio);
 
 // The same for the application's highest device pixel ratio.
 QPixmap LoadArtwork(const QString& path);
+
+// The picture and its twin as an icon.
+QIcon ArtworkIcon(const QString& path);
 
 #endif  // UI_ARTWORK_H

@@ -6,6 +6,8 @@
 #include "calc/money.h"
 #include "ui/Unit1.h"
 #include "ui/app_windows.h"
+#include "ui/artwork.h"
+#include "ui/program_style.h"
 #include "ui/qt_translations.h"
 #include "ui/window_style.h"
 
@@ -15,11 +17,12 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   // The application title, the caption of the default error report. Not set
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zolvex.png")));
+  QApplication::setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   // The windows' font for every widget from the start: an edit field lays out
   // its text in the application font while it is being made, before it takes
   // its window's, which would load a second typeface for nothing.
   QApplication::setFont(WindowFont());
+  QApplication::setStyle(new TProgramStyle);
 
   {
     // The hidden dialog windows make their controls when first shown or used.

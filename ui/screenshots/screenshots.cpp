@@ -17,6 +17,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/program_style.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  QApplication::setStyle(new TProgramStyle);
   calc::SetDecimalSeparator(',');
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);

@@ -1,0 +1,22 @@
+#ifndef UI_PROGRAM_STYLE_H
+#define UI_PROGRAM_STYLE_H
+
+#include <QProxyStyle>
+
+// The platform's style, with what the main window's first painting would
+// otherwise read from the style's picture files drawn here: the menu bar's
+// extension arrow and the group boxes' frame, an etched line. Reading those
+// files loads every image format plug-in.
+class TProgramStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  TProgramStyle();
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+#endif  // UI_PROGRAM_STYLE_H
