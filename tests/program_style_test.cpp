@@ -1,9 +1,11 @@
-// The program's style draws the pictures it takes over itself.
+// The program's style draws the frames and the picture it takes over itself.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QImage>
 #include <QPalette>
+#include <QPainter>
+#include <QStyleOption>
 
 #include "ui/program_style.h"
 
@@ -35,6 +37,27 @@ TEST(ProgramStyle, FramesAGroupBoxWithAnEtchedLineHalfATextLineDown) {
   EXPECT_EQ(image.pixel(0, 30), palette.color(QPalette::Mid).rgb());
   EXPECT_EQ(image.pixel(1, 30), palette.color(QPalette::Light).rgb());
   EXPECT_NE(image.pixel(50, top - 1), palette.color(QPalette::Mid).rgb());
+}
+
+// Raised and opaque: light on the top and left, dark on the bottom and right.
+TEST(ProgramStyle, FramesThePagesPaneRaisedInOpaqueLines) {
+  TProgramStyle style;
+  const QPalette palette = style.standardPalette();
+  QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QStyleOptionTabWidgetFrame option;
+  option.rect = image.rect();
+  option.palette = palette;
+  {
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter);
+  }
+  EXPECT_EQ(image.pixel(50, 0), palette.color(QPalette::Light).rgb());
+  EXPECT_EQ(image.pixel(0, 30), palette.color(QPalette::Light).rgb());
+  EXPECT_EQ(image.pixel(50, 59), palette.color(QPalette::Dark).rgb());
+  EXPECT_EQ(image.pixel(99, 30), palette.color(QPalette::Dark).rgb());
+  EXPECT_EQ(image.pixel(50, 58), palette.color(QPalette::Mid).rgb());
+  EXPECT_EQ(image.pixel(98, 30), palette.color(QPalette::Mid).rgb());
 }
 
 }  // namespace

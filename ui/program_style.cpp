@@ -20,26 +20,52 @@ QIcon ExtensionArrow(const QColor& colour) {
   return QIcon(pixmap);
 }
 
+// A group box: a dark line with a light one inside and below it, from half a
+// text line down, where a caption would stand.
+void DrawEtchedFrame(const QStyleOption& option, QPainter& painter) {
+  QRect box = option.rect.adjusted(0, 0, -1, -1);
+  box.setTop(std::max(box.top(), option.fontMetrics.height() / 2 - 1));
+  painter.save();
+  painter.setPen(option.palette.color(QPalette::Mid));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  painter.setPen(option.palette.color(QPalette::Light));
+  painter.drawRect(box.adjusted(1, 1, 0, 0));
+  painter.restore();
+}
+
+// The pages' pane: light on the top and left, dark on the bottom and right,
+// all opaque (a translucent line would be blended on helper threads).
+void DrawRaisedFrame(const QStyleOption& option, QPainter& painter) {
+  const QRect box = option.rect;
+  painter.save();
+  painter.setPen(option.palette.color(QPalette::Light));
+  painter.drawLine(box.topLeft(), box.topRight());
+  painter.drawLine(box.topLeft(), box.bottomLeft());
+  painter.setPen(option.palette.color(QPalette::Dark));
+  painter.drawLine(box.bottomLeft(), box.bottomRight());
+  painter.drawLine(box.topRight(), box.bottomRight());
+  painter.setPen(option.palette.color(QPalette::Mid));
+  painter.drawLine(box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1));
+  painter.drawLine(box.topRight() + QPoint(-1, 1), box.bottomRight() + QPoint(-1, -1));
+  painter.restore();
+}
+
 }  // namespace
 
 TProgramStyle::TProgramStyle() : QProxyStyle() {}
 
 void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-  if (element != PE_FrameGroupBox) {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    return;
+  switch (element) {
+    case PE_FrameGroupBox:
+      DrawEtchedFrame(*option, *painter);
+      return;
+    case PE_FrameTabWidget:
+      DrawRaisedFrame(*option, *painter);
+      return;
+    default:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
-  // A dark line with a light one inside and below it, from half a text line
-  // down, where a caption would stand.
-  QRect box = option->rect.adjusted(0, 0, -1, -1);
-  box.setTop(std::max(box.top(), option->fontMetrics.height() / 2 - 1));
-  painter->save();
-  painter->setPen(option->palette.color(QPalette::Mid));
-  painter->drawRect(box.adjusted(0, 0, -1, -1));
-  painter->setPen(option->palette.color(QPalette::Light));
-  painter->drawRect(box.adjusted(1, 1, 0, 0));
-  painter->restore();
 }
 
 QIcon TProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -5,8 +5,9 @@
 
 // The platform's style, with what the main window's first painting would
 // otherwise read from the style's picture files drawn here: the menu bar's
-// extension arrow and the group boxes' frame, an etched line. Reading those
-// files loads every image format plug-in.
+// extension arrow and the group boxes' frame, an etched line (reading those
+// files loads every image format plug-in); and the pages' pane in opaque
+// lines, which need no blending on helper threads.
 class TProgramStyle : public QProxyStyle {
   Q_OBJECT
 
