@@ -2,19 +2,7 @@
 
 #include <QPainter>
 
-namespace {
-
-// A one-pixel box: `topLeft` along the top and left edges, `bottomRight`
-// along the bottom and right edges, which also take the top-right and
-// bottom-left corners. Filled rectangles stay sharp at any pixel ratio.
-void DrawBox(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-  painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
-
-}  // namespace
+#include "ui/frame_box.h"
 
 TBevel::TBevel(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 

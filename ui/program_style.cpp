@@ -1,9 +1,11 @@
 #include "ui/program_style.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <QStyleOption>
 #include <QPixmap>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "ui/frame_box.h"
 
 namespace {
 
@@ -23,31 +25,19 @@ QIcon ExtensionArrow(const QColor& colour) {
 // A group box: a dark line with a light one inside and below it, from half a
 // text line down, where a caption would stand.
 void DrawEtchedFrame(const QStyleOption& option, QPainter& painter) {
-  QRect box = option.rect.adjusted(0, 0, -1, -1);
+  QRect box = option.rect;
   box.setTop(std::max(box.top(), option.fontMetrics.height() / 2 - 1));
-  painter.save();
-  painter.setPen(option.palette.color(QPalette::Mid));
-  painter.drawRect(box.adjusted(0, 0, -1, -1));
-  painter.setPen(option.palette.color(QPalette::Light));
-  painter.drawRect(box.adjusted(1, 1, 0, 0));
-  painter.restore();
+  const QColor dark = option.palette.color(QPalette::Mid);
+  const QColor light = option.palette.color(QPalette::Light);
+  DrawBox(painter, box.adjusted(0, 0, -1, -1), dark, dark);
+  DrawBox(painter, box.adjusted(1, 1, 0, 0), light, light);
 }
 
 // The pages' pane: light on the top and left, dark on the bottom and right,
 // all opaque (a translucent line would be blended on helper threads).
 void DrawRaisedFrame(const QStyleOption& option, QPainter& painter) {
-  const QRect box = option.rect;
-  painter.save();
-  painter.setPen(option.palette.color(QPalette::Light));
-  painter.drawLine(box.topLeft(), box.topRight());
-  painter.drawLine(box.topLeft(), box.bottomLeft());
-  painter.setPen(option.palette.color(QPalette::Dark));
-  painter.drawLine(box.bottomLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomRight());
-  painter.setPen(option.palette.color(QPalette::Mid));
-  painter.drawLine(box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1));
-  painter.drawLine(box.topRight() + QPoint(-1, 1), box.bottomRight() + QPoint(-1, -1));
-  painter.restore();
+  DrawBox(painter, option.rect, option.palette.color(QPalette::Light), option.palette.color(QPalette::Dark));
+  DrawBottomRightEdges(painter, option.rect.adjusted(1, 1, -1, -1), option.palette.color(QPalette::Mid));
 }
 
 }  // namespace
