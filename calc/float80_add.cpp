@@ -103,9 +103,27 @@ TExtended SubMags(TExtended a, TExtended b, bool sign, FpEnv& env) {
   return AddOrSubMagsNormal(NormExpSig(a), NormExpSig(b), sign, true, env);
 }
 
+// Both operands subnormal or zero: their significand fields add or subtract
+// exactly, and a carry into the integer bit makes the smallest normal number.
+TExtended AddTinyFields(std::uint64_t sigA, std::uint64_t sigB, bool sign, bool subtract) {
+  if (!subtract) {
+    const std::uint64_t sum = sigA + sigB;
+    return Pack(sign, (sum & kIntBit) != 0 ? 1 : 0, sum);
+  }
+  if (sigA == sigB) return Zero(false);
+  if (sigA < sigB) {
+    std::swap(sigA, sigB);
+    sign = !sign;
+  }
+  return Pack(sign, 0, sigA - sigB);
+}
+
+constexpr bool IsTinyField(TExtended a) { return a.Exp() == 0 && (a.Signif() & kIntBit) == 0; }
+
 // NaNs, infinities, zeros and subnormals, kept out of line so that the
 // common path stays small.
 [[gnu::noinline]] TExtended AddSignedSpecial(TExtended a, TExtended b, bool signA, bool subtract, FpEnv& env) {
+  if (IsTinyField(a) && IsTinyField(b)) return AddTinyFields(a.Signif(), b.Signif(), signA, subtract);
   if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b, env);
   return subtract ? SubMags(a, b, signA, env) : AddMags(a, b, signA, env);
 }
