@@ -35,11 +35,8 @@ void TForm2::CreateControls() {
   Label2 = MakeLabel(this, "Label2", 96, 96, QStringLiteral("Label2"), kClRed);
   Label3 = MakeLabel(this, "Label3", 96, 128, QStringLiteral("Label3"), kClRed);
 
-  auto* ok = TBitBtn::MakeOk(this);
+  auto* ok = MakeOkButton({288, 160, 75, 25});
   BitBtn1 = ok;
-  ok->setObjectName(QStringLiteral("BitBtn1"));
-  ok->setGeometry(288, 160, 75, 25);
-  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
   connect(ok, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 
   // The labels take no focus for it: the focus stays on OK.

@@ -47,9 +47,5 @@ void TForm3::CreateControls() {
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setGeometry(8, 104, 457, 4);
 
-  auto* ok = TBitBtn::MakeOk(this);
-  BitBtn1 = ok;
-  ok->setObjectName(QStringLiteral("BitBtn1"));
-  ok->setGeometry(392, 120, 75, 25);
-  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  BitBtn1 = MakeOkButton({392, 120, 75, 25});
 }

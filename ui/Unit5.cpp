@@ -78,6 +78,6 @@ void TAboutBox::CreateControls() {
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setGeometry(111, 164, 75, 25);
   ok->setDefault(true);
-  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  DescribeAsClosing(ok);
   connect(ok, &QPushButton::clicked, this, [this] { done(1); });
 }

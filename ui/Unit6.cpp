@@ -36,9 +36,5 @@ void TForm6::CreateControls() {
   memo->SetLines(HistoryLines());
   memo->setAccessibleName(windowTitle());
 
-  auto* ok = TBitBtn::MakeOk(this);
-  BitBtn1 = ok;
-  ok->setObjectName(QStringLiteral("BitBtn1"));
-  ok->setGeometry(472, 280, 75, 25);
-  ok->setAccessibleDescription(QStringLiteral("Закрывает окно"));
+  BitBtn1 = MakeOkButton({472, 280, 75, 25});
 }

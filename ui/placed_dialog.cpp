@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QShowEvent>
 
+#include "ui/bit_btn.h"
 #include "ui/window_style.h"
 
 namespace {
@@ -33,6 +34,18 @@ void TPlacedDialog::MakeControls() {
   if (controlsMade_) return;
   controlsMade_ = true;  // before creating: the creation itself uses the controls
   CreateControls();
+}
+
+TBitBtn* TPlacedDialog::MakeOkButton(const QRect& box) {
+  auto* ok = TBitBtn::MakeOk(this);
+  ok->setObjectName(QStringLiteral("BitBtn1"));
+  ok->setGeometry(box);
+  DescribeAsClosing(ok);
+  return ok;
+}
+
+void TPlacedDialog::DescribeAsClosing(QWidget* button) {
+  button->setAccessibleDescription(QStringLiteral("Закрывает окно"));
 }
 
 void TPlacedDialog::setVisible(bool visible) {

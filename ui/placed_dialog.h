@@ -6,6 +6,13 @@
 
 #include "ui/window_placement.h"
 
+class TBitBtn;
+
+// When a dialog window makes its controls: as it is constructed, or only at
+// its first showing or the first use of a control (start-up's choice, so that
+// the hidden windows cost it nothing).
+enum class TControlsAt { Construction, FirstUse };
+
 // The common frame of the program's dialog windows: a fixed dialog frame with
 // a title bar and close box only, no icon, a fixed client size, the windows'
 // font, and a place decided once, at the first showing, after the show event.
@@ -19,11 +26,6 @@
 // by the derived window's constructor (TControlsAt::Construction) or else at
 // the first showing or, before that, at the first use of one of them through
 // its TDialogControl member.
-// When a dialog window makes its controls: as it is constructed, or only at
-// its first showing or the first use of a control (start-up's choice, so that
-// the hidden windows cost it nothing).
-enum class TControlsAt { Construction, FirstUse };
-
 class TPlacedDialog : public QDialog {
   Q_OBJECT
 
@@ -49,6 +51,11 @@ class TPlacedDialog : public QDialog {
  protected:
   // Creates the window's controls; run once, by MakeControls.
   virtual void CreateControls() {}
+
+  // The window's OK button of the bitmap kind, "BitBtn1", in `box`.
+  TBitBtn* MakeOkButton(const QRect& box);
+  // Tells accessibility tools that `button` closes the window.
+  static void DescribeAsClosing(QWidget* button);
 
   // The control that gets the focus when the window is shown.
   virtual QWidget* FocusAtShowing();
