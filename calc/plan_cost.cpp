@@ -60,7 +60,7 @@ TPlanOutcome Calculate(const TPlanInputs& inputs) {
   CostArithmetic m;
 
   // 1. Share check: every share converted first, then added in order.
-  TMoney shares[6];
+  TMoney shares[kCallDirections];
   for (std::size_t i = 0; i < inputs.Directions.size(); ++i) {
     shares[i] = ParseMoney(inputs.Directions[i].ShareText);
   }

@@ -2,6 +2,7 @@
 #define CALC_PLAN_COST_H
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "calc/money.h"
@@ -14,11 +15,14 @@ struct TCallDirection {
   std::string PriceText;
 };
 
+// Three outgoing and three incoming.
+inline constexpr std::size_t kCallDirections = 6;
+
 // The texts of the plan's figure fields, unconverted (UTF-8), and the billing
 // mode. Directions: three outgoing, then three incoming, in window order.
 struct TPlanInputs {
   std::string FeeText;
-  std::array<TCallDirection, 6> Directions;
+  std::array<TCallDirection, kCallDirections> Directions;
   std::string MinutesText;
   std::string ShortShareText;
   std::string ShortSecondsText;

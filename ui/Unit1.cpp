@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <utility>
+#include <cstddef>
 
 #include "calc/money.h"
 #include "calc/plan_defaults.h"
@@ -237,13 +237,11 @@ void TForm1::CreateCallTable() {
                         QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"), {520, 120, 168, 26});
   Edit19 = MakeEdit(table, "Edit19", {552, 160, 89, kFieldHeight});
 
-  const std::pair<const QLabel*, std::pair<QLineEdit*, QLineEdit*>> rows[] = {
-      {Label3, {Edit2, Edit5}},    {Label4, {Edit3, Edit6}},    {Label6, {Edit4, Edit7}},
-      {Label11, {Edit10, Edit12}}, {Label13, {Edit11, Edit13}}, {Label12, {Edit14, Edit15}},
-  };
-  for (const auto& [row, fields] : rows) {
-    NameByRowAndColumn(fields.first, row, Label2);
-    NameByRowAndColumn(fields.second, row, Label5);
+  const QLabel* const rowCaptions[] = {Label3, Label4, Label6, Label11, Label13, Label12};
+  const auto fields = DirectionFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    NameByRowAndColumn(fields[i].Share, rowCaptions[i], Label2);
+    NameByRowAndColumn(fields[i].Price, rowCaptions[i], Label5);
   }
   Label32->setBuddy(Edit18);
   Edit18->setAccessibleDescription(QStringLiteral("Не больше 99"));
@@ -284,11 +282,10 @@ void TForm1::SetTabOrder() {
 void TForm1::SetDefaultTexts() {
   const calc::TPlanInputs defaults = calc::DefaultPlanInputs();
   Edit1->setText(FromUtf8(defaults.FeeText));
-  QLineEdit* const shares[] = {Edit2, Edit3, Edit4, Edit10, Edit11, Edit14};
-  QLineEdit* const prices[] = {Edit5, Edit6, Edit7, Edit12, Edit13, Edit15};
-  for (std::size_t i = 0; i < defaults.Directions.size(); ++i) {
-    shares[i]->setText(FromUtf8(defaults.Directions[i].ShareText));
-    prices[i]->setText(FromUtf8(defaults.Directions[i].PriceText));
+  const auto fields = DirectionFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i].Share->setText(FromUtf8(defaults.Directions[i].ShareText));
+    fields[i].Price->setText(FromUtf8(defaults.Directions[i].PriceText));
   }
   Edit8->setText(FromUtf8(defaults.MinutesText));
   Edit18->setText(FromUtf8(defaults.ShortShareText));
@@ -382,6 +379,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     BitBtn2->click();
 }
 
+std::array<TDirectionFields, calc::kCallDirections> TForm1::DirectionFields() const {
+  return {{{Edit2, Edit5}, {Edit3, Edit6}, {Edit4, Edit7}, {Edit10, Edit12}, {Edit11, Edit13}, {Edit14, Edit15}}};
+}
+
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) calc::ReadDecimalSeparator();
   QMainWindow::changeEvent(event);
@@ -391,14 +392,8 @@ calc::TPlanInputs GatherPlanInputs(const TForm1& form) {
   const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
   calc::TPlanInputs inputs;
   inputs.FeeText = text(form.Edit1);
-  inputs.Directions = {{
-      {text(form.Edit2), text(form.Edit5)},
-      {text(form.Edit3), text(form.Edit6)},
-      {text(form.Edit4), text(form.Edit7)},
-      {text(form.Edit10), text(form.Edit12)},
-      {text(form.Edit11), text(form.Edit13)},
-      {text(form.Edit14), text(form.Edit15)},
-  }};
+  const auto fields = form.DirectionFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) inputs.Directions[i] = {text(fields[i].Share), text(fields[i].Price)};
   inputs.MinutesText = text(form.Edit8);
   inputs.ShortShareText = text(form.Edit18);
   inputs.ShortSecondsText = text(form.Edit19);

@@ -2,6 +2,7 @@
 #define UI_UNIT1_H
 
 #include <QMainWindow>
+#include <array>
 
 #include "calc/plan_cost.h"
 
@@ -18,6 +19,12 @@ QT_END_NAMESPACE
 class TBevel;
 class TBitBtn;
 class TLabel;
+
+// A call direction's two fields in the call table.
+struct TDirectionFields {
+  QLineEdit* Share;
+  QLineEdit* Price;
+};
 
 // The main window: the plan's figure fields, the calculation command, the
 // menu, the turning away from the second page and the ways the program ends.
@@ -90,6 +97,9 @@ class TForm1 : public QMainWindow {
   QAction* N2;   // "Информация"
   QAction* N3;   // "О программе"
   QAction* N5;   // "ВЫХОД"
+
+  // Each call direction's fields, in the order of TPlanInputs::Directions.
+  std::array<TDirectionFields, calc::kCallDirections> DirectionFields() const;
 
  public slots:
   void FormShow();
