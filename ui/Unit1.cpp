@@ -71,16 +71,6 @@ TLabel* MakeHeader(QWidget* parent, const char* name, const QString& text, int l
   return label;
 }
 
-// A word-wrapped label in a box of its own.
-TLabel* MakeWrapped(QWidget* parent, const char* name, const QString& text, const QRect& box) {
-  auto* label = Named(new TLabel(parent), name);
-  label->SetAutoSize(false);
-  label->setWordWrap(true);
-  label->setText(text);
-  label->setGeometry(box);
-  return label;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& box) {
   auto* edit = Named(new QLineEdit(parent), name);
   edit->setGeometry(box);
@@ -230,11 +220,11 @@ void TForm1::CreateCallTable() {
   Edit14 = share("Edit14", 256);
   Edit15 = price("Edit15", 256);
 
-  Label32 = MakeWrapped(table, "Label32", QStringLiteral("Сколько % от всего времени вы говорите меньше минуты:"),
-                        {520, 48, 150, 26});
+  Label32 = MakeWrappedLabel(table, "Label32", {520, 48, 150, 26},
+                             QStringLiteral("Сколько % от всего времени вы говорите меньше минуты:"));
   Edit18 = MakeEdit(table, "Edit18", {552, 80, 89, kFieldHeight});
-  Label16 = MakeWrapped(table, "Label16",
-                        QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"), {520, 120, 168, 26});
+  Label16 = MakeWrappedLabel(table, "Label16", {520, 120, 168, 26},
+                             QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"));
   Edit19 = MakeEdit(table, "Edit19", {552, 160, 89, kFieldHeight});
 
   const QLabel* const rowCaptions[] = {Label3, Label4, Label6, Label11, Label13, Label12};

@@ -1,7 +1,6 @@
 #include "ui/Unit5.h"
 
 #include <QPixmap>
-#include <algorithm>
 
 #include "ui/artwork.h"
 #include "ui/home_page.h"
@@ -15,21 +14,6 @@ TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
   label->setObjectName(QLatin1String(name));
   label->move(left, top);
   label->setText(text);
-  return label;
-}
-
-// A word-wrapped label in a fixed box. Lines break between words only: the
-// box is widened to its widest word, which the stand-in font may draw wider
-// than the original font did ("Comments:" in 52 pixels). The word's width is
-// the one the wrapped text is laid out with, whole pixels rounded up.
-TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
-  auto* label = new TLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->SetAutoSize(false);
-  label->setWordWrap(true);
-  label->setText(text);
-  const int width = std::max(box.width(), WrappedTextWidth(label, box.width()));
-  label->setGeometry(QRect(box.topLeft(), QSize(width, box.height())));
   return label;
 }
 

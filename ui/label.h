@@ -29,4 +29,9 @@ class TLabel : public QLabel {
 // `width` pixels: no more than `width` unless a single word is wider.
 int WrappedTextWidth(const QLabel* label, int width);
 
+// A word-wrapped label named `name` in the fixed `box`. Lines break between
+// words only: the box is widened to its widest word, which the windows' font
+// may draw wider than the box allows.
+TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text);
+
 #endif  // UI_LABEL_H
