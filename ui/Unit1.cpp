@@ -56,19 +56,9 @@ TWidget* Named(TWidget* widget, const char* name) {
   return widget;
 }
 
-TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = Named(new TLabel(text, parent), name);
-  label->move(left, top);
-  return label;
-}
-
-TLabel* MakeHeader(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = Named(new TLabel(parent), name);
-  label->setFont(WindowFont(kNormalFontPixels, true));
-  SetTextColour(label, QColor::fromRgb(kClBlue));
-  label->setText(text);  // sized after the bold font is in place
-  label->move(left, top);
-  return label;
+// A column or section heading of the call table.
+TLabel* MakeHeader(QWidget* parent, const char* name, const QPoint& at, const QString& text) {
+  return MakeLabel(parent, name, at, text, WindowFont(kNormalFontPixels, true), QColor::fromRgb(kClBlue));
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& box) {
@@ -153,19 +143,19 @@ void TForm1::CreateControls() {
   GroupBox1 = Named(new QGroupBox(TabSheet1), "GroupBox1");
   GroupBox1->setGeometry(0, 4, 705, 433);
 
-  Label9 = MakeLabel(GroupBox1, "Label9", QStringLiteral("Абонентская плата:"), 16, 26);
+  Label9 = MakeLabel(GroupBox1, "Label9", {16, 26}, QStringLiteral("Абонентская плата:"));
   Edit1 = MakeEdit(GroupBox1, "Edit1", {128, 22, 97, 21});
   Label9->setBuddy(Edit1);  // the field's accessible name
   GroupBox2 = Named(new QGroupBox(GroupBox1), "GroupBox2");
   GroupBox2->setGeometry(0, 40, 705, 297);
   CreateCallTable();
-  Label7 = MakeLabel(GroupBox1, "Label7", QStringLiteral("Время выговоренное в месяц (в минутах):"), 16, 360);
+  Label7 = MakeLabel(GroupBox1, "Label7", {16, 360}, QStringLiteral("Время выговоренное в месяц (в минутах):"));
   Edit8 = MakeEdit(GroupBox1, "Edit8", {232, 352, 121, 21});
   Label7->setBuddy(Edit8);
   BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2");
   BitBtn2->setGeometry(592, 400, 105, 25);
   BitBtn2->setAccessibleDescription(QStringLiteral("Подсчитывает стоимость тарифа за месяц"));
-  Label8 = MakeLabel(GroupBox1, "Label8", QStringLiteral("Курс у.е. на день подсчета:"), 16, 392);
+  Label8 = MakeLabel(GroupBox1, "Label8", {16, 392}, QStringLiteral("Курс у.е. на день подсчета:"));
   Edit9 = MakeEdit(GroupBox1, "Edit9", {232, 384, 121, 21});
   Label8->setBuddy(Edit9);
 
@@ -186,10 +176,10 @@ void TForm1::CreateCallTable() {
   Bevel5 = MakeBevel(table, "Bevel5", {8, 144, 505, 4});
   Bevel6 = MakeBevel(table, "Bevel6", {8, 176, 505, 4});
 
-  Label1 = MakeHeader(table, "Label1", QStringLiteral("Исходящие"), 16, 8);
-  Label2 = MakeHeader(table, "Label2", QStringLiteral("% от времени"), 272, 8);
-  Label5 = MakeHeader(table, "Label5", QStringLiteral("цена за минуту (в у.е.)"), 368, 8);
-  Label10 = MakeHeader(table, "Label10", QStringLiteral("Входящие"), 16, 152);
+  Label1 = MakeHeader(table, "Label1", {16, 8}, QStringLiteral("Исходящие"));
+  Label2 = MakeHeader(table, "Label2", {272, 8}, QStringLiteral("% от времени"));
+  Label5 = MakeHeader(table, "Label5", {368, 8}, QStringLiteral("цена за минуту (в у.е.)"));
+  Label10 = MakeHeader(table, "Label10", {16, 152}, QStringLiteral("Входящие"));
 
   constexpr int kShareWidth = 73;
   constexpr int kPriceWidth = 105;
@@ -201,22 +191,22 @@ void TForm1::CreateCallTable() {
     return MakeEdit(table, name, {376, top, kPriceWidth, kFieldHeight});
   };
 
-  Label3 = MakeLabel(table, "Label3", QStringLiteral("звонки на мобильные телефоны свой компании:"), 11, 48);
+  Label3 = MakeLabel(table, "Label3", {11, 48}, QStringLiteral("звонки на мобильные телефоны свой компании:"));
   Edit2 = share("Edit2", 40);
   Edit5 = price("Edit5", 40);
-  Label4 = MakeLabel(table, "Label4", QStringLiteral("звонки на другие мобильные:"), 11, 80);
+  Label4 = MakeLabel(table, "Label4", {11, 80}, QStringLiteral("звонки на другие мобильные:"));
   Edit3 = share("Edit3", 72);
   Edit6 = price("Edit6", 72);
-  Label6 = MakeLabel(table, "Label6", QStringLiteral("звонки на городские номера:"), 11, 112);
+  Label6 = MakeLabel(table, "Label6", {11, 112}, QStringLiteral("звонки на городские номера:"));
   Edit4 = share("Edit4", 104);
   Edit7 = price("Edit7", 104);
-  Label11 = MakeLabel(table, "Label11", QStringLiteral("звонки со своих мобильных:"), 11, 192);
+  Label11 = MakeLabel(table, "Label11", {11, 192}, QStringLiteral("звонки со своих мобильных:"));
   Edit10 = share("Edit10", 184);
   Edit12 = price("Edit12", 184);
-  Label13 = MakeLabel(table, "Label13", QStringLiteral("звонки с мобильных других компаний:"), 11, 224);
+  Label13 = MakeLabel(table, "Label13", {11, 224}, QStringLiteral("звонки с мобильных других компаний:"));
   Edit11 = share("Edit11", 220);
   Edit13 = price("Edit13", 220);
-  Label12 = MakeLabel(table, "Label12", QStringLiteral("звонки с городских:"), 11, 256);
+  Label12 = MakeLabel(table, "Label12", {11, 256}, QStringLiteral("звонки с городских:"));
   Edit14 = share("Edit14", 256);
   Edit15 = price("Edit15", 256);
 

@@ -8,20 +8,6 @@
 
 TForm2* Form2 = nullptr;
 
-namespace {
-
-TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, QRgb colour) {
-  auto* label = new TLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
-  SetTextColour(label, QColor::fromRgb(colour));
-  label->move(left, top);
-  label->setText(text);
-  return label;
-}
-
-}  // namespace
-
 TForm2::TForm2(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат"));
@@ -31,9 +17,10 @@ TForm2::TForm2(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPositio
 }
 
 void TForm2::CreateControls() {
-  Label1 = MakeLabel(this, "Label1", 80, 56, QStringLiteral("В месяц вы заплатите:"), kClBlue);
-  Label2 = MakeLabel(this, "Label2", 96, 96, QStringLiteral("Label2"), kClRed);
-  Label3 = MakeLabel(this, "Label3", 96, 128, QStringLiteral("Label3"), kClRed);
+  const QFont large = WindowFont(kLargeFontPixels, /*bold=*/true);
+  Label1 = MakeLabel(this, "Label1", {80, 56}, QStringLiteral("В месяц вы заплатите:"), large, QColor::fromRgb(kClBlue));
+  Label2 = MakeLabel(this, "Label2", {96, 96}, QStringLiteral("Label2"), large, QColor::fromRgb(kClRed));
+  Label3 = MakeLabel(this, "Label3", {96, 128}, QStringLiteral("Label3"), large, QColor::fromRgb(kClRed));
 
   auto* ok = MakeOkButton({288, 160, 75, 25});
   BitBtn1 = ok;

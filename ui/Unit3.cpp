@@ -31,13 +31,8 @@ TForm3::TForm3(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPositio
 }
 
 void TForm3::CreateControls() {
-  auto* notice = new TLabel(this);
-  Label1 = notice;
-  notice->setObjectName(QStringLiteral("Label1"));
-  notice->setFont(WindowFont(kLargeFontPixels, /*bold=*/true));
-  SetTextColour(notice, QColor::fromRgb(kClBlue));
-  notice->move(72, 56);
-  notice->setText(QStringLiteral("Извините, но раздел еще в разработке"));
+  Label1 = MakeLabel(this, "Label1", {72, 56}, QStringLiteral("Извините, но раздел еще в разработке"),
+                     WindowFont(kLargeFontPixels, /*bold=*/true), QColor::fromRgb(kClBlue));
 
   Image1 = MakeRoadWorksSign(this, "Image1", 16, 40);
   Image2 = MakeRoadWorksSign(this, "Image2", 424, 40);

@@ -7,18 +7,6 @@
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-
-TLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-  auto* label = new TLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(left, top);
-  label->setText(text);
-  return label;
-}
-
-}  // namespace
-
 TAboutBox::TAboutBox(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
@@ -40,10 +28,10 @@ void TAboutBox::CreateControls() {
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
 
-  ProductName = MakeLabel(panel, "ProductName", 64, 16, QStringLiteral("Product Name: Zolvex"));
-  Version = MakeLabel(panel, "Version", 64, 40, QStringLiteral("Version: 1.0\u0430"));
-  Copyright = MakeLabel(panel, "Copyright", 8, 64, QStringLiteral("Copyright:"));
-  Label2 = MakeLabel(panel, "Label2", 64, 64, QStringLiteral("Orbekin"));
+  ProductName = MakeLabel(panel, "ProductName", {64, 16}, QStringLiteral("Product Name: Zolvex"));
+  Version = MakeLabel(panel, "Version", {64, 40}, QStringLiteral("Version: 1.0\u0430"));
+  Copyright = MakeLabel(panel, "Copyright", {8, 64}, QStringLiteral("Copyright:"));
+  Label2 = MakeLabel(panel, "Label2", {64, 64}, QStringLiteral("Orbekin"));
 
   auto* link = new TLinkLabel(panel);
   LMDSimpleLabel1 = link;

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "ui/window_style.h"
+
+namespace {
+
+TLabel* NamedLabel(QWidget* parent, const char* name) {
+  auto* label = new TLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
-
-TLabel::TLabel(const QString& text, QWidget* parent) : TLabel(parent) { setText(text); }
 
 void TLabel::setText(const QString& text) {
   QLabel::setText(text);
@@ -20,9 +30,25 @@ int WrappedTextWidth(const QLabel* label, int width) {
   return label->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).width();
 }
 
+TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text) {
+  auto* label = NamedLabel(parent, name);
+  label->move(at);
+  label->setText(text);
+  return label;
+}
+
+TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text, const QFont& font,
+                  QColor colour) {
+  auto* label = NamedLabel(parent, name);
+  label->setFont(font);
+  SetTextColour(label, colour);
+  label->move(at);
+  label->setText(text);  // sized in its own font
+  return label;
+}
+
 TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
-  auto* label = new TLabel(parent);
-  label->setObjectName(QLatin1String(name));
+  auto* label = NamedLabel(parent, name);
   label->SetAutoSize(false);
   label->setWordWrap(true);
   label->setText(text);

@@ -11,7 +11,6 @@ class TLabel : public QLabel {
 
  public:
   explicit TLabel(QWidget* parent = nullptr);
-  TLabel(const QString& text, QWidget* parent);
 
   // Hides QLabel::setText so that callers holding a TLabel* get the resizing.
   void setText(const QString& text);
@@ -28,6 +27,12 @@ class TLabel : public QLabel {
 // The width the text of the word-wrapped `label` takes when laid out in
 // `width` pixels: no more than `width` unless a single word is wider.
 int WrappedTextWidth(const QLabel* label, int width);
+
+// A label named `name` with its top-left corner at `at`, sized to `text`.
+TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text);
+// The same in `font`, with its text in `colour`.
+TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text, const QFont& font,
+                  QColor colour);
 
 // A word-wrapped label named `name` in the fixed `box`. Lines break between
 // words only: the box is widened to its widest word, which the windows' font
