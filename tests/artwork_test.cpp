@@ -15,8 +15,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
-#include "ui/artwork.h"
-#include "ui/bit_btn.h"
+#include "ui/widgets/artwork.h"
+#include "ui/widgets/bit_btn.h"
 
 namespace {
 

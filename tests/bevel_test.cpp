@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPalette>
 
-#include "ui/bevel.h"
+#include "ui/widgets/bevel.h"
 
 namespace {
 

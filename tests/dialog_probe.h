@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/placed_dialog.h"
+#include "ui/widgets/placed_dialog.h"
 
 class QDialog;
 class QWidget;

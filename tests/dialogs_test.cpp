@@ -23,8 +23,8 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/home_page.h"
-#include "ui/label.h"
-#include "ui/window_placement.h"
+#include "ui/platform/window_placement.h"
+#include "ui/widgets/label.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "calc/errors.h"
 #include "tests/modal_runner.h"
 #include "tests/recorders.h"
-#include "ui/error_report.h"
-#include "ui/message_dialog.h"
+#include "ui/platform/error_report.h"
+#include "ui/platform/message_dialog.h"
 
 namespace {
 

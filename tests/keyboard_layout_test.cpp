@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/keyboard_layout.h"
+#include "ui/platform/keyboard_layout.h"
 
 namespace {
 

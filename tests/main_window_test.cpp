@@ -27,8 +27,8 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/app_windows.h"
-#include "ui/bit_btn.h"
-#include "ui/label.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/label.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/menu_letters.h"
+#include "ui/platform/menu_letters.h"
 
 namespace {
 

@@ -43,10 +43,10 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/app_windows.h"
-#include "ui/application_end.h"
-#include "ui/bit_btn.h"
-#include "ui/label.h"
-#include "ui/message_dialog.h"
+#include "ui/platform/application_end.h"
+#include "ui/platform/message_dialog.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/label.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "ui/program_style.h"
+#include "ui/widgets/program_style.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "ui/Unit5.h"
-#include "ui/bit_btn.h"
-#include "ui/memo.h"
-#include "ui/message_dialog.h"
-#include "ui/qt_translations.h"
+#include "ui/platform/message_dialog.h"
+#include "ui/platform/qt_translations.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/memo.h"
 
 namespace {
 

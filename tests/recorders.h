@@ -10,8 +10,8 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/application_end.h"
-#include "ui/message_dialog.h"
+#include "ui/platform/application_end.h"
+#include "ui/platform/message_dialog.h"
 
 // Error boxes the code under test showed, recorded instead of shown: each
 // returns at once, as though its OK had been pressed.

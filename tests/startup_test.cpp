@@ -10,9 +10,9 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/application_end.h"
+#include "ui/platform/application_end.h"
 #include "ui/startup.h"
-#include "ui/window_style.h"
+#include "ui/widgets/window_style.h"
 
 namespace {
 

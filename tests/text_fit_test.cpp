@@ -22,8 +22,8 @@
 #include "tests/dialog_probe.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/message_dialog.h"
-#include "ui/placed_dialog.h"
+#include "ui/platform/message_dialog.h"
+#include "ui/widgets/placed_dialog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
-#include "ui/window_style.h"
+#include "ui/widgets/window_style.h"
 
 TForm2* Form2 = nullptr;
 

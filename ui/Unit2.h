@@ -3,9 +3,9 @@
 
 #include <QAction>
 
-#include "ui/bit_btn.h"
-#include "ui/label.h"
-#include "ui/placed_dialog.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/placed_dialog.h"
 
 // The result window: shows the monthly cost in conventional units (Label2)
 // and in roubles (Label3). The main window sets both texts, then calls exec().

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-#include "ui/artwork.h"
-#include "ui/window_style.h"
+#include "ui/widgets/artwork.h"
+#include "ui/widgets/window_style.h"
 
 TForm3* Form3 = nullptr;
 

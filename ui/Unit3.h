@@ -3,10 +3,10 @@
 
 #include <QLabel>
 
-#include "ui/bevel.h"
-#include "ui/bit_btn.h"
-#include "ui/label.h"
-#include "ui/placed_dialog.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/placed_dialog.h"
 
 // The notice window: the second calculation mode is still being developed.
 class TForm3 : public TPlacedDialog {

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-#include "ui/artwork.h"
 #include "ui/home_page.h"
+#include "ui/widgets/artwork.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/bevel.h"
-#include "ui/label.h"
-#include "ui/link_label.h"
-#include "ui/placed_dialog.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/link_label.h"
+#include "ui/widgets/placed_dialog.h"
 
 // The About window: product, version, maker, a one-sentence description and
 // the link to the program's home page.

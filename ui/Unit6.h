@@ -1,9 +1,9 @@
 #ifndef UI_UNIT6_H
 #define UI_UNIT6_H
 
-#include "ui/bit_btn.h"
-#include "ui/memo.h"
-#include "ui/placed_dialog.h"
+#include "ui/widgets/bit_btn.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/placed_dialog.h"
 
 // The version-history window: the program's versions in a read-only text box.
 class TForm6 : public TPlacedDialog {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/placed_dialog.h"
+#include "ui/widgets/placed_dialog.h"
 
 class TForm1;
 class TForm2;

@@ -6,10 +6,10 @@
 #include "calc/money.h"
 #include "ui/Unit1.h"
 #include "ui/app_windows.h"
-#include "ui/artwork.h"
-#include "ui/program_style.h"
-#include "ui/qt_translations.h"
-#include "ui/window_style.h"
+#include "ui/platform/qt_translations.h"
+#include "ui/widgets/artwork.h"
+#include "ui/widgets/program_style.h"
+#include "ui/widgets/window_style.h"
 
 int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreated) {
   calc::ReadDecimalSeparator();

@@ -17,7 +17,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/program_style.h"
+#include "ui/widgets/program_style.h"
 
 namespace {
 

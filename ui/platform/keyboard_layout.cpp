@@ -1,0 +1,86 @@
+#include "ui/platform/keyboard_layout.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <string>
+
+#if defined(ZOLVEX_HAVE_X11)
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace {
+
+// XKB has at most four groups.
+constexpr int kMaxGroups = 4;
+
+// The `index`-th NUL-ended field of `value`, or empty.
+std::string_view Field(std::string_view value, int index) {
+  for (int i = 0; i < index; ++i) {
+    const auto end = value.find('\0');
+    if (end == std::string_view::npos) return {};
+    value.remove_prefix(end + 1);
+  }
+  return value.substr(0, value.find('\0'));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+#if defined(ZOLVEX_HAVE_X11)
+
+std::string RulesNames(Display* display) {
+  const Atom property = XInternAtom(display, "_XKB_RULES_NAMES", True);
+  if (property == None) return {};
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_STRING,
+                                        &type, &format, &count, &remaining, &data);
+  std::string value;
+  if (status == Success && type == XA_STRING && format == 8 && data != nullptr)
+    value.assign(reinterpret_cast<const char*>(data), count);
+  if (data != nullptr) XFree(data);
+  return value;
+}
+
+void LockRussianGroup(Display* display) {
+  const std::optional<int> group = RussianGroupIndex(RulesNames(display));
+  if (!group) return;
+  XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned int>(*group));
+  XFlush(display);
+}
+
+#endif
+
+}  // namespace
+
+std::optional<int> RussianGroupIndex(std::string_view rulesNames) {
+  std::string_view layouts = Field(rulesNames, 2);
+  for (int group = 0; group < kMaxGroups && !layouts.empty(); ++group) {
+    const auto comma = layouts.find(',');
+    if (Trimmed(layouts.substr(0, comma)) == "ru") return group;
+    if (comma == std::string_view::npos) break;
+    layouts.remove_prefix(comma + 1);
+  }
+  return std::nullopt;
+}
+
+void ActivateRussianLayout() noexcept {
+#if defined(ZOLVEX_HAVE_X11)
+  try {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr) return;
+    LockRussianGroup(x11->display());
+  } catch (...) {
+    // A failure to switch the layout is ignored: typing still works.
+  }
+#endif
+}
