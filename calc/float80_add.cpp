@@ -10,19 +10,19 @@ namespace {
 using namespace f80;
 
 // |a| + |b| for normalised operands with a.exp >= b.exp.
-TExtended AddMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
-  const std::int32_t expDiff = za.exp - zb.exp;
+TExtended AddMagsCore(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
+  const std::int32_t expDiff = a.exp - b.exp;
   if (expDiff == 0) {
     // Two integer bits always carry out.
-    const std::uint64_t sum = za.sig + zb.sig;
-    return RoundPack(sign, za.exp + 1, (sum >> 1) | kIntBit, sum << 63, env);
+    const std::uint64_t sum = a.sig + b.sig;
+    return RoundPack(sign, a.exp + 1, (sum >> 1) | kIntBit, sum << 63, env);
   }
-  if (expDiff >= 64) return RoundPack(sign, za.exp, za.sig, ExtraFarBelow(zb.sig, expDiff), env);
+  if (expDiff >= 64) return RoundPack(sign, a.exp, a.sig, ExtraFarBelow(b.sig, expDiff), env);
   const auto shift = static_cast<unsigned>(expDiff);
-  std::uint64_t sigExtra = zb.sig << (64 - shift);
-  std::uint64_t sig = za.sig + (zb.sig >> shift);
-  std::int32_t exp = za.exp;
-  if (sig < za.sig) {  // carry out: shift the sum right by one, keeping bit 0 sticky
+  std::uint64_t sigExtra = b.sig << (64 - shift);
+  std::uint64_t sig = a.sig + (b.sig >> shift);
+  std::int32_t exp = a.exp;
+  if (sig < a.sig) {  // carry out: shift the sum right by one, keeping bit 0 sticky
     sigExtra = (sig << 63) | (sigExtra >> 1) | (sigExtra & 1);
     sig = (sig >> 1) | kIntBit;
     ++exp;
@@ -31,28 +31,28 @@ TExtended AddMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
 }
 
 // |a| - |b| for normalised operands with |a| > |b|.
-TExtended SubMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
-  const std::int32_t expDiff = za.exp - zb.exp;
+TExtended SubMagsCore(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
+  const std::int32_t expDiff = a.exp - b.exp;
   std::uint64_t sig;
   std::uint64_t sigExtra;
   if (expDiff == 0) {
-    sig = za.sig - zb.sig;
+    sig = a.sig - b.sig;
     sigExtra = 0;
   } else if (expDiff < 64) {
     const auto shift = static_cast<unsigned>(expDiff);
-    const std::uint64_t extraB = zb.sig << (64 - shift);
-    sig = za.sig - (zb.sig >> shift) - (extraB != 0);
+    const std::uint64_t extraB = b.sig << (64 - shift);
+    sig = a.sig - (b.sig >> shift) - (extraB != 0);
     sigExtra = 0 - extraB;
   } else {
     // b lies wholly below a's last bit; its jammed bit 0 keeps the
     // difference off every tie.
-    const std::uint64_t extraB = ExtraFarBelow(zb.sig, expDiff);
-    sig = za.sig - (extraB != 0);
+    const std::uint64_t extraB = ExtraFarBelow(b.sig, expDiff);
+    sig = a.sig - (extraB != 0);
     sigExtra = 0 - extraB;
   }
   // Normalise. Only exponents at most 1 apart can cancel more than one
   // leading bit, and then the difference is exact.
-  std::int32_t exp = za.exp;
+  std::int32_t exp = a.exp;
   if (!(sig & kIntBit)) {
     if (sig == 0) {
       sig = sigExtra;
@@ -71,18 +71,18 @@ TExtended SubMagsCore(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
 }
 
 // Both operands normalised; orders them by magnitude for the cores.
-[[gnu::always_inline]] inline TExtended AddOrSubMagsNormal(ExpSig za, ExpSig zb, bool sign, bool subtract, FpEnv& env) {
+[[gnu::always_inline]] inline TExtended AddOrSubMagsNormal(ExpSig a, ExpSig b, bool sign, bool subtract, FpEnv& env) {
   if (!subtract) {
-    if (za.exp < zb.exp) std::swap(za, zb);
-    return AddMagsCore(za, zb, sign, env);
+    if (a.exp < b.exp) std::swap(a, b);
+    return AddMagsCore(a, b, sign, env);
   }
-  if (za.exp < zb.exp || (za.exp == zb.exp && za.sig < zb.sig)) {
-    std::swap(za, zb);
+  if (a.exp < b.exp || (a.exp == b.exp && a.sig < b.sig)) {
+    std::swap(a, b);
     sign = !sign;
-  } else if (za.exp == zb.exp && za.sig == zb.sig) {
+  } else if (a.exp == b.exp && a.sig == b.sig) {
     return Zero(false);  // x - x is +0 when rounding to nearest
   }
-  return SubMagsCore(za, zb, sign, env);
+  return SubMagsCore(a, b, sign, env);
 }
 
 // |a| + |b| with the sign `sign`; neither operand is a NaN.

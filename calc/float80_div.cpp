@@ -27,22 +27,22 @@ QuotientRemainder Divide128By64(Uint128 num, std::uint64_t den) {
 #endif
 }
 
-[[gnu::always_inline]] inline TExtended DivNormal(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
+[[gnu::always_inline]] inline TExtended DivNormal(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
   // Scale the dividend so that the quotient lies in [2^63, 2^64).
-  std::int32_t exp = za.exp - zb.exp + kBias;
+  std::int32_t exp = a.exp - b.exp + kBias;
   Uint128 num;
-  if (za.sig < zb.sig) {
-    num = static_cast<Uint128>(za.sig) << 64;
+  if (a.sig < b.sig) {
+    num = static_cast<Uint128>(a.sig) << 64;
     --exp;
   } else {
-    num = static_cast<Uint128>(za.sig) << 63;
+    num = static_cast<Uint128>(a.sig) << 63;
   }
-  const QuotientRemainder q = Divide128By64(num, zb.sig);
+  const QuotientRemainder q = Divide128By64(num, b.sig);
   // The rest of the quotient is remainder / divisor, in [0, 1): compare the
   // remainder with what is left of the divisor to place it against one half.
   std::uint64_t sigExtra = 0;
   if (q.remainder != 0) {
-    const std::uint64_t rest = zb.sig - q.remainder;
+    const std::uint64_t rest = b.sig - q.remainder;
     if (q.remainder > rest) {
       sigExtra = kHalfUlp | 1;
     } else if (q.remainder == rest) {

@@ -6,11 +6,11 @@ namespace {
 
 using namespace f80;
 
-[[gnu::always_inline]] inline TExtended MulNormal(ExpSig za, ExpSig zb, bool sign, FpEnv& env) {
+[[gnu::always_inline]] inline TExtended MulNormal(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
   // Both significands lie in [2^63, 2^64), so the product lies in
   // [2^126, 2^128): at most one normalising shift.
-  Uint128 product = static_cast<Uint128>(za.sig) * zb.sig;
-  std::int32_t exp = za.exp + zb.exp - kBias + 1;
+  Uint128 product = static_cast<Uint128>(a.sig) * b.sig;
+  std::int32_t exp = a.exp + b.exp - kBias + 1;
   if (!(product >> 127)) {
     product <<= 1;
     --exp;

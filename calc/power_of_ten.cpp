@@ -54,7 +54,7 @@ constexpr std::array<Entry, 32> kUnits = {{
 }};
 
 // 10^(32k) for k = 0 .. 15.
-constexpr std::array<Entry, 16> kThirtySeconds = {{
+constexpr std::array<Entry, 16> kPowersOf1e32 = {{
     {0x3FFF, 0x8000'0000'0000'0000},  // 1e0
     {0x4069, 0x9DC5'ADA8'2B70'B59E},  // 1e32
     {0x40D3, 0xC278'1F49'FFCF'A6D5},  // 1e64
@@ -74,7 +74,7 @@ constexpr std::array<Entry, 16> kThirtySeconds = {{
 }};
 
 // 10^(512k) for k = 0 .. 9.
-constexpr std::array<Entry, 10> kFiveTwelfths = {{
+constexpr std::array<Entry, 10> kPowersOf1e512 = {{
     {0x3FFF, 0x8000'0000'0000'0000},  // 1e0
     {0x46A3, 0xE319'A0AE'A60E'91C7},  // 1e512
     {0x4D48, 0xC976'7586'8175'0C17},  // 1e1024
@@ -97,8 +97,12 @@ constexpr TExtended FromEntry(const Entry& e) { return TExtended::FromBits(e.sig
 // Any other n is outside the table and gives the default NaN.
 TExtended PowerOfTen(unsigned n) {
   if (n < kUnits.size()) return FromEntry(kUnits[n]);
-  if (n % kThirtyTwo == 0 && n / kThirtyTwo < kThirtySeconds.size()) return FromEntry(kThirtySeconds[n / kThirtyTwo]);
-  if (n % kFiveTwelve == 0 && n / kFiveTwelve < kFiveTwelfths.size()) return FromEntry(kFiveTwelfths[n / kFiveTwelve]);
+  if (n % kThirtyTwo == 0 && n / kThirtyTwo < kPowersOf1e32.size()) {
+    return FromEntry(kPowersOf1e32[n / kThirtyTwo]);
+  }
+  if (n % kFiveTwelve == 0 && n / kFiveTwelve < kPowersOf1e512.size()) {
+    return FromEntry(kPowersOf1e512[n / kFiveTwelve]);
+  }
   return f80::kDefaultNaN;
 }
 
