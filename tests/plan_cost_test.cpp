@@ -158,6 +158,15 @@ const WorkedExample kWorkedExamples[] = {
        in.ShortSecondsText = "60";
      },
      false, pkResult, "6,018 $.", "172,1148 р."},
+    {"26 the short-call share of a fee near the top of the range",
+     [](TPlanInputs& in) {
+       in.FeeText = "883300535086971,7298";
+       SetPrices(in, "0");
+       in.ShortShareText = "77,9128";
+       in.ShortSecondsText = "6000";
+       in.RateText = "1";
+     },
+     false, pkResult, "238334509142915,6085 $.", "238334509142915,6085 р."},
 };
 
 TEST_F(PlanCostTest, WorkedExamples) {
