@@ -2,8 +2,9 @@
 // a valid plan whose values cannot overflow gives a result whose texts read
 // back to its counts; shares that do not add up to 100 give the share
 // outcome whatever the other fields hold; and, where long double is the
-// 80-bit format, every count agrees with the plain long double rendering of
-// the steps (tests/extended_model.h), rounding ties included.
+// 80-bit format, any plan (figures across the whole TMoney range, long
+// texts, junk) gives the outcome and counts of the plain long double
+// rendering of the steps (tests/extended_model.h), rounding ties included.
 //
 // Seeded from --gtest_random_seed; a failure prints the plan.
 //
@@ -15,6 +16,7 @@
 #include <array>
 #include <cfenv>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -45,20 +47,37 @@ TMoney Between(Random& random, TMoney low, TMoney high) {
 
 bool OneIn(Random& random, int n) { return std::uniform_int_distribution<int>(0, n - 1)(random) == 0; }
 
+// A count anywhere in TMoney, spread evenly over its number of digits (1 to
+// 19), either end of the range now and then.
+TMoney AnyCount(Random& random) {
+  constexpr TMoney kMin = std::numeric_limits<TMoney>::min();
+  constexpr TMoney kMax = std::numeric_limits<TMoney>::max();
+  if (OneIn(random, 20)) return OneIn(random, 2) ? kMin : kMax;
+  const auto digits = Between(random, 1, 19);
+  TMoney low = 1;
+  for (TMoney d = 1; d < digits; ++d) low *= 10;
+  const TMoney magnitude = Between(random, digits == 1 ? 0 : low, digits == 19 ? kMax : 10 * low - 1);
+  return OneIn(random, 2) ? -magnitude : magnitude;
+}
+
 char OtherSeparator(char separator) { return separator == ',' ? '.' : ','; }
 
 // A text that converts exactly to `count` under `separator`, in one of the
-// forms a user may type: the digits of |count| (padded with leading zeros)
-// split anywhere by the separator, with the exponent that puts the value
-// back in place (so the digit run is read as one integer below 2^64 and no
-// scaling rounds), trailing zeros in the fraction, leading zeros, a "+",
-// blanks on either side. "5,1025", "51025e-4", ",0051025e3", " +05,10250 ".
+// forms a user may type: the digits of |count| (padded with leading zeros,
+// a few or hundreds) split anywhere by the separator, with the exponent that
+// puts the value back in place (so the digit run is read as one integer
+// below 2^64 and no scaling rounds), trailing zeros in the fraction as far
+// as the run stays below 2^64, a "+", blanks on either side. "5,1025",
+// "51025e-4", ",0051025e3", " +05,10250 ".
 std::string ValidText(Random& random, TMoney count, char separator) {
   if (OneIn(random, 3)) return MoneyToText(count);
   const bool negative = count < 0;
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
   std::string digits = std::to_string(magnitude);
-  digits.insert(0, static_cast<std::size_t>(Between(random, 0, 5)), '0');
+  // Every run of 19 digits is below 2^64.
+  const auto roomForZeros = static_cast<TMoney>(19 - digits.size());
+  const TMoney leadingZeros = OneIn(random, 8) ? Between(random, 6, 400) : Between(random, 0, 5);
+  digits.insert(0, static_cast<std::size_t>(leadingZeros), '0');
   // Fraction digits: as many as the value has (4) most of the time, else any.
   std::size_t fraction = OneIn(random, 2) ? 4 : static_cast<std::size_t>(Between(random, 0, static_cast<TMoney>(digits.size())));
   if (fraction > digits.size()) fraction = digits.size();
@@ -73,7 +92,9 @@ std::string ValidText(Random& random, TMoney count, char separator) {
     text += separator;
     text.append(digits, digits.size() - fraction, fraction);
     // Trailing zeros: the scaling then divides exactly by a power of ten.
-    if (OneIn(random, 4)) text.append(static_cast<std::size_t>(Between(random, 1, 3)), '0');
+    if (roomForZeros > 0 && OneIn(random, 4)) {
+      text.append(static_cast<std::size_t>(Between(random, 1, roomForZeros)), '0');
+    }
   }
   const long long exponent = static_cast<long long>(fraction) - 4;
   if (exponent != 0) {
@@ -126,6 +147,47 @@ std::string JunkText(Random& random, const std::vector<std::string>& junk) {
   return bytes;
 }
 
+// Figures next to the steps' ties and edges, written with ','.
+constexpr std::string_view kEdgeFigures[] = {
+    "1e14", "922337203685477,5807", "-922337203685477,5808", "0,0025", "0,0125", "0,003", "0,0031", "0,009",
+    "-0,003", "33,3333", "1e-3", "-0", ",", "0,00005", "60", "99999999999", "1e9",
+};
+
+// A text the conversion must round: more than four decimals, or a run of
+// digits too long to be read exactly, with or without an exponent.
+std::string RoundedText(Random& random, char separator) {
+  auto digitRun = [&](TMoney length) {
+    std::string run(static_cast<std::size_t>(length), '0');
+    for (char& c : run) c = static_cast<char>('0' + Between(random, 0, 9));
+    return run;
+  };
+  std::string text = OneIn(random, 4) ? "-" : "";
+  if (OneIn(random, 2)) {
+    text += digitRun(Between(random, 0, 3)) + separator + digitRun(4) + (OneIn(random, 2) ? "5" : digitRun(1));
+    return text;
+  }
+  const TMoney length = Between(random, 20, 600);
+  const TMoney integerDigits = Between(random, 0, 20);
+  text += digitRun(std::min(length, integerDigits)) + separator + digitRun(length - std::min(length, integerDigits));
+  if (OneIn(random, 2)) text += "e" + std::to_string(Between(random, -40, 40));
+  return text;
+}
+
+// A figure of another kind than ValidText's: an edge, junk or one to round.
+std::string OtherText(Random& random, char separator, const std::vector<std::string>& junk) {
+  switch (Between(random, 0, 2)) {
+    case 0: {
+      std::string text(kEdgeFigures[static_cast<std::size_t>(Between(random, 0, std::ssize(kEdgeFigures) - 1))]);
+      std::replace(text.begin(), text.end(), ',', separator);
+      return text;
+    }
+    case 1:
+      return JunkText(random, junk);
+    default:
+      return RoundedText(random, separator);
+  }
+}
+
 // Six share counts adding up to exactly 100 per cent: whole per cents, any
 // four-decimal counts (negative ones too), or a single direction.
 std::array<TMoney, 6> SharesOf100(Random& random) {
@@ -152,9 +214,11 @@ std::array<TMoney, 6> SharesOf100(Random& random) {
   return shares;
 }
 
-// The figures of one plan as counts, all within ranges where nothing
+// The figures of one plan as counts. Within reach kNoOverflow nothing
 // overflows: |fee| <= 10^4, minutes <= 10^4, |price| <= 10, |short share|
 // <= 100 per cent, |rate| <= 1000; the largest amount stays near 3 * 10^10.
+// With kWholeRange each figure may be any count instead, and two shares may
+// be huge and opposite.
 struct PlanCounts {
   std::array<TMoney, 6> shares;
   std::array<TMoney, 6> prices;
@@ -162,7 +226,26 @@ struct PlanCounts {
   bool perSecond;
 };
 
-PlanCounts RandomPlanCounts(Random& random) {
+enum class Reach { kNoOverflow, kWholeRange };
+
+// Replaces every figure by one of any size now and then.
+void SpreadOverTheWholeRange(Random& random, PlanCounts& p) {
+  if (OneIn(random, 4)) {
+    // Still adding up to 100 per cent: every partial sum is an integer
+    // below 2^64, so exact in the extended format.
+    const auto i = static_cast<std::size_t>(Between(random, 0, 5));
+    const auto j = (i + static_cast<std::size_t>(Between(random, 1, 5))) % 6;
+    const TMoney huge = AnyCount(random) / 2;
+    p.shares[i] += huge;
+    p.shares[j] -= huge;
+  }
+  for (TMoney* figure : {&p.prices[0], &p.prices[1], &p.prices[2], &p.prices[3], &p.prices[4], &p.prices[5], &p.fee,
+                         &p.minutes, &p.shortShare, &p.shortSeconds, &p.rate}) {
+    if (OneIn(random, 3)) *figure = AnyCount(random);
+  }
+}
+
+PlanCounts RandomPlanCounts(Random& random, Reach reach) {
   PlanCounts p{};
   p.shares = SharesOf100(random);
   const bool freeCalls = OneIn(random, 4);  // then the cost is the fee alone
@@ -196,6 +279,7 @@ PlanCounts RandomPlanCounts(Random& random) {
   }
   p.rate = OneIn(random, 20) ? -Between(random, 0, 1000 * kMoneyOne) : Between(random, 0, 1000 * kMoneyOne);
   p.perSecond = OneIn(random, 2);
+  if (reach == Reach::kWholeRange) SpreadOverTheWholeRange(random, p);
   return p;
 }
 
@@ -212,6 +296,17 @@ TPlanInputs TextsOf(Random& random, const PlanCounts& p, char separator) {
   in.RateText = ValidText(random, p.rate, separator);
   in.PerSecond = p.perSecond;
   return in;
+}
+
+// Every text field of a plan.
+std::array<std::string*, 17> FieldTexts(TPlanInputs& in) {
+  std::array<std::string*, 17> texts{&in.FeeText, &in.MinutesText, &in.ShortShareText, &in.ShortSecondsText,
+                                     &in.RateText};
+  for (std::size_t d = 0; d < in.Directions.size(); ++d) {
+    texts[5 + 2 * d] = &in.Directions[d].ShareText;
+    texts[6 + 2 * d] = &in.Directions[d].PriceText;
+  }
+  return texts;
 }
 
 std::string Describe(const TPlanInputs& in, char separator) {
@@ -252,8 +347,7 @@ TEST(PlanCostPropertyTest, GeneratedTextsConvertToTheirCounts) {
   for (const char separator : {',', '.'}) {
     const ScopedDecimalSeparator scoped(separator);
     for (int i = 0; i < 20000; ++i) {
-      const TMoney count = OneIn(random, 2) ? Between(random, -10000 * kMoneyOne, 10000 * kMoneyOne)
-                                            : Between(random, INT64_MIN / 100000, INT64_MAX / 100000);
+      const TMoney count = OneIn(random, 2) ? Between(random, -10000 * kMoneyOne, 10000 * kMoneyOne) : AnyCount(random);
       const std::string text = ValidText(random, count, separator);
       ASSERT_EQ(ParseMoney(text), count) << ::testing::PrintToString(text);
     }
@@ -265,7 +359,7 @@ TEST(PlanCostPropertyTest, ValidPlansGiveAResultWhoseTextsReadBack) {
   for (int i = 0; i < 100000; ++i) {
     const char separator = OneIn(random, 2) ? ',' : '.';
     const ScopedDecimalSeparator scoped(separator);
-    const TPlanInputs in = TextsOf(random, RandomPlanCounts(random), separator);
+    const TPlanInputs in = TextsOf(random, RandomPlanCounts(random, Reach::kNoOverflow), separator);
     const TPlanOutcome got = CalculatePlanCost(in);
     ASSERT_EQ(got.Kind, pkResult) << "plan " << i << ": " << Describe(in, separator);
     ExpectReadsBack(got.AmountText, kAmountSuffix, got.Amount);
@@ -310,17 +404,21 @@ TEST(PlanCostPropertyTest, SharesNotAddingUpTo100WinOverJunkInEveryOtherField) {
   }
 }
 
-TEST(PlanCostPropertyTest, ValidPlansAgreeWithTheStepsInHostExtended) {
+TEST(PlanCostPropertyTest, AnyPlanAgreesWithTheStepsInHostExtended) {
   if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
   const ScopedRoundToNearest nearest;
   Random random = SeededRandom();
+  const std::vector<std::string> junkUnder[] = {JunkTexts(','), JunkTexts('.')};
   for (int i = 0; i < 300000; ++i) {
-    const char separator = OneIn(random, 2) ? ',' : '.';
+    const bool point = OneIn(random, 2);
+    const char separator = point ? '.' : ',';
     const ScopedDecimalSeparator scoped(separator);
-    const TPlanInputs in = TextsOf(random, RandomPlanCounts(random), separator);
+    TPlanInputs in = TextsOf(random, RandomPlanCounts(random, Reach::kWholeRange), separator);
+    for (std::string* text : FieldTexts(in)) {
+      if (OneIn(random, 12)) *text = OtherText(random, separator, junkUnder[point ? 1 : 0]);
+    }
     const TPlanOutcome want = testing::ModelPlanCost(in, separator);
     const TPlanOutcome got = CalculatePlanCost(in);
-    ASSERT_EQ(want.Kind, pkResult) << "plan " << i << ": " << Describe(in, separator);
     ASSERT_EQ(got.Kind, want.Kind) << "plan " << i << ": " << Describe(in, separator);
     ASSERT_EQ(got.Amount, want.Amount) << "plan " << i << ": " << Describe(in, separator);
     ASSERT_EQ(got.Roubles, want.Roubles) << "plan " << i << ": " << Describe(in, separator);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -377,57 +376,6 @@ TEST(PlanConstants, AgreeWithTheHostExtended) {
   EXPECT_TRUE(SameBits(kOnePercent, bitsOf(0.01L)));
   EXPECT_TRUE(SameBits(kPerSecondSurcharge, bitsOf(1.04L)));
   EXPECT_TRUE(SameBits(kResultFactor, bitsOf(1.18L)));
-}
-
-// Random plans mixing defaults, numbers and junk, against the plain long
-// double rendering of the steps.
-std::string RandomFigure(std::mt19937_64& random, const std::string& fallback) {
-  const auto pick = random() % 100;
-  if (pick < 45) return fallback;
-  if (pick < 60) return std::to_string(random() % 101);
-  if (pick < 75) {
-    std::string text = std::to_string(random() % 1000) + "," + std::to_string(random() % 100000);
-    return random() % 4 ? text : "-" + text;
-  }
-  if (pick < 90) return MoneyToText(static_cast<TMoney>(random() % 100000000) - 10000000);
-  if (pick < 98) {
-    const char* const odd[] = {"1e14", "922337203685477,5807", "0,0025", "0,0125", "0,003", "0,0031", "33,3333",
-                               "1e-3", "-0", ",", "99999999999", "0,00005", "-0,003", "60", "0,009", "1e9"};
-    return odd[random() % std::size(odd)];
-  }
-  const char* const bad[] = {"", "x", "1.5", "1e600", "922337203685477,5808"};
-  return bad[random() % std::size(bad)];
-}
-
-TEST_F(PlanCostTest, AgreesWithTheStepsInHostExtended) {
-  if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
-  std::mt19937_64 random(::testing::UnitTest::GetInstance()->random_seed());
-  const TPlanInputs defaults = DefaultPlanInputs();
-  for (int i = 0; i < 100000; ++i) {
-    TPlanInputs in = defaults;
-    // Keep the shares at 100 most of the time, so the cost is computed.
-    if (random() % 4 == 0) {
-      for (TCallDirection& d : in.Directions) d.ShareText = RandomFigure(random, d.ShareText);
-    } else if (random() % 2) {
-      // Directions 1 and 2 share 55 per cent between them, to the count.
-      const auto first = static_cast<TMoney>(random() % 2000001) - 1000000;
-      in.Directions[0].ShareText = MoneyToText(first);
-      in.Directions[1].ShareText = MoneyToText(550000 - first);
-    }
-    for (TCallDirection& d : in.Directions) d.PriceText = RandomFigure(random, d.PriceText);
-    in.FeeText = RandomFigure(random, in.FeeText);
-    in.MinutesText = RandomFigure(random, in.MinutesText);
-    in.ShortShareText = RandomFigure(random, in.ShortShareText);
-    in.ShortSecondsText = RandomFigure(random, in.ShortSecondsText);
-    in.RateText = RandomFigure(random, in.RateText);
-    in.PerSecond = random() % 2 == 0;
-
-    const TPlanOutcome want = testing::ModelPlanCost(in, ',');
-    const TPlanOutcome got = CalculatePlanCost(in);
-    ASSERT_EQ(got.Kind, want.Kind) << "case " << i;
-    ASSERT_EQ(got.Amount, want.Amount) << "case " << i;
-    ASSERT_EQ(got.Roubles, want.Roubles) << "case " << i;
-  }
 }
 
 }  // namespace
