@@ -215,6 +215,9 @@ const ParseCase kScaleCases[] = {
     {"trailing zeros scaled down in two steps", "1234,5678000000000000000000000000000000000000", 12345678,
      "1234,5678"},
     {"2^64 minus one scaled down", "0,18446744073709551615", 1845, "0,1845"},
+    // A tie decided on the rounded extended value, not on the decimal:
+    // decimal rounding gives ...806 (even); the accumulation rounds 20
+    // digits up to ...758072, which divides to ...807.2.
     {"twenty digits rounded while accumulating", "922337203685477,58065", kMax, "922337203685477,5807"},
     // 564 digits, 549 of them decimals: divided by 10^1, 10^32 and 10^512
     // in that order; the reverse order gives one count more.
@@ -281,13 +284,6 @@ TEST_F(CommaSeparator, RangeEdgesThroughLongFractions) {
   EXPECT_EQ(ParseMoney("-922337203685477,58080"), kMin);
   ExpectInvalid("-922337203685477,58085");
   EXPECT_EQ(ParseMoney("92233720368547758,07e-2"), kMax);
-}
-
-// A tie is decided on the rounded extended value, not on the decimal.
-TEST_F(CommaSeparator, StepwiseRoundingDiffersFromDecimalRounding) {
-  // Decimal rounding gives ...806 (even); the accumulation rounds 20 digits
-  // up to ...758072, which divides to ...807.2.
-  EXPECT_EQ(ParseMoney("922337203685477,58065"), kMax);
 }
 
 struct RoundCase {
