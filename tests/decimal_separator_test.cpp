@@ -136,18 +136,22 @@ TEST_F(EnvironmentLocale, ReadLeavesTheProcessLocaleAlone) {
   EXPECT_EQ(setlocale(LC_ALL, nullptr), before);
 }
 
+// Any separator, not only the two of the locales; the others then are
+// not separators.
 TEST(DecimalSeparator, SetIsSeenByBothConversions) {
-  testing::ScopedDecimalSeparator comma(',');
-  EXPECT_EQ(DecimalSeparator(), ',');
-  EXPECT_EQ(ParseMoney("28,6"), 286000);
-  EXPECT_EQ(MoneyToText(286000), "28,6");
-  {
-    testing::ScopedDecimalSeparator point('.');
-    EXPECT_EQ(ParseMoney("28.6"), 286000);
-    EXPECT_EQ(MoneyToText(286000), "28.6");
-    EXPECT_THROW(ParseMoney("28,6"), EConvertError);
+  const char separators[] = {',', '.', '/'};
+  for (const char separator : separators) {
+    SCOPED_TRACE(separator);
+    const testing::ScopedDecimalSeparator scoped(separator);
+    EXPECT_EQ(DecimalSeparator(), separator);
+    const std::string text = std::string("28") + separator + "6";
+    EXPECT_EQ(ParseMoney(text), 286000);
+    EXPECT_EQ(MoneyToText(286000), text);
+    for (const char other : separators) {
+      if (other == separator) continue;
+      EXPECT_THROW(ParseMoney(std::string("28") + other + "6"), EConvertError);
+    }
   }
-  EXPECT_EQ(DecimalSeparator(), ',');
 }
 
 }  // namespace

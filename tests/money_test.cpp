@@ -112,14 +112,6 @@ TEST_F(PointSeparator, CommaIsNotASeparator) {
   }
 }
 
-TEST(DecimalSeparator, OtherSeparatorsWork) {
-  ScopedDecimalSeparator separator('/');
-  EXPECT_EQ(ParseMoney("3/25"), 32500);
-  EXPECT_EQ(MoneyToText(32500), "3/25");
-  ExpectInvalid("3,25");
-  ExpectInvalid("3.25");
-}
-
 struct InvalidCase {
   const char* name;
   std::string_view text;
