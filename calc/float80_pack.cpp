@@ -26,9 +26,12 @@ SigExtra ShiftRightJamExtra(std::uint64_t sig, std::uint64_t sigExtra, std::int3
 
 TExtended RoundPackSlow(bool sign, std::int32_t exp, std::uint64_t sig, std::uint64_t sigExtra, FpEnv& env) {
   if (exp <= 0) {
-    // Tiny unless rounding to 64 bits would carry up to the smallest normal.
-    // (No exact sum, product or quotient of two operands falls in that last
-    // half ulp below it, so the rule only matters for other callers.)
+    // Tiny unless rounding to 64 bits would carry up to the smallest normal
+    // (tininess after rounding, as on the x87). Exact products do fall in
+    // that last half ulp below it: 0x2000:8000000000000001 ×
+    // 0x1FFF:FFFFFFFFFFFFFFFE is (1 − 2^-126) × 2^-16382, which rounds to the
+    // smallest normal, inexact but not tiny. (Sums there are exact, and
+    // quotients stay more than half an ulp away.)
     const bool isTiny = exp < 0 || sig != ~std::uint64_t{0} || !RoundsUp(sig, sigExtra);
     const SigExtra z = ShiftRightJamExtra(sig, sigExtra, 1 - exp);
     sig = z.sig;

@@ -173,6 +173,8 @@ TEST(ExtMul, HandWorkedCases) {
       {"2^16383 * 2 overflows", Pow2(16383), kTwo, kInf, kOverflow},
       {"min normal * 1/2 = subnormal, exact", kMinNormal, kHalf, X(0x0000, 0x4000'0000'0000'0000), kExact},
       {"min normal * (1 - 2^-64) rounds up to min normal, tiny", kMinNormal, kBelowOne, kMinNormal, kUnderflow},
+      {"(1 + 2^-63) 2^-8191 * (1 - 2^-63) 2^-8191 = (1 - 2^-126) 2^-16382 rounds to min normal, not tiny",
+       X(0x2000, kInt | 1), X(0x1FFF, kOnes - 1), kMinNormal, kInexact},
       {"min subnormal * 1/2 (tie) = +0", kMinSubnormal, kHalf, kZero, kUnderflow},
       {"-min subnormal * 1/2 = -0", kNegMinSubnormal, kHalf, kNegZero, kUnderflow},
       {"min subnormal * 3/4 = min subnormal", kMinSubnormal, X(0x3FFE, 0xC000'0000'0000'0000), kMinSubnormal,
