@@ -1,0 +1,81 @@
+// The cheapest plan at every minute, the minutes shared among threads.
+#include "plans/cheapest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <thread>
+
+#include "calc/plan_cost.h"
+#include "plans/plan_pricing.h"
+
+namespace plans {
+namespace {
+
+// Below this many pricings a thread is not worth starting.
+constexpr std::size_t kPricingsPerThread = 20000;
+constexpr unsigned kMaxThreads = 8;
+
+// The index of the cheapest plan at each minute of first..last, or
+// file.plans.size() where none can be priced.
+void CheapestAt(const std::vector<calc::TPlanInputs>& plans, int first, int last, std::size_t* cheapest) {
+  std::vector<calc::TPlanInputs> inputs = plans;  // each thread changes the minutes of its own copy
+  for (int minutes = first; minutes <= last; ++minutes) {
+    char digits[16];
+    const std::string_view minutesText(digits, std::to_chars(digits, digits + sizeof digits, minutes).ptr);
+    std::size_t best = inputs.size();
+    calc::TMoney bestAmount = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      inputs[i].MinutesText = minutesText;
+      const calc::TPlanOutcome outcome = calc::CalculatePlanCost(inputs[i]);
+      if (outcome.Kind == calc::pkResult && (best == inputs.size() || outcome.Amount < bestAmount)) {
+        best = i;
+        bestAmount = outcome.Amount;
+      }
+    }
+    cheapest[minutes - first] = best;
+  }
+}
+
+}  // namespace
+
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo) {
+  upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
+  std::vector<calc::TPlanInputs> inputs;
+  inputs.reserve(file.plans.size());
+  for (const Plan& plan : file.plans) inputs.push_back(PlanInputs(file, plan));
+
+  const auto minutes = static_cast<std::size_t>(upTo) + 1;
+  std::vector<std::size_t> cheapest(minutes);
+  const std::size_t pricings = minutes * std::max<std::size_t>(inputs.size(), 1);
+  const unsigned threads = static_cast<unsigned>(std::clamp<std::size_t>(
+      pricings / kPricingsPerThread, 1, std::min(kMaxThreads, std::max(std::thread::hardware_concurrency(), 1u))));
+  const std::size_t share = (minutes + threads - 1) / threads;
+  std::vector<std::jthread> workers;
+  for (std::size_t first = 0; first < minutes; first += share) {
+    const std::size_t last = std::min(first + share, minutes) - 1;
+    const auto run = [&inputs, &cheapest, first, last] {
+      CheapestAt(inputs, static_cast<int>(first), static_cast<int>(last), cheapest.data() + first);
+    };
+    if (last + 1 == minutes) {
+      run();  // the last share on this thread
+    } else {
+      workers.emplace_back(run);
+    }
+  }
+  workers.clear();  // joins
+
+  std::vector<MinuteRange> ranges;
+  for (std::size_t m = 0; m < minutes; ++m) {
+    const std::optional<std::size_t> plan =
+        cheapest[m] < inputs.size() ? std::optional<std::size_t>(cheapest[m]) : std::nullopt;
+    if (!ranges.empty() && ranges.back().plan == plan) {
+      ranges.back().to = static_cast<int>(m);
+    } else {
+      ranges.push_back({static_cast<int>(m), static_cast<int>(m), plan});
+    }
+  }
+  return ranges;
+}
+
+}  // namespace plans

@@ -1,0 +1,34 @@
+#ifndef PLANS_CHEAPEST_H
+#define PLANS_CHEAPEST_H
+
+// Which plan is cheapest at every whole number of minutes from 0 to N, with
+// the file's usage otherwise as given; exact, since every plan is priced at
+// every minute.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "plans/plan_file.h"
+
+namespace plans {
+
+// The most minutes CheapestByMinutes accepts.
+inline constexpr int kMaxCheapestMinutes = 1'000'000;
+inline constexpr int kDefaultCheapestMinutes = 1000;
+
+// Minutes from..to (both included) where `plan` is the cheapest; at equal
+// cost the earlier plan of the file. No plan when none can be priced there.
+struct MinuteRange {
+  int from = 0;
+  int to = 0;
+  std::optional<std::size_t> plan;  // index into PlanFile::plans
+  friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
+};
+
+// Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo);
+
+}  // namespace plans
+
+#endif  // PLANS_CHEAPEST_H

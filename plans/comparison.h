@@ -1,0 +1,33 @@
+#ifndef PLANS_COMPARISON_H
+#define PLANS_COMPARISON_H
+
+// The plans of a file ranked by monthly cost in conventional units.
+
+#include <cstddef>
+#include <vector>
+
+#include "calc/money.h"
+#include "plans/plan_file.h"
+#include "plans/plan_reader.h"
+
+namespace plans {
+
+struct ComparisonRow {
+  std::size_t plan = 0;  // index into PlanFile::plans
+  int rank = 0;          // 1, 2, 3, ...; 0 for a plan that cannot be priced
+  calc::TMoney amount = 0;
+  calc::TMoney roubles = 0;
+  calc::TMoney difference = 0;  // amount minus the cheapest amount
+  Diagnostic error;             // why it cannot be priced; empty message when ranked
+  bool ranked() const { return rank != 0; }
+};
+
+// The priced plans cheapest first, equal amounts in file order, ranked 1, 2,
+// 3, ... in that order; then the plans that cannot be priced, in file order.
+// A plan whose difference to the cheapest lies outside the money range counts
+// as one that cannot be priced.
+std::vector<ComparisonRow> ComparePlans(const PlanFile& file);
+
+}  // namespace plans
+
+#endif  // PLANS_COMPARISON_H

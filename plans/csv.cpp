@@ -1,0 +1,70 @@
+// CSV as RFC 4180 writes it.
+#include "plans/csv.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "plans/figure_text.h"
+
+namespace plans {
+namespace {
+
+// A field quoted when it holds a comma, a quotation mark or a line break;
+// quotation marks doubled inside.
+void AppendField(std::string& csv, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    csv += field;
+    return;
+  }
+  csv += '"';
+  for (const char c : field) {
+    if (c == '"') csv += '"';
+    csv += c;
+  }
+  csv += '"';
+}
+
+void AppendNumber(std::string& csv, int number) {
+  char digits[16];
+  csv.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
+std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows) {
+  std::string csv = "rank,name,amount,roubles,difference,error\n";
+  for (const ComparisonRow& row : rows) {
+    if (row.ranked()) AppendNumber(csv, row.rank);
+    csv += ',';
+    AppendField(csv, file.plans[row.plan].name);
+    csv += ',';
+    if (row.ranked()) {
+      csv += MoneyToDotText(row.amount);
+      csv += ',';
+      csv += MoneyToDotText(row.roubles);
+      csv += ',';
+      csv += MoneyToDotText(row.difference);
+      csv += ',';
+    } else {
+      csv += ",,,";
+      AppendField(csv, row.error.message);
+    }
+    csv += '\n';
+  }
+  return csv;
+}
+
+std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges) {
+  std::string csv = "from,to,name\n";
+  for (const MinuteRange& range : ranges) {
+    AppendNumber(csv, range.from);
+    csv += ',';
+    AppendNumber(csv, range.to);
+    csv += ',';
+    if (range.plan) AppendField(csv, file.plans[*range.plan].name);
+    csv += '\n';
+  }
+  return csv;
+}
+
+}  // namespace plans

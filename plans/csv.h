@@ -1,0 +1,24 @@
+#ifndef PLANS_CSV_H
+#define PLANS_CSV_H
+
+// The comparison and the cheapest ranges as CSV (RFC 4180, UTF-8, a header
+// row, "\n" line ends), amounts in MoneyToDotText's exact texts. Other
+// programs read these: the columns never change.
+
+#include <string>
+#include <vector>
+
+#include "plans/cheapest.h"
+#include "plans/comparison.h"
+#include "plans/plan_file.h"
+
+namespace plans {
+
+// rank,name,amount,roubles,difference,error
+std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows);
+// from,to,name (an empty name where no plan can be priced)
+std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges);
+
+}  // namespace plans
+
+#endif  // PLANS_CSV_H

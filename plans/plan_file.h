@@ -1,0 +1,70 @@
+#ifndef PLANS_PLAN_FILE_H
+#define PLANS_PLAN_FILE_H
+
+// The contents of a plan file: the subscriber's usage and the plans to
+// compare. Every figure is kept as the exact text it was written with, so
+// that pricing reads the same digits as the main window would, and writing
+// the file back changes none of them.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/plan_cost.h"
+
+namespace plans {
+
+// Where something stands in a plan file: 1-based line, and column counted in
+// code points. {0, 0} for a default or for what a program made.
+struct SourcePosition {
+  int line = 0;
+  int column = 0;
+  friend bool operator==(const SourcePosition&, const SourcePosition&) = default;
+};
+
+// A figure as written: a TOML decimal integer or float with "." for the
+// decimal point and the digit separators dropped ("1000" for 1_000, "1.5e-2").
+struct Figure {
+  std::string text;
+  SourcePosition position;
+};
+
+// The text of a figure the file leaves out (fee, short_share, short_seconds).
+inline constexpr std::string_view kDefaultFigure = "0";
+
+// The keys of the call directions, in the order of TPlanInputs::Directions.
+inline constexpr std::array<std::string_view, calc::kCallDirections> kDirectionKeys = {
+    "out_own", "out_other", "out_landline", "in_own", "in_other", "in_landline",
+};
+
+using DirectionFigures = std::array<Figure, calc::kCallDirections>;
+
+// [usage] and [usage.shares].
+struct Usage {
+  Figure minutes;
+  Figure shortShare{std::string(kDefaultFigure), {}};
+  Figure shortSeconds{std::string(kDefaultFigure), {}};
+  DirectionFigures shares;  // per cent of talk time, adding up to exactly 100
+  SourcePosition position;        // the [usage] table
+  SourcePosition sharesPosition;  // the [usage.shares] table
+};
+
+// One [[plan]] table with its [plan.prices].
+struct Plan {
+  std::string name;  // UTF-8, not empty, unique in its file
+  Figure fee{std::string(kDefaultFigure), {}};
+  bool perSecond = false;
+  DirectionFigures prices;  // per minute, in conventional units
+  SourcePosition position;  // its [[plan]] header
+};
+
+struct PlanFile {
+  Figure rate;  // roubles per conventional unit
+  Usage usage;
+  std::vector<Plan> plans;  // in file order, at least one
+};
+
+}  // namespace plans
+
+#endif  // PLANS_PLAN_FILE_H

@@ -1,0 +1,30 @@
+#ifndef PLANS_PLAN_PRICING_H
+#define PLANS_PLAN_PRICING_H
+
+// The monthly cost of each plan of a file: calc::CalculatePlanCost on the
+// plan's figure texts and the file's usage, nothing computed besides.
+
+#include "calc/plan_cost.h"
+#include "plans/plan_file.h"
+#include "plans/plan_reader.h"
+
+namespace plans {
+
+// What the main window would pass for `plan`: every figure of the plan and
+// of the usage, in the current decimal separator.
+calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
+
+// A plan's cost, or why it cannot be computed.
+struct PlanPrice {
+  calc::TPlanOutcome outcome;  // Kind pkResult when priced
+  // When not priced: at the first figure that does not convert, or at the
+  // plan when the calculation itself leaves the range of money amounts.
+  Diagnostic error;
+  bool priced() const { return outcome.Kind == calc::pkResult; }
+};
+
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan);
+
+}  // namespace plans
+
+#endif  // PLANS_PLAN_PRICING_H

@@ -1,0 +1,19 @@
+#ifndef PLANS_PLAN_WRITER_H
+#define PLANS_PLAN_WRITER_H
+
+// The canonical text of a plan file: every key written out, defaults too, in
+// the order of the example file, figures with their exact texts, no comments.
+// Reading a canonical text and writing it again gives the same bytes.
+
+#include <string>
+
+#include "plans/plan_file.h"
+
+namespace plans {
+
+// Every figure must satisfy IsFigureText (plans/figure_text.h).
+std::string WritePlanText(const PlanFile& file);
+
+}  // namespace plans
+
+#endif  // PLANS_PLAN_WRITER_H
