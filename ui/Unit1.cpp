@@ -31,6 +31,7 @@
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
 
 TForm1* Form1 = nullptr;
@@ -50,27 +51,9 @@ const QString kInputErrorMessage = QStringLiteral("Вы где-то ошибли
 const QString kShortShareMessage = QStringLiteral("Вы не должны набирать значение больше 99!!");
 const QString kShortSecondsMessage = QStringLiteral("вы набрали значение больше 60 секунд");
 
-template <class TWidget>
-TWidget* Named(TWidget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
 // A column or section heading of the call table.
 TLabel* MakeHeader(QWidget* parent, const char* name, const QPoint& at, const QString& text) {
   return MakeLabel(parent, name, at, text, WindowFont(kNormalFontPixels, true), QColor::fromRgb(kClBlue));
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& box) {
-  auto* edit = Named(new QLineEdit(parent), name);
-  edit->setGeometry(box);
-  return edit;
-}
-
-TBevel* MakeBevel(QWidget* parent, const char* name, const QRect& box) {
-  auto* bevel = Named(new TBevel(parent), name);
-  bevel->setGeometry(box);
-  return bevel;
 }
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
@@ -124,14 +107,12 @@ void TForm1::CreateControls() {
   auto* client = Named(new QWidget(this), "Client");
   setCentralWidget(client);
 
-  BitBtn1 = Named(new TBitBtn(client), "BitBtn1");
+  BitBtn1 = MakeControl<TBitBtn>(client, "BitBtn1", {640, 480, 75, 25});
   BitBtn1->setText(QStringLiteral("&Выйти"));
   BitBtn1->SetGlyph(QStringLiteral(":/glyphs/exit.png"));
-  BitBtn1->setGeometry(640, 480, 75, 25);
   BitBtn1->setAccessibleDescription(QStringLiteral("Завершает работу программы"));
 
-  PageControl1 = Named(new QTabWidget(client), "PageControl1");
-  PageControl1->setGeometry(8, 8, 713, 465);
+  PageControl1 = MakeControl<QTabWidget>(client, "PageControl1", {8, 8, 713, 465});
   TabSheet1 = Named(new QWidget, "TabSheet1");
   TabSheet2 = Named(new QWidget, "TabSheet2");
   PageControl1->addTab(TabSheet1, QStringLiteral("Простой тариф"));
@@ -140,41 +121,38 @@ void TForm1::CreateControls() {
   PageControl1->setAccessibleName(QStringLiteral("Вид тарифа"));
   PageControl1->setAccessibleDescription(QStringLiteral("Простой тариф; сложный еще в разработке"));
 
-  GroupBox1 = Named(new QGroupBox(TabSheet1), "GroupBox1");
-  GroupBox1->setGeometry(0, 4, 705, 433);
+  GroupBox1 = MakeControl<QGroupBox>(TabSheet1, "GroupBox1", {0, 4, 705, 433});
 
   Label9 = MakeLabel(GroupBox1, "Label9", {16, 26}, QStringLiteral("Абонентская плата:"));
-  Edit1 = MakeEdit(GroupBox1, "Edit1", {128, 22, 97, 21});
+  Edit1 = MakeControl<QLineEdit>(GroupBox1, "Edit1", {128, 22, 97, 21});
   Label9->setBuddy(Edit1);  // the field's accessible name
-  GroupBox2 = Named(new QGroupBox(GroupBox1), "GroupBox2");
-  GroupBox2->setGeometry(0, 40, 705, 297);
+  GroupBox2 = MakeControl<QGroupBox>(GroupBox1, "GroupBox2", {0, 40, 705, 297});
   CreateCallTable();
   Label7 = MakeLabel(GroupBox1, "Label7", {16, 360}, QStringLiteral("Время выговоренное в месяц (в минутах):"));
-  Edit8 = MakeEdit(GroupBox1, "Edit8", {232, 352, 121, 21});
+  Edit8 = MakeControl<QLineEdit>(GroupBox1, "Edit8", {232, 352, 121, 21});
   Label7->setBuddy(Edit8);
-  BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2");
-  BitBtn2->setGeometry(592, 400, 105, 25);
+  BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2", {592, 400, 105, 25});
   BitBtn2->setAccessibleDescription(QStringLiteral("Подсчитывает стоимость тарифа за месяц"));
   Label8 = MakeLabel(GroupBox1, "Label8", {16, 392}, QStringLiteral("Курс у.е. на день подсчета:"));
-  Edit9 = MakeEdit(GroupBox1, "Edit9", {232, 384, 121, 21});
+  Edit9 = MakeControl<QLineEdit>(GroupBox1, "Edit9", {232, 384, 121, 21});
   Label8->setBuddy(Edit9);
 
   // Created after GroupBox2, so it lies above the call table's fourth header cell.
-  CheckBox1 = Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1");
+  CheckBox1 = Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1",
+                    {520, 48, 180, 17});
   CheckBox1->setFont(WindowFont(kNormalFontPixels, true));
   SetTextColour(CheckBox1, QColor::fromRgb(kClBlue));
-  CheckBox1->setGeometry(520, 48, 180, 17);
   CheckBox1->setAccessibleDescription(QStringLiteral("Оператор считает время разговора по секундам, а не по минутам"));
 }
 
 void TForm1::CreateCallTable() {
   QWidget* table = GroupBox2;
-  Bevel1 = MakeBevel(table, "Bevel1", {264, 8, 4, 281});
-  Bevel2 = MakeBevel(table, "Bevel2", {360, 8, 4, 281});
-  Bevel3 = MakeBevel(table, "Bevel3", {512, 8, 4, 281});
-  Bevel4 = MakeBevel(table, "Bevel4", {8, 32, 689, 4});
-  Bevel5 = MakeBevel(table, "Bevel5", {8, 144, 505, 4});
-  Bevel6 = MakeBevel(table, "Bevel6", {8, 176, 505, 4});
+  Bevel1 = MakeControl<TBevel>(table, "Bevel1", {264, 8, 4, 281});
+  Bevel2 = MakeControl<TBevel>(table, "Bevel2", {360, 8, 4, 281});
+  Bevel3 = MakeControl<TBevel>(table, "Bevel3", {512, 8, 4, 281});
+  Bevel4 = MakeControl<TBevel>(table, "Bevel4", {8, 32, 689, 4});
+  Bevel5 = MakeControl<TBevel>(table, "Bevel5", {8, 144, 505, 4});
+  Bevel6 = MakeControl<TBevel>(table, "Bevel6", {8, 176, 505, 4});
 
   Label1 = MakeHeader(table, "Label1", {16, 8}, QStringLiteral("Исходящие"));
   Label2 = MakeHeader(table, "Label2", {272, 8}, QStringLiteral("% от времени"));
@@ -185,10 +163,10 @@ void TForm1::CreateCallTable() {
   constexpr int kPriceWidth = 105;
   constexpr int kFieldHeight = 21;
   const auto share = [&](const char* name, int top) {
-    return MakeEdit(table, name, {272, top, kShareWidth, kFieldHeight});
+    return MakeControl<QLineEdit>(table, name, {272, top, kShareWidth, kFieldHeight});
   };
   const auto price = [&](const char* name, int top) {
-    return MakeEdit(table, name, {376, top, kPriceWidth, kFieldHeight});
+    return MakeControl<QLineEdit>(table, name, {376, top, kPriceWidth, kFieldHeight});
   };
 
   Label3 = MakeLabel(table, "Label3", {11, 48}, QStringLiteral("звонки на мобильные телефоны свой компании:"));
@@ -212,10 +190,10 @@ void TForm1::CreateCallTable() {
 
   Label32 = MakeWrappedLabel(table, "Label32", {520, 48, 150, 26},
                              QStringLiteral("Сколько % от всего времени вы говорите меньше минуты:"));
-  Edit18 = MakeEdit(table, "Edit18", {552, 80, 89, kFieldHeight});
+  Edit18 = MakeControl<QLineEdit>(table, "Edit18", {552, 80, 89, kFieldHeight});
   Label16 = MakeWrappedLabel(table, "Label16", {520, 120, 168, 26},
                              QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"));
-  Edit19 = MakeEdit(table, "Edit19", {552, 160, 89, kFieldHeight});
+  Edit19 = MakeControl<QLineEdit>(table, "Edit19", {552, 160, 89, kFieldHeight});
 
   const QLabel* const rowCaptions[] = {Label3, Label4, Label6, Label11, Label13, Label12};
   const auto fields = DirectionFields();

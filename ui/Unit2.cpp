@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
+#include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
 
 TForm2* Form2 = nullptr;
@@ -27,9 +28,8 @@ void TForm2::CreateControls() {
   connect(ok, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 
   // The labels take no focus for it: the focus stays on OK.
-  auto* copy = new QAction(QStringLiteral("Копировать"), this);
+  auto* copy = Named(new QAction(QStringLiteral("Копировать"), this), "N1");
   N1 = copy;
-  copy->setObjectName(QStringLiteral("N1"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
   addAction(copy);

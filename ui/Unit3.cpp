@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "ui/widgets/artwork.h"
+#include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
 
 TForm3* Form3 = nullptr;
@@ -10,9 +11,7 @@ TForm3* Form3 = nullptr;
 namespace {
 
 QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) {
-  auto* image = new QLabel(parent);
-  image->setObjectName(QLatin1String(name));
-  image->setGeometry(left, top, 41, 41);
+  auto* image = MakeControl<QLabel>(parent, name, {left, top, 41, 41});
   image->setScaledContents(true);
   image->setPixmap(LoadArtwork(QStringLiteral(":/images/roadworks.png")));
   return image;
@@ -37,10 +36,7 @@ void TForm3::CreateControls() {
   Image1 = MakeRoadWorksSign(this, "Image1", 16, 40);
   Image2 = MakeRoadWorksSign(this, "Image2", 424, 40);
 
-  auto* bevel = new TBevel(this);
-  Bevel1 = bevel;
-  bevel->setObjectName(QStringLiteral("Bevel1"));
-  bevel->setGeometry(8, 104, 457, 4);
+  Bevel1 = MakeControl<TBevel>(this, "Bevel1", {8, 104, 457, 4});
 
   BitBtn1 = MakeOkButton({392, 120, 75, 25});
 }

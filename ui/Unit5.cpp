@@ -4,6 +4,7 @@
 
 #include "ui/home_page.h"
 #include "ui/widgets/artwork.h"
+#include "ui/widgets/make_control.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -16,15 +17,11 @@ TAboutBox::TAboutBox(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TP
 }
 
 void TAboutBox::CreateControls() {
-  auto* panel = new TPanel(this);
+  auto* panel = MakeControl<TPanel>(this, "Panel1", {8, 8, 281, 137});
   Panel1 = panel;
-  panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setGeometry(8, 8, 281, 137);
 
-  auto* icon = new QLabel(panel);
+  auto* icon = MakeControl<QLabel>(panel, "ProgramIcon", {8, 8, 33, 33});
   ProgramIcon = icon;
-  icon->setObjectName(QStringLiteral("ProgramIcon"));
-  icon->setGeometry(8, 8, 33, 33);
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
 
@@ -33,9 +30,8 @@ void TAboutBox::CreateControls() {
   Copyright = MakeLabel(panel, "Copyright", {8, 64}, QStringLiteral("Copyright:"));
   Label2 = MakeLabel(panel, "Label2", {64, 64}, QStringLiteral("Orbekin"));
 
-  auto* link = new TLinkLabel(panel);
+  auto* link = Named(new TLinkLabel(panel), "LMDSimpleLabel1");
   LMDSimpleLabel1 = link;
-  link->setObjectName(QStringLiteral("LMDSimpleLabel1"));
   link->move(104, 64);
   link->setText(HomePageAddress());
   link->SetJump(QUrl(HomePageAddress()));
@@ -45,10 +41,8 @@ void TAboutBox::CreateControls() {
   Label1 = MakeWrappedLabel(panel, "Label1", QRect(64, 88, 193, 33),
                             QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона"));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), "OKButton", {111, 164, 75, 25});
   OKButton = ok;
-  ok->setObjectName(QStringLiteral("OKButton"));
-  ok->setGeometry(111, 164, 75, 25);
   ok->setDefault(true);
   DescribeAsClosing(ok);
   connect(ok, &QPushButton::clicked, this, [this] { done(1); });

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ui/home_page.h"
+#include "ui/widgets/make_control.h"
 
 TForm6* Form6 = nullptr;
 
@@ -29,10 +30,8 @@ TForm6::TForm6(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPositio
 }
 
 void TForm6::CreateControls() {
-  auto* memo = new TMemo(this);
+  auto* memo = MakeControl<TMemo>(this, "Memo1", {16, 16, 537, 233});
   Memo1 = memo;
-  memo->setObjectName(QStringLiteral("Memo1"));
-  memo->setGeometry(16, 16, 537, 233);
   memo->SetLines(HistoryLines());
   memo->setAccessibleName(windowTitle());
 

@@ -2,17 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
-
-namespace {
-
-TLabel* NamedLabel(QWidget* parent, const char* name) {
-  auto* label = new TLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
-
-}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -31,7 +22,7 @@ int WrappedTextWidth(const QLabel* label, int width) {
 }
 
 TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text) {
-  auto* label = NamedLabel(parent, name);
+  auto* label = Named(new TLabel(parent), name);
   label->move(at);
   label->setText(text);
   return label;
@@ -39,7 +30,7 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QSt
 
 TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text, const QFont& font,
                   QColor colour) {
-  auto* label = NamedLabel(parent, name);
+  auto* label = Named(new TLabel(parent), name);
   label->setFont(font);
   SetTextColour(label, colour);
   label->move(at);
@@ -48,7 +39,7 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& at, const QSt
 }
 
 TLabel* MakeWrappedLabel(QWidget* parent, const char* name, const QRect& box, const QString& text) {
-  auto* label = NamedLabel(parent, name);
+  auto* label = Named(new TLabel(parent), name);
   label->SetAutoSize(false);
   label->setWordWrap(true);
   label->setText(text);

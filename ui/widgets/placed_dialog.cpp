@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "ui/widgets/bit_btn.h"
+#include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
 
 namespace {
@@ -37,9 +38,7 @@ void TPlacedDialog::MakeControls() {
 }
 
 TBitBtn* TPlacedDialog::MakeOkButton(const QRect& box) {
-  auto* ok = TBitBtn::MakeOk(this);
-  ok->setObjectName(QStringLiteral("BitBtn1"));
-  ok->setGeometry(box);
+  auto* ok = Named(TBitBtn::MakeOk(this), "BitBtn1", box);
   DescribeAsClosing(ok);
   return ok;
 }
