@@ -41,11 +41,12 @@ TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAboveIt) {
 class RunHandlerTest : public ::testing::Test {
  protected:
   RunHandlerTest() { QCoreApplication::setApplicationName(QStringLiteral("Zolvex")); }
-  ScopedMessageRecorder messages_;
+  MessageRecorder messages_;
+  const TMessageShower show_ = messages_.Shower();
 };
 
 TEST_F(RunHandlerTest, EscapingFailureGoesToTheDefaultReportCaptionedWithTheTitle) {
-  RunHandler([] { throw calc::EConvertError("'abc' is not a valid floating point value"); });
+  RunHandler([] { throw calc::EConvertError("'abc' is not a valid floating point value"); }, show_);
 
   EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"),
                                                            QStringLiteral("'abc' is not a valid floating point value.")}}));
@@ -53,7 +54,7 @@ TEST_F(RunHandlerTest, EscapingFailureGoesToTheDefaultReportCaptionedWithTheTitl
 
 TEST_F(RunHandlerTest, ConversionMessageKeepsATypedNulAndWhatFollowsIt) {
   using namespace std::string_literals;
-  RunHandler([] { throw calc::EConvertError("'1\0002' is not a valid floating point value"s); });
+  RunHandler([] { throw calc::EConvertError("'1\0002' is not a valid floating point value"s); }, show_);
 
   const QString want = QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("2' is not a valid floating point value.");
   EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"), want}}));
@@ -61,13 +62,13 @@ TEST_F(RunHandlerTest, ConversionMessageKeepsATypedNulAndWhatFollowsIt) {
 
 TEST_F(RunHandlerTest, HandlerThatReturnsReportsNothing) {
   bool ran = false;
-  RunHandler([&] { ran = true; });
+  RunHandler([&] { ran = true; }, show_);
   EXPECT_TRUE(ran);
   EXPECT_TRUE(messages_.Shown().empty());
 }
 
 TEST_F(RunHandlerTest, FailureThatIsNoStandardExceptionIsReportedToo) {
-  RunHandler([] { throw 42; });
+  RunHandler([] { throw 42; }, show_);
   ASSERT_EQ(messages_.Shown().size(), 1U);
   EXPECT_EQ(messages_.Shown().front().caption, QStringLiteral("Zolvex"));
 }
@@ -76,7 +77,7 @@ TEST_F(RunHandlerTest, GuardedSlotKeepsTheFailureFromTheSignal) {
   struct Receiver {
     void Fail() { throw std::runtime_error("broken"); }
   } receiver;
-  const auto slot = Guarded(&receiver, &Receiver::Fail);
+  const auto slot = Guarded(&receiver, &Receiver::Fail, &show_);
   EXPECT_NO_THROW(slot());
   EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"), QStringLiteral("broken.")}}));
 }

@@ -63,9 +63,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   ScopedDecimalSeparator separator_;
-  ScopedMessageRecorder messages_;
-  ScopedEndRecorder end_;
-  TApplicationWindows windows_;
+  MessageRecorder messages_;
+  EndRecorder end_;
+  TApplicationWindows windows_{TControlsAt::Construction, RecordingHooks(messages_, end_)};
 };
 
 ShownMessage ErrorMessage(const QString& text) { return {QStringLiteral("Error"), text}; }
@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, LetterInTheActiveMenuBarChoosesItsItem) {
     SCOPED_TRACE(QString(QChar(c.letter)).toStdString());
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    ScopedEndRecorder end;
+    end_.Clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);  // Alt alone makes the bar active
     ASSERT_EQ(QApplication::focusWidget(), Form1->MainMenu1);
 
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, LetterInTheActiveMenuBarChoosesItsItem) {
       QTest::keyClick(c.opens, Qt::Key_Escape);  // back to the bar
       QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);  // and out of it
     } else {
-      EXPECT_TRUE(end.Requested());  // "ВЫХОД"
+      EXPECT_TRUE(end_.Requested());  // "ВЫХОД"
     }
   }
 }
@@ -294,10 +294,10 @@ TEST_F(MainWindowTest, EachWayOutEndsTheApplication) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScopedEndRecorder end;
+    end_.Clear();
     const ScopedModalTrap trap;
     c.act();
-    EXPECT_TRUE(end.Requested());
+    EXPECT_TRUE(end_.Requested());
     EXPECT_TRUE(trap.Shown().empty());
   }
 }
@@ -316,14 +316,14 @@ TEST_F(MainWindowTest, ExitMnemonicWithoutAltAnswersOnlyUpperCaseOnButtonsAndThe
     SCOPED_TRACE(std::string(c.focus) + " " + c.letter);
     auto* focus = Form1->findChild<QWidget*>(QLatin1String(c.focus));
     focus->setFocus();
-    ScopedEndRecorder end;
+    end_.Clear();
     const ScopedModalTrap trap;
     const QString letter = QString::fromUtf8(c.letter);
 
     QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(letter.toUpper().front().unicode()), letter,
                         letter == letter.toUpper() ? Qt::ShiftModifier : Qt::NoModifier);
 
-    EXPECT_EQ(end.Requested(), c.ends);
+    EXPECT_EQ(end_.Requested(), c.ends);
     EXPECT_TRUE(trap.Shown().empty());
   }
   EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("0В"));  // an edit takes the letter as text

@@ -43,7 +43,6 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/app_windows.h"
-#include "ui/platform/application_end.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/label.h"
@@ -208,8 +207,8 @@ class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest() {
     QCoreApplication::setApplicationName(QStringLiteral("Zolvex"));
-    savedEnder_ = SetApplicationEnder([this] { ++endRequests_; });
-    savedShower_ = SetMessageShower([this](const QString& caption, const QString& text) { Show(caption, text); });
+    Form1->SetHooks({[this](const QString& caption, const QString& text) { Show(caption, text); },
+                     [this] { ++endRequests_; }});
     savedHandler_ = qInstallMessageHandler(RecordQtMessage);
     Form1->show();
     Form1->activateWindow();
@@ -222,8 +221,6 @@ class MonkeyTest : public ::testing::Test {
 
   ~MonkeyTest() override {
     qInstallMessageHandler(savedHandler_);
-    SetMessageShower(savedShower_);
-    SetApplicationEnder(savedEnder_);
   }
 
   // Records a message and now and then shows the real box, which the closer
@@ -413,8 +410,6 @@ class MonkeyTest : public ::testing::Test {
   Random random_{kSeed};
   ModalCloser closer_{random_};
   TApplicationWindows windows_;
-  std::function<void()> savedEnder_;
-  TMessageShower savedShower_;
   QtMessageHandler savedHandler_ = nullptr;
   int endRequests_ = 0;
   bool calculates_ = false;

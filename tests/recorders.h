@@ -7,10 +7,11 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <vector>
 
-#include "ui/platform/application_end.h"
+#include "ui/Unit1.h"
 #include "ui/platform/message_dialog.h"
 
 // Error boxes the code under test showed, recorded instead of shown: each
@@ -24,38 +25,38 @@ struct ShownMessage {
   }
 };
 
-class ScopedMessageRecorder {
+// The recorder must outlive the windows it is given to.
+class MessageRecorder {
  public:
-  ScopedMessageRecorder()
-      : saved_(SetMessageShower([this](const QString& caption, const QString& text) {
-          shown_.push_back({caption, text});
-        })) {}
-  ~ScopedMessageRecorder() { SetMessageShower(saved_); }
-  ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
-  ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
+  TMessageShower Shower() {
+    return [this](const QString& caption, const QString& text) { shown_.push_back({caption, text}); };
+  }
 
   const std::vector<ShownMessage>& Shown() const { return shown_; }
   void Clear() { shown_.clear(); }
 
  private:
-  TMessageShower saved_;
   std::vector<ShownMessage> shown_;
 };
 
 // Records that the application was asked to end, instead of ending it.
-class ScopedEndRecorder {
+class EndRecorder {
  public:
-  ScopedEndRecorder() : saved_(SetApplicationEnder([this] { requested_ = true; })) {}
-  ~ScopedEndRecorder() { SetApplicationEnder(saved_); }
-  ScopedEndRecorder(const ScopedEndRecorder&) = delete;
-  ScopedEndRecorder& operator=(const ScopedEndRecorder&) = delete;
+  std::function<void()> Ender() {
+    return [this] { requested_ = true; };
+  }
 
   bool Requested() const { return requested_; }
+  void Clear() { requested_ = false; }
 
  private:
-  std::function<void()> saved_;
   bool requested_ = false;
 };
+
+// The main window's hooks recording into `messages` and `end`.
+inline TMainWindowHooks RecordingHooks(MessageRecorder& messages, EndRecorder& end) {
+  return {messages.Shower(), end.Ender()};
+}
 
 // Notes every modal dialog that is shown while it lives and closes it from
 // its loop, so that a test that expects none cannot hang when one comes.

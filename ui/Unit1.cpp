@@ -21,11 +21,9 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/platform/application_end.h"
 #include "ui/platform/error_report.h"
 #include "ui/platform/keyboard_layout.h"
 #include "ui/platform/menu_letters.h"
-#include "ui/platform/message_dialog.h"
 #include "ui/platform/window_placement.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/bevel.h"
@@ -62,15 +60,6 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 // "звонки на другие мобильные: % от времени".
 void NameByRowAndColumn(QLineEdit* edit, const QLabel* row, const QLabel* column) {
   edit->setAccessibleName(row->text() + QLatin1Char(' ') + column->text());
-}
-
-// A field limit: a value above `limit` whole units is reported and replaced
-// by "0". A text that does not convert raises EConvertError from here.
-void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) {
-  if (calc::ParseMoney(edit->text().toStdString()) > limit * calc::kMoneyOne) {
-    ShowErrorMessage(message);
-    edit->setText(QStringLiteral("0"));
-  }
 }
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
@@ -255,22 +244,23 @@ void TForm1::SetDefaultTexts() {
 void TForm1::Connect() {
   // Every handler runs inside RunHandler: what it lets escape goes to the
   // default error report instead of through Qt.
-  connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
-  connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
-  connect(Edit18, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit18Change));
-  connect(Edit19, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit19Change));
+  const auto guarded = [this](void (TForm1::*handler)()) { return Guarded(this, handler, &hooks_.ShowMessage); };
+  connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
+  connect(BitBtn2, &QPushButton::clicked, this, guarded(&TForm1::BitBtn2Click));
+  connect(Edit18, &QLineEdit::textChanged, this, guarded(&TForm1::Edit18Change));
+  connect(Edit19, &QLineEdit::textChanged, this, guarded(&TForm1::Edit19Change));
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (PageControl1->widget(index) == TabSheet2) RunHandler([this] { TabSheet2Show(); });
+    if (PageControl1->widget(index) == TabSheet2) RunHandler([this] { TabSheet2Show(); }, hooks_.ShowMessage);
   });
-  connect(N2, &QAction::triggered, this, Guarded(this, &TForm1::N2Click));
-  connect(N3, &QAction::triggered, this, Guarded(this, &TForm1::N3Click));
-  connect(N4, &QAction::triggered, this, Guarded(this, &TForm1::N4Click));
-  connect(N5, &QAction::triggered, this, Guarded(this, &TForm1::N5Click));
+  connect(N2, &QAction::triggered, this, guarded(&TForm1::N2Click));
+  connect(N3, &QAction::triggered, this, guarded(&TForm1::N3Click));
+  connect(N4, &QAction::triggered, this, guarded(&TForm1::N4Click));
+  connect(N5, &QAction::triggered, this, guarded(&TForm1::N5Click));
 }
 
 void TForm1::FormShow() { ActivateRussianLayout(); }
 
-void TForm1::BitBtn1Click() { EndApplication(); }
+void TForm1::BitBtn1Click() { hooks_.EndApplication(); }
 
 void TForm1::BitBtn2Click() {
   const calc::TPlanOutcome outcome = calc::CalculatePlanCost(GatherPlanInputs(*this));
@@ -289,6 +279,18 @@ void TForm1::BitBtn2Click() {
   }
 }
 
+void TForm1::ShowErrorMessage(const QString& text) const {
+  const TMessageShower show = hooks_.ShowMessage;  // a copy: it may replace the hooks while it runs
+  show(QStringLiteral("Error"), text);
+}
+
+void TForm1::CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) const {
+  if (calc::ParseMoney(edit->text().toStdString()) > limit * calc::kMoneyOne) {
+    ShowErrorMessage(message);
+    edit->setText(QStringLiteral("0"));
+  }
+}
+
 void TForm1::Edit18Change() { CheckLimit(Edit18, 99, kShortShareMessage); }
 
 void TForm1::Edit19Change() { CheckLimit(Edit19, 60, kShortSecondsMessage); }
@@ -304,12 +306,12 @@ void TForm1::N3Click() { AboutBox->exec(); }
 
 void TForm1::N4Click() { Form3->exec(); }
 
-void TForm1::N5Click() { EndApplication(); }
+void TForm1::N5Click() { hooks_.EndApplication(); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;  // restored from minimised
-  RunHandler([this] { FormShow(); });
+  RunHandler([this] { FormShow(); }, hooks_.ShowMessage);
   if (!placed_) {
     PlaceWindow(this, TPosition::poScreenCenter);
     placed_ = true;

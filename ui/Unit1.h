@@ -3,8 +3,12 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "calc/plan_cost.h"
+#include "ui/platform/application_end.h"
+#include "ui/platform/message_dialog.h"
 
 QT_BEGIN_NAMESPACE
 class QAction;
@@ -26,6 +30,14 @@ struct TDirectionFields {
   QLineEdit* Price;
 };
 
+// What the main window does beyond its own windows: show error boxes (the
+// error message dialog and the default error report) and end the
+// application. The real ones unless tests replace them to record the requests.
+struct TMainWindowHooks {
+  TMessageShower ShowMessage = ExecErrorBox;
+  std::function<void()> EndApplication = ::EndApplication;
+};
+
 // The main window: the plan's figure fields, the calculation command, the
 // menu, the turning away from the second page and the ways the program ends.
 //
@@ -37,6 +49,8 @@ class TForm1 : public QMainWindow {
 
  public:
   TForm1();
+
+  void SetHooks(TMainWindowHooks hooks) { hooks_ = std::move(hooks); }
 
   TBitBtn* BitBtn1;  // "&Выйти"
   QTabWidget* PageControl1;
@@ -125,7 +139,13 @@ class TForm1 : public QMainWindow {
   void SetTabOrder();
   void SetDefaultTexts();
   void Connect();
+  // The error message dialog of the window's own messages.
+  void ShowErrorMessage(const QString& text) const;
+  // A field limit: a value above `limit` whole units is reported and replaced
+  // by "0". A text that does not convert raises EConvertError from here.
+  void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) const;
 
+  TMainWindowHooks hooks_;
   bool placed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/app_windows.h"
 
+#include <utility>
+
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -22,8 +24,9 @@ void Destroy(std::unique_ptr<TWindow>& owner, TWindow*& global) {
 
 }  // namespace
 
-TApplicationWindows::TApplicationWindows(TControlsAt dialogControls) {
+TApplicationWindows::TApplicationWindows(TControlsAt dialogControls, TMainWindowHooks hooks) {
   Create(form1_, Form1);
+  Form1->SetHooks(std::move(hooks));
   Create(form2_, Form2, nullptr, dialogControls);
   Create(form3_, Form3, nullptr, dialogControls);
   Create(aboutBox_, AboutBox, nullptr, dialogControls);

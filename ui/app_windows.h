@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "ui/Unit1.h"
 #include "ui/widgets/placed_dialog.h"
 
-class TForm1;
 class TForm2;
 class TForm3;
 class TAboutBox;
@@ -14,10 +14,11 @@ class TForm6;
 // The program's five windows, created in start-up order (main, result,
 // notice, About, version history), each global window pointer set as its
 // window is created; destroyed in the reverse order, the pointers cleared.
-// `dialogControls` says when the four dialog windows make their controls.
+// `dialogControls` says when the four dialog windows make their controls;
+// `hooks` are what the main window does beyond the windows.
 class TApplicationWindows {
  public:
-  explicit TApplicationWindows(TControlsAt dialogControls = TControlsAt::Construction);
+  explicit TApplicationWindows(TControlsAt dialogControls = TControlsAt::Construction, TMainWindowHooks hooks = {});
   ~TApplicationWindows();
   TApplicationWindows(const TApplicationWindows&) = delete;
   TApplicationWindows& operator=(const TApplicationWindows&) = delete;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "calc/errors.h"
-#include "ui/platform/message_dialog.h"
 
 QString ErrorReportText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
@@ -24,16 +23,18 @@ QString FailureMessage(const std::exception& failure) {
 
 }  // namespace
 
-void ReportFailure(const std::exception& failure) {
-  ShowErrorBox(QCoreApplication::applicationName(), ErrorReportText(FailureMessage(failure)));
+// `show` is a copy: the shower it came from may be replaced while it runs.
+void ReportFailure(const std::exception& failure, TMessageShower show) {
+  show(QCoreApplication::applicationName(), ErrorReportText(FailureMessage(failure)));
 }
 
-void RunHandler(const std::function<void()>& handler) noexcept {
+void RunHandler(const std::function<void()>& handler, const TMessageShower& show) noexcept {
   try {
     handler();
   } catch (const std::exception& failure) {
-    ReportFailure(failure);
+    ReportFailure(failure, show);
   } catch (...) {
-    ShowErrorBox(QCoreApplication::applicationName(), ErrorReportText(QStringLiteral("Unknown exception")));
+    const TMessageShower copy = show;
+    copy(QCoreApplication::applicationName(), ErrorReportText(QStringLiteral("Unknown exception")));
   }
 }

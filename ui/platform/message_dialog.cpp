@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
-#include <utility>
 
 #include "ui/platform/window_placement.h"
 
@@ -29,19 +28,7 @@ class TErrorBox : public QMessageBox {
   bool placed_ = false;
 };
 
-void ExecErrorBox(const QString& caption, const QString& text) { MakeErrorBox(caption, text)->exec(); }
-
-TMessageShower& CurrentShower() {
-  static TMessageShower shower = ExecErrorBox;
-  return shower;
-}
-
 }  // namespace
-
-TMessageShower SetMessageShower(TMessageShower shower) {
-  if (!shower) shower = ExecErrorBox;
-  return std::exchange(CurrentShower(), std::move(shower));
-}
 
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString& text) {
   auto box = std::make_unique<TErrorBox>(caption, text);
@@ -60,10 +47,4 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString&
   return box;
 }
 
-void ShowErrorBox(const QString& caption, const QString& text) {
-  // A copy: the shower may replace itself while it runs.
-  const TMessageShower shower = CurrentShower();
-  shower(caption, text);
-}
-
-void ShowErrorMessage(const QString& text) { ShowErrorBox(QStringLiteral("Error"), text); }
+void ExecErrorBox(const QString& caption, const QString& text) { MakeErrorBox(caption, text)->exec(); }
