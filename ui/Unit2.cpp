@@ -28,8 +28,8 @@ void TForm2::CreateControls() {
   connect(ok, &TBitBtn::clicked, this, &TForm2::BitBtn1Click);
 
   // The labels take no focus for it: the focus stays on OK.
-  auto* copy = Named(new QAction(QStringLiteral("Копировать"), this), "N1");
-  N1 = copy;
+  auto* copy = Named(new QAction(QStringLiteral("Копировать"), this), "CopyAmounts");
+  CopyAmounts = copy;
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
   addAction(copy);
@@ -37,10 +37,10 @@ void TForm2::CreateControls() {
     amount->addAction(copy);
     amount->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
-  connect(copy, &QAction::triggered, this, &TForm2::N1Click);
+  connect(copy, &QAction::triggered, this, &TForm2::CopyAmountsClick);
 }
 
-void TForm2::N1Click() {
+void TForm2::CopyAmountsClick() {
   QGuiApplication::clipboard()->setText(Label2->text() + QLatin1Char('\n') + Label3->text());
 }
 

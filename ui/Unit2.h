@@ -21,12 +21,12 @@ class TForm2 : public TPlacedDialog {
   TDialogControl<TBitBtn> BitBtn1{this};
   // "Копировать", Ctrl+C in the window and the context menu of Label2 and
   // Label3: the two result lines to the clipboard.
-  TDialogControl<QAction> N1{this};
+  TDialogControl<QAction> CopyAmounts{this};
 
   // The OK button's click: asks the window to close.
   void BitBtn1Click();
   // Puts the texts of Label2 and Label3, one a line, on the clipboard.
-  void N1Click();
+  void CopyAmountsClick();
 
  protected:
   void CreateControls() override;
