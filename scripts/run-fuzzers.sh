@@ -16,6 +16,10 @@ artifacts="$dir/artifacts"
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Every sanitizer report is fatal and shows where it came from; options
+# already in the environment come after ours, so they win.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 echo "fuzzing each target for $runs runs, at most $seconds s"
 pids=()
