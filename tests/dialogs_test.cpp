@@ -1,8 +1,6 @@
 // The dialog windows: layout, texts, fonts, closing keys, focus, placement.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +22,6 @@
 #include "ui/Unit6.h"
 #include "ui/home_page.h"
 #include "ui/platform/window_placement.h"
-#include "ui/widgets/label.h"
 
 namespace {
 
@@ -49,10 +46,6 @@ void ExpectControls(const QDialog& window, const std::vector<ControlCase>& cases
     if (c.autoSize) {
       EXPECT_EQ(control->pos(), c.want.topLeft());
       EXPECT_EQ(control->size(), control->sizeHint());
-    } else if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
-      // Wraps between words only: a box narrower than a word widens to it.
-      const int widest = WrappedTextWidth(label, c.want.width());
-      EXPECT_EQ(control->geometry(), QRect(c.want.topLeft(), QSize(std::max(c.want.width(), widest), c.want.height())));
     } else {
       EXPECT_EQ(control->geometry(), c.want);
     }
@@ -97,7 +90,9 @@ TEST(AboutWindow, ControlsSitAndReadAsDesigned) {
       {"Copyright", box.Copyright, "Panel1", At(8, 64), kAuto, QStringLiteral("Copyright:")},
       {"Label2", box.Label2, "Panel1", At(64, 64), kAuto, QStringLiteral("Orbekin")},
       {"LMDSimpleLabel1", box.LMDSimpleLabel1, "Panel1", At(104, 64), kAuto, HomePageAddress()},
-      {"Comments", box.Comments, "Panel1", QRect(8, 88, 52, 13), kFixed, QStringLiteral("Comments:")},
+      // Designed 52 wide; a word-wrapped label breaks between words only, so
+      // it widens to its one word.
+      {"Comments", box.Comments, "Panel1", QRect(8, 88, 57, 13), kFixed, QStringLiteral("Comments:")},
       {"Label1", box.Label1, "Panel1", QRect(64, 88, 193, 33), kFixed,
        QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона")},
       {"OKButton", box.OKButton, "AboutBox", QRect(111, 164, 75, 25), kFixed, QStringLiteral("OK")},
@@ -474,27 +469,34 @@ TEST(ResultWindow, LabelsOtherThanTheAmountsHaveNoContextMenu) {
   EXPECT_FALSE(ChooseFromContextMenu(form.Label1, QStringLiteral("Копировать")));
 }
 
-// Placement: the first showing centres, later showings keep the last place.
-QPoint WantedFirstPlace(const TPlacedDialog& window) {
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  const QSize size = window.frameGeometry().size();
-  if (window.Position() == TPosition::poScreenCenter) return ScreenCenterPosition(primary->geometry(), size);
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
-  return DesktopCenterPosition(primary->geometry(), screens, size);
-}
+// Placement: the first showing centres the frame on the offscreen screen
+// (800 x 800, or 400 x 400 at a device pixel ratio of 2, where frames lose
+// their one-pixel border); later showings keep the last place.
+struct FirstPlace {
+  TPosition position;
+  QPoint atRatio1;
+  QPoint atRatio2;
+};
 
 TEST(DialogWindows, CentreAtTheFirstShowingOnlyAndKeepAMovedPlace) {
-  const TPosition want[] = {TPosition::poDesktopCenter, TPosition::poDesktopCenter, TPosition::poScreenCenter,
-                            TPosition::poDesktopCenter};
+  // Frames of 386 x 203, 483 x 163, 302 x 199 and 582 x 319 (two pixels
+  // less each way at ratio 2, where the two wider than the screen sit at 0).
+  const FirstPlace want[] = {
+      {TPosition::poDesktopCenter, QPoint(207, 298), QPoint(8, 99)},
+      {TPosition::poDesktopCenter, QPoint(158, 318), QPoint(0, 119)},
+      {TPosition::poScreenCenter, QPoint(249, 300), QPoint(50, 101)},
+      {TPosition::poDesktopCenter, QPoint(109, 240), QPoint(0, 41)},
+  };
+  const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  ASSERT_TRUE(ratio == 1 || ratio == 2) << ratio;
   const auto& kinds = AllDialogKinds();
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     SCOPED_TRACE(kinds[i].name);
     auto window = kinds[i].make();
-    EXPECT_EQ(window->Position(), want[i]);
+    EXPECT_EQ(window->Position(), want[i].position);
     window->move(3, 5);  // a place from before the first showing does not count
     ExecAndRun(*window, [&] {
-      EXPECT_EQ(window->frameGeometry().topLeft(), WantedFirstPlace(*window));
+      EXPECT_EQ(window->frameGeometry().topLeft(), ratio == 1 ? want[i].atRatio1 : want[i].atRatio2);
       window->move(21, 34);  // the user drags it
     });
     ExecAndRun(*window, [&] { EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(21, 34)); });
