@@ -6,9 +6,17 @@ namespace {
 
 using namespace f80;
 
-// |a| as an integer that orders like the value: the exponent field above the
-// significand. Non-canonical finite encodings are first rewritten by value.
-Uint128 MagnitudeKey(TExtended a) {
+// |a| as a key that orders like the value: the exponent field, then the
+// significand; every zero is {0, 0}.
+struct MagnitudeKey {
+  std::uint32_t exp;
+  std::uint64_t sig;
+  friend constexpr auto operator<=>(const MagnitudeKey&, const MagnitudeKey&) = default;
+};
+constexpr MagnitudeKey kZeroKey = {0, 0};
+
+// Non-canonical finite encodings are first rewritten by value.
+MagnitudeKey KeyOf(TExtended a) {
   std::uint32_t exp = a.Exp();
   std::uint64_t sig = a.Signif();
   if (exp == 0) {
@@ -24,19 +32,19 @@ Uint128 MagnitudeKey(TExtended a) {
       exp = 0;
     }
   }
-  if (sig == 0 && exp != kExpMax) return 0;
-  return (static_cast<Uint128>(exp) << 64) | sig;
+  if (sig == 0 && exp != kExpMax) return kZeroKey;
+  return {exp, sig};
 }
 
 }  // namespace
 
 std::partial_ordering ExtCompare(TExtended a, TExtended b) {
   if (IsNaN(a) || IsNaN(b)) return std::partial_ordering::unordered;
-  const Uint128 keyA = MagnitudeKey(a);
-  const Uint128 keyB = MagnitudeKey(b);
-  if (keyA == 0 && keyB == 0) return std::partial_ordering::equivalent;
-  const bool negA = a.SignBit() && keyA != 0;
-  const bool negB = b.SignBit() && keyB != 0;
+  const MagnitudeKey keyA = KeyOf(a);
+  const MagnitudeKey keyB = KeyOf(b);
+  if (keyA == kZeroKey && keyB == kZeroKey) return std::partial_ordering::equivalent;
+  const bool negA = a.SignBit() && keyA != kZeroKey;
+  const bool negB = b.SignBit() && keyB != kZeroKey;
   if (negA != negB) return negA ? std::partial_ordering::less : std::partial_ordering::greater;
   if (keyA == keyB) return std::partial_ordering::equivalent;
   return (keyA < keyB) != negA ? std::partial_ordering::less : std::partial_ordering::greater;

@@ -7,37 +7,17 @@ namespace {
 
 using namespace f80;
 
-struct QuotientRemainder {
-  std::uint64_t quotient;
-  std::uint64_t remainder;
-};
-
-// num / den for a quotient known to fit in 64 bits.
-QuotientRemainder Divide128By64(Uint128 num, std::uint64_t den) {
-#if defined(__x86_64__)
-  // The compiler's 128-bit division is a library call that cannot assume the
-  // quotient fits; the instruction can.
-  std::uint64_t quotient = Low64(num);
-  std::uint64_t remainder = High64(num);
-  __asm__("divq %[den]" : "+a"(quotient), "+d"(remainder) : [den] "rm"(den) : "cc");
-  return {quotient, remainder};
-#else
-  const auto quotient = static_cast<std::uint64_t>(num / den);
-  return {quotient, static_cast<std::uint64_t>(num - static_cast<Uint128>(quotient) * den)};
-#endif
-}
-
 [[gnu::always_inline]] inline TExtended DivNormal(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
   // Scale the dividend so that the quotient lies in [2^63, 2^64).
   std::int32_t exp = a.exp - b.exp + kBias;
   Uint128 num;
   if (a.sig < b.sig) {
-    num = static_cast<Uint128>(a.sig) << 64;
+    num = {a.sig, 0};
     --exp;
   } else {
-    num = static_cast<Uint128>(a.sig) << 63;
+    num = {a.sig >> 1, a.sig << 63};
   }
-  const QuotientRemainder q = Divide128By64(num, b.sig);
+  const QuotientRemainder q = Div128By64(num, b.sig);
   // The rest of the quotient is remainder / divisor, in [0, 1): compare the
   // remainder with what is left of the divisor to place it against one half.
   std::uint64_t sigExtra = 0;

@@ -16,10 +16,9 @@
 #include <cstdint>
 
 #include "calc/float80.h"
+#include "calc/uint128.h"
 
 namespace calc::f80 {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 inline constexpr std::int32_t kExpMax = TExtended::kExpMax;
 inline constexpr std::int32_t kBias = TExtended::kBias;
@@ -135,9 +134,6 @@ inline std::uint64_t ExtraFarBelow(std::uint64_t sig, std::int32_t dist) {
   }
   return static_cast<std::uint64_t>(sig != 0);
 }
-
-constexpr std::uint64_t High64(Uint128 x) { return static_cast<std::uint64_t>(x >> 64); }
-constexpr std::uint64_t Low64(Uint128 x) { return static_cast<std::uint64_t>(x); }
 
 }  // namespace calc::f80
 

@@ -9,13 +9,13 @@ using namespace f80;
 [[gnu::always_inline]] inline TExtended MulNormal(ExpSig a, ExpSig b, bool sign, FpEnv& env) {
   // Both significands lie in [2^63, 2^64), so the product lies in
   // [2^126, 2^128): at most one normalising shift.
-  Uint128 product = static_cast<Uint128>(a.sig) * b.sig;
+  Uint128 product = Mul64To128(a.sig, b.sig);
   std::int32_t exp = a.exp + b.exp - kBias + 1;
-  if (!(product >> 127)) {
-    product <<= 1;
+  if (!(product.high & kIntBit)) {
+    product = {(product.high << 1) | (product.low >> 63), product.low << 1};
     --exp;
   }
-  return RoundPack(sign, exp, High64(product), Low64(product), env);
+  return RoundPack(sign, exp, product.high, product.low, env);
 }
 
 // NaNs, infinities, zeros and subnormals, kept out of line so that the

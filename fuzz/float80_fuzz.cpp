@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Reversed(calc::ExtCompare(a, b)) != calc::ExtCompare(b, a)) std::abort();
   CheckToInt64(a);
 
-#if defined(__x86_64__)
+#if defined(ZOLVEX_HOST_X87)
   if constexpr (calc::testing::kHostIsX87) {
     const calc::testing::Outcome host = calc::testing::HostApply(op, a, b);
     if (calc::ExtIsNaN(ours.z) != calc::ExtIsNaN(host.z)) std::abort();

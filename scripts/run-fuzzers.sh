@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target in DIR at once, each in one process from its seed
-# corpus in fuzz/corpus/NAME, until it has executed FUZZ_RUNS inputs (default
+# corpus in fuzz/corpus/NAME (NAME without "_portable" for the targets on the
+# portable 128-bit core), until it has executed FUZZ_RUNS inputs (default
 # 10 000 000) or FUZZ_SECONDS have passed (default 1500, the cap that keeps
 # CI within its hour even on a slow machine). Prints the executions each
 # target reached and how long it took. Fails when any target finds a crash,
@@ -29,8 +30,8 @@ for target in "$dir"/*_fuzz; do
   name=$(basename "$target")
   corpus="$work/$name"
   mkdir -p "$corpus"
-  seeds="$root/fuzz/corpus/$name"
-  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$corpus"/; else echo "$name: no seed corpus in fuzz/corpus/$name"; fi
+  seeds="$root/fuzz/corpus/${name/_portable/}"  # a target on the portable core shares the corpus
+  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$corpus"/; else echo "$name: no seed corpus in $seeds"; fi
   (
     cd "$work"
     start=$SECONDS

@@ -2,7 +2,7 @@
 #define TESTS_FLOAT80_HOST_H
 
 // Helpers shared by the TExtended tests and fuzz target: printing, the five
-// operations by name, and on x86-64 the host's x87 long double as the
+// operations by name, and on x86 the host's x87 long double as the
 // reference implementation of the same format.
 
 #include <cfenv>
@@ -72,7 +72,10 @@ inline TExtended Canonical(std::uint16_t signExp, std::uint64_t signif) {
   return TExtended::FromBits(signExp, signif | TExtended::kIntBit);
 }
 
-#if defined(__x86_64__)
+// x86-64 and i386 compilers keep long double in the x87 format (Linux and
+// MinGW alike); kHostIsX87 makes sure.
+#if defined(__x86_64__) || defined(__i386__)
+#define ZOLVEX_HOST_X87 1
 inline constexpr bool kHostIsX87 = std::numeric_limits<long double>::digits == 64;
 
 inline long double ToHost(TExtended a) {

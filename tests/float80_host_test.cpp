@@ -29,7 +29,14 @@ constexpr std::uint64_t kInt = TExtended::kIntBit;
 constexpr int kPairsPerOp = 2'000'000;
 constexpr int kMaxReported = 10;
 
-__extension__ typedef unsigned __int128 Uint128;
+// The top 64 bits of a × b + c, from 32-bit halves.
+std::uint64_t MulAddHigh(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+  const std::uint64_t mask = 0xFFFF'FFFF;
+  const std::uint64_t low = (a & mask) * (b & mask) + (c & mask);
+  const std::uint64_t mid1 = (a >> 32) * (b & mask) + (low >> 32) + (c >> 32);
+  const std::uint64_t mid2 = (a & mask) * (b >> 32) + (mid1 & mask);
+  return (a >> 32) * (b >> 32) + (mid1 >> 32) + (mid2 >> 32);
+}
 
 std::uint32_t Seed() { return static_cast<std::uint32_t>(::testing::UnitTest::GetInstance()->random_seed()); }
 
@@ -130,8 +137,7 @@ Pair MulNearTie(OperandSource& src) {
 Pair DivNearTie(OperandSource& src) {
   const std::uint64_t sigB = src.Sig() | kInt;
   const std::uint64_t q = src.Sig() | kInt;
-  const Uint128 product = static_cast<Uint128>(q) * sigB + (sigB >> 1);
-  std::uint64_t sigA = static_cast<std::uint64_t>(product >> 64) + static_cast<std::uint64_t>(src.Between(0, 2));
+  std::uint64_t sigA = MulAddHigh(q, sigB, sigB >> 1) + static_cast<std::uint64_t>(src.Between(0, 2));
   if (!(sigA & kInt)) sigA = (sigA << 1) | 1;
   return {src.Normal(src.Between(kBias - 40, kBias + 40), sigA), src.Normal(src.Between(kBias - 40, kBias + 40), sigB)};
 }
@@ -167,7 +173,7 @@ class HostComparison : public ::testing::TestWithParam<Op> {};
 
 TEST_P(HostComparison, MatchesBitsAndFlags) {
   if (!kHostIsX87) GTEST_SKIP() << "long double is not the x87 extended format here";
-#if defined(__x86_64__)
+#if defined(ZOLVEX_HOST_X87)
   const Op op = GetParam();
   OperandSource src(Seed());
   int mismatches = 0;
@@ -190,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, HostComparison, ::testing::ValuesIn(kAll
 
 TEST(HostComparisonCompare, MatchesOrdering) {
   if (!kHostIsX87) GTEST_SKIP() << "long double is not the x87 extended format here";
-#if defined(__x86_64__)
+#if defined(ZOLVEX_HOST_X87)
   OperandSource src(Seed());
   int mismatches = 0;
   for (int i = 0; i < kPairsPerOp && mismatches < kMaxReported; ++i) {

@@ -25,7 +25,7 @@ inline TExtended Make(std::int32_t exp, std::uint64_t sig) { return Canonical(st
 class Checker {
  public:
   void Check(Op op, TExtended a, TExtended b) {
-#if defined(__x86_64__)
+#if defined(ZOLVEX_HOST_X87)
     const Outcome ours = Apply(op, a, b);
     const Outcome host = HostApply(op, a, b);
     if (ours == host) return;

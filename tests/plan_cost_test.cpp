@@ -327,8 +327,23 @@ TEST(PlanDefaults, WrittenWithTheCurrentSeparator) {
   EXPECT_EQ(CalculatePlanCost(in).AmountText, "6.018 $.");
 }
 
-// a × 2^shift exactly, for a < 2^64 and 0 <= shift < 64.
-__extension__ typedef unsigned __int128 Uint128;
+// numerator × 2^shift / denominator by long division, one bit at a time.
+struct QuotientRemainder {
+  std::uint64_t q;
+  std::uint64_t r;
+};
+QuotientRemainder ScaledQuotient(std::uint64_t numerator, int shift, std::uint64_t denominator) {
+  QuotientRemainder z = {numerator / denominator, numerator % denominator};
+  for (int i = 0; i < shift; ++i) {
+    z.q = 2 * z.q;
+    z.r = 2 * z.r;
+    if (z.r >= denominator) {
+      z.q += 1;
+      z.r -= denominator;
+    }
+  }
+  return z;
+}
 
 struct ConstantCase {
   const char* name;
@@ -352,13 +367,10 @@ TEST(PlanConstants, EachIsTheNearestExtendedBelowItsDecimal) {
     ASSERT_NE(c.value.Signif() & TExtended::kIntBit, 0u);  // normal: no shorter form exists
     // decimal × 2^-binaryExponent = q + r / denominator exactly.
     const int shift = -c.binaryExponent;
-    Uint128 scaled = c.numerator;
-    for (int i = 0; i < shift; ++i) scaled *= 2;
-    const Uint128 q = scaled / c.denominator;
-    const Uint128 r = scaled % c.denominator;
-    EXPECT_EQ(q, Uint128{c.value.Signif()});   // below: the truncated significand
-    EXPECT_NE(r, 0u);                          // strictly below
-    EXPECT_LT(2 * r, Uint128{c.denominator});  // nearer to q than to q + 1
+    const auto [q, r] = ScaledQuotient(c.numerator, shift, c.denominator);
+    EXPECT_EQ(q, c.value.Signif());  // below: the truncated significand
+    EXPECT_NE(r, 0u);                // strictly below
+    EXPECT_LT(2 * r, c.denominator);  // nearer to q than to q + 1
   }
 }
 
