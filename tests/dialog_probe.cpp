@@ -1,7 +1,9 @@
 #include "tests/dialog_probe.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <vector>
@@ -25,6 +27,8 @@ QString TextOf(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
   if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) return box->toPlainText();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
   return QString();
 }
 

@@ -23,7 +23,8 @@ struct DialogKind {
 // The four dialog windows, in start-up order.
 const std::vector<DialogKind>& AllDialogKinds();
 
-// The text a control shows: a label's or button's caption, a text box's text.
+// The text a control shows: a label's or button's caption, a text box's or
+// edit field's text, a group box's title.
 QString TextOf(const QWidget* control);
 
 // Presses and releases `key` on the control that has the dialog's focus.

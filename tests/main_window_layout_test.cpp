@@ -2,16 +2,13 @@
 // what it shows and in which font, one row per control.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "tests/dialog_probe.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 #include "ui/Unit1.h"
@@ -93,14 +90,6 @@ const ControlRow kControls[] = {
      "Сколько в среднем длиться звонок, если он меньше минуты:"},
     {"Edit19", "GroupBox2", {552, 160, 89, 21}, Look::Plain, "0"},
 };
-
-QString TextOf(const QWidget* control) {
-  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
-  if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
-  return QString();
-}
 
 class MainWindowLayoutTest : public ::testing::Test {
  protected:
