@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs a configured and built tree into a scratch folder and checks what a
 # desktop needs from it: the program, the desktop entry and the icon it names,
-# every icon size with the right pixel size, the AppStream file, a manual page
-# that man renders without warnings, and the Debian documentation files.
+# every icon size with the right pixel size, the AppStream file (named after
+# its component, with the changelog's release date, found by a software
+# centre's search), manual pages in English and Russian that man renders
+# without warnings, and the Debian documentation files.
 # Usage: check-install-tree.sh BUILD_DIR
 set -euo pipefail
 
@@ -18,10 +20,11 @@ problem() { echo "FAIL: $*"; fail=1; }
 
 required=(
   usr/bin/zolvex
-  usr/share/applications/zolvex.desktop
-  usr/share/metainfo/io.sourceforge.zolvex.Zolvex.metainfo.xml
+  usr/share/applications/io.sourceforge.zolvex.zolvex.desktop
+  usr/share/metainfo/io.sourceforge.zolvex.zolvex.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/zolvex.svg
   usr/share/man/man1/zolvex.1.gz
+  usr/share/man/ru/man1/zolvex.1.gz
   usr/share/doc/zolvex/copyright
   usr/share/doc/zolvex/changelog.Debian.gz
   usr/share/lintian/overrides/zolvex
@@ -68,31 +71,58 @@ if [ -f "$svg" ]; then
 fi
 
 # The desktop entry starts the installed program and names the installed icon.
-desktop=usr/share/applications/zolvex.desktop
+desktop=usr/share/applications/io.sourceforge.zolvex.zolvex.desktop
 if [ -f "$desktop" ]; then
   exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "usr/bin/$exec_cmd" ] || problem "Exec=$exec_cmd is not an installed program"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ -f "usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || problem "Icon=$icon has no installed icon"
 fi
-metainfo=usr/share/metainfo/io.sourceforge.zolvex.Zolvex.metainfo.xml
-if [ -f "$metainfo" ]; then
+changelog=usr/share/doc/zolvex/changelog.Debian.gz
+for metainfo in usr/share/metainfo/*.metainfo.xml; do
+  [ -f "$metainfo" ] || continue
+  id=$(basename "$metainfo" .metainfo.xml)
+  grep -q "<id>$id</id>" "$metainfo" || problem "$metainfo: its <id> differs from its file name"
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+  [ "$launchable" = "$id.desktop" ] || problem "$metainfo: launchable $launchable is not named after the component"
   [ -f "usr/share/applications/$launchable" ] || problem "launchable $launchable is not installed"
-  grep -q "<id>io.sourceforge.zolvex.Zolvex</id>" "$metainfo" || problem "$metainfo: its <id> differs from its file name"
+  if [ -f "$changelog" ]; then
+    released=$(sed -n 's:.*<release [^>]*date="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
+    changed=$(date -u -d "@$(zcat "$changelog" | dpkg-parsechangelog -l - -S Timestamp)" +%Y-%m-%d)
+    [ "$released" = "$changed" ] || problem "$metainfo: release date $released, changelog $changed"
+  fi
+done
+
+# A software centre's search finds the program by what it is. appstreamcli
+# reads only the system's folders, so the tree's are mounted over them in a
+# mount namespace of its own; where namespaces are not allowed, this part is
+# left out. (Debian 12's AppStream indexes a local file's keywords in English
+# only, so the Russian ones are not searched for here.)
+search_tree() {  # TERM
+  unshare --mount --map-root-user sh -c '
+    mount --bind "$1/usr/share/metainfo" /usr/share/metainfo &&
+    mount --bind "$1/usr/share/applications" /usr/share/applications &&
+    LC_ALL=C.UTF-8 appstreamcli search --no-cache --cachepath "$1/cache" "$2"' sh "$root" "$1" 2>&1
+}
+if unshare --mount --map-root-user true 2>/dev/null; then
+  out=$(search_tree calculator || true)
+  grep -q "^Identifier: io.sourceforge.zolvex.zolvex " <<<"$out" ||
+    problem "appstreamcli search calculator does not find io.sourceforge.zolvex.zolvex"
+else
+  echo "no mount namespace: the software-centre search is not checked"
 fi
 
-for gz in usr/share/man/man1/zolvex.1.gz usr/share/doc/zolvex/changelog.Debian.gz; do
+for gz in usr/share/man/*/zolvex.1.gz usr/share/man/*/*/zolvex.1.gz "$changelog"; do
   [ -f "$gz" ] || continue
   gzip -t "$gz" 2>/dev/null || problem "$gz is not a valid gzip file"
 done
-man_page=usr/share/man/man1/zolvex.1.gz
-if [ -f "$man_page" ]; then
+for man_page in usr/share/man/man1/*.1.gz usr/share/man/*/man1/*.1.gz; do
+  [ -f "$man_page" ] || continue
   # The same check lintian makes.
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null || true)
-  [ -z "$warnings" ] || problem "man reports: $warnings"
-fi
+  [ -z "$warnings" ] || problem "$man_page: man reports: $warnings"
+done
 
 if [ "$fail" -ne 0 ]; then
   exit 1

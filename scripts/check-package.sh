@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package (make package), checks it with lintian, unpacks it
-# into a scratch root with dpkg -x and starts the unpacked program there.
+# Builds the Debian package (make package), checks its version and it with
+# lintian, unpacks it into a scratch root with dpkg -x and starts the unpacked
+# program there.
 #
 # The program has no command-line options and runs until its window is
 # closed, so the start is checked like this: it runs on the offscreen
@@ -39,6 +40,14 @@ fi
 echo "== $deb"
 dpkg-deb --info "$deb"
 
+# A pre-release (1.0~a) sorts before the first package of its release (1.0-1).
+upstream=${version%-*}
+release=${upstream%%[~a-z]*}
+if [ "$upstream" != "$release" ] && ! dpkg --compare-versions "$version" lt "$release-1"; then
+  echo "FAIL: version $version does not sort before $release-1"
+  exit 1
+fi
+
 # The libraries' packages come from dpkg-shlibdeps; without them the package
 # would install on a system that cannot run it.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -58,10 +67,11 @@ if grep -q '^E:' <<<"$lint_out" || [ "$lint_status" -ne 0 ]; then
   exit 1
 fi
 
-echo "== start of the unpacked program"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root/fs"
+
+echo "== start of the unpacked program"
 program="$root/fs/usr/bin/zolvex"
 if [ ! -x "$program" ]; then
   echo "FAIL: the package holds no usr/bin/zolvex"
@@ -82,17 +92,27 @@ cat >"$root/enter.sh" <<'SCRIPT'
 "$1" & pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zolvex 1\.0a$' | head -n 1)
 if [ -z "$win" ]; then kill "$pid"; wait "$pid"; exit 90; fi
+xprop -id "$win" WM_CLASS >"$2"
 xdotool windowfocus --sync "$win" key Return
 timeout 20 tail --pid="$pid" -f /dev/null || { kill "$pid"; exit 91; }
 wait "$pid"
 SCRIPT
 x_status=0
 env XDG_RUNTIME_DIR="$root/runtime" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  bash "$root/enter.sh" "$program" || x_status=$?
+  bash "$root/enter.sh" "$program" "$root/wm_class" || x_status=$?
 case "$x_status" in
   0) echo "ended by Enter with status 0" ;;
   90) echo "FAIL: no window \"Zolvex 1.0a\" appeared within 20 s"; exit 1 ;;
   91) echo "FAIL: Enter did not end the program within 20 s"; exit 1 ;;
   *) echo "FAIL: the program ended with status $x_status"; exit 1 ;;
 esac
+# A desktop finds the window's entry by the class X11 gives the window.
+wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' "$root/wm_class")
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$root"/fs/usr/share/applications/io.sourceforge.zolvex.zolvex.desktop)
+if [ -z "$wm_class" ] || [ "$wm_class" != "$startup_class" ]; then
+  echo "FAIL: the window's class \"$wm_class\" is not the desktop entry's StartupWMClass \"$startup_class\""
+  exit 1
+fi
+echo "window class $wm_class, as the desktop entry says"
+
 echo "package check passed"
