@@ -8,6 +8,12 @@ ASAN_DIR   ?= build-asan
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# Every time stamp the build and the package write is the last commit's (the
+# changelog's outside a git checkout), so that two builds of one commit are
+# the same byte for byte.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+  dpkg-parsechangelog -l packaging/changelog.Debian -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 .PHONY: all deps configure build run test bench fuzz asan package screenshots clean
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package (make package), checks its version and it with
-# lintian, unpacks it into a scratch root with dpkg -x and starts the unpacked
-# program there.
+# lintian, unpacks it into a scratch root with dpkg -x, checks the hardening of
+# every program in it and starts the unpacked program there. Last, builds the
+# package twice more from clean clones of the last commit in two different
+# folders and checks that both are the same byte for byte.
 #
 # The program has no command-line options and runs until its window is
 # closed, so the start is checked like this: it runs on the offscreen
@@ -71,6 +73,32 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root/fs"
 
+echo "== hardening of every program in the package"
+# hardening-check's fortify test is left out: it wants a libc call that the
+# compiler could check, and this code has none (every memcpy is into a buffer
+# of run-time size). So is its control-flow test: Debian 12's C start files
+# are not built for it, so no program linked there carries the mark; the
+# compile flags below show that our code is.
+programs=0
+while IFS= read -r -d '' f; do
+  [ "$(od -An -N4 -tx1 "$f" | tr -d ' ')" = 7f454c46 ] || continue
+  programs=$((programs + 1))
+  name=${f#"$root/fs"}
+  hardening-check --nofortify --nocfprotection "$f" || { echo "FAIL: $name is not hardened"; exit 1; }
+  if readelf -d "$f" | grep -Eq '\((RPATH|RUNPATH)\)'; then
+    echo "FAIL: $name has a run path: $(readelf -d "$f" | grep -E 'R(UN)?PATH')"
+    exit 1
+  fi
+  if readelf -S -W "$f" | grep -q ' \.comment '; then
+    echo "FAIL: $name keeps its .comment section"
+    exit 1
+  fi
+done < <(find "$root/fs" -type f -print0)
+if [ "$programs" -eq 0 ]; then
+  echo "FAIL: no program found in the package"
+  exit 1
+fi
+
 echo "== start of the unpacked program"
 program="$root/fs/usr/bin/zolvex"
 if [ ! -x "$program" ]; then
@@ -115,4 +143,32 @@ if [ -z "$wm_class" ] || [ "$wm_class" != "$startup_class" ]; then
 fi
 echo "window class $wm_class, as the desktop entry says"
 
+echo "== reproducible: two clean clones of the last commit in different folders"
+# Only what the package needs is built: no tests, release build type.
+started=$SECONDS
+epoch=$(git log -1 --format=%ct)
+built=()
+for dir in "$root/one" "$root/second/clone"; do
+  git clone -q --no-hardlinks "$PWD" "$dir"
+  env SOURCE_DATE_EPOCH="$epoch" make -C "$dir" package BUILD=build-package \
+    CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DZOLVEX_TESTS=OFF" >"$dir.log" 2>&1 ||
+    { tail -n 30 "$dir.log"; echo "FAIL: the package does not build in $dir"; exit 1; }
+  built+=("$dir/build-package/$(basename "$deb")")
+done
+# Every source file of every target is compiled with the hardening flags.
+python3 - "$root/one/build-package/compile_commands.json" <<'PY' || exit 1
+import json, sys
+flags = ["-fstack-protector-strong", "-D_FORTIFY_SOURCE=2", "-fcf-protection",
+         "-fstack-clash-protection", "-ffile-prefix-map="]
+missing = [(entry["file"], flag) for entry in json.load(open(sys.argv[1]))
+           for flag in flags if flag not in entry["command"]]
+for file, flag in missing:
+    print(f"FAIL: {file} is compiled without {flag}")
+sys.exit(1 if missing else 0)
+PY
+if ! cmp "${built[0]}" "${built[1]}"; then
+  echo "FAIL: the two packages differ (diffoscope shows where)"
+  exit 1
+fi
+echo "the same package from both, built in $((SECONDS - started)) s"
 echo "package check passed"
