@@ -2,18 +2,25 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
 #include "calc/money.h"
 #include "ui/Unit1.h"
 #include "ui/app_windows.h"
+#include "ui/command_line.h"
+#include "ui/platform/display_opening.h"
 #include "ui/platform/qt_translations.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/program_style.h"
 #include "ui/widgets/window_style.h"
 
 int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreated) {
+  if (const std::optional<int> answered = AnswerInformationOptions(argc, argv)) return *answered;
   calc::ReadDecimalSeparator();
+  TDisplayOpening opening;
   QApplication application(argc, argv);
+  opening.Opened();
+  if (const std::optional<int> rejected = RejectLeftArguments(argc, argv)) return *rejected;
   // The application title, the caption of the default error report. Not set
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
