@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "ui/Unit1.h"
@@ -74,6 +75,20 @@ TEST(StartUp, QtsOwnTextsBecomeRussianOnceTheMainWindowIsPainted) {
   EXPECT_FALSE(beforeShowing);
   EXPECT_TRUE(later);
   EXPECT_EQ(code, 0);
+}
+
+// The desktop matches windows to the desktop entry by this name (Wayland's
+// app_id), so it must be the installed entry's.
+TEST(StartUp, TheDesktopFileNameIsTheDesktopEntrysName) {
+  QString desktopFileName;
+  const int code = RunWith([&] {
+    desktopFileName = QGuiApplication::desktopFileName();
+    QTimer::singleShot(0, Form1, [] { EndApplication(); });
+  });
+  EXPECT_EQ(code, 0);
+  const QFileInfo entry(QStringLiteral(ZOLVEX_DESKTOP_ENTRY));
+  EXPECT_TRUE(entry.exists()) << entry.filePath().toStdString();
+  EXPECT_EQ(desktopFileName + QStringLiteral(".desktop"), entry.fileName());
 }
 
 TEST(StartUp, EndingTheApplicationReturnsZeroAndClearsTheWindowPointers) {

@@ -24,6 +24,8 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   // The application title, the caption of the default error report. Not set
   // as the display name: Qt would append that to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zolvex"));
+  // The desktop entry's name, which Wayland takes as the windows' app_id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLVEX_APP_ID));
   QApplication::setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   // The windows' font for every widget from the start: an edit field lays out
   // its text in the application font while it is being made, before it takes
