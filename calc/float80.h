@@ -97,9 +97,12 @@ std::optional<std::int64_t> ExtToInt64(TExtended a);
 // uses: n < 32, n = 32k for k < 16, and n = 512k for k < 10.
 TExtended PowerOfTen(unsigned n);
 
-// Money arithmetic: the same operations, raising EInvalidOp (invalid, 0/0),
-// EZeroDivide (x/0) or EOverflow (beyond the format's range). Inexact and
-// underflow results are not failures.
+// Raises the failure the flags hold: EInvalidOp (invalid, 0/0), else
+// EZeroDivide (x/0), else EOverflow (beyond the format's range). Inexact and
+// underflow are not failures.
+void RaiseFailures(const FpEnv& env);
+
+// Money arithmetic: the same operations with their failures raised.
 TExtended operator+(TExtended a, TExtended b);
 TExtended operator-(TExtended a, TExtended b);
 TExtended operator*(TExtended a, TExtended b);

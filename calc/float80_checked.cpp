@@ -5,16 +5,18 @@
 namespace calc {
 namespace {
 
-// Invalid outranks division by zero, which outranks overflow; inexact and
-// underflow are not failures.
 TExtended Raised(TExtended z, const FpEnv& env) {
-  if (env.flags & kFlagInvalid) throw EInvalidOp();
-  if (env.flags & kFlagDivByZero) throw EZeroDivide();
-  if (env.flags & kFlagOverflow) throw EOverflow();
+  RaiseFailures(env);
   return z;
 }
 
 }  // namespace
+
+void RaiseFailures(const FpEnv& env) {
+  if (env.flags & kFlagInvalid) throw EInvalidOp();
+  if (env.flags & kFlagDivByZero) throw EZeroDivide();
+  if (env.flags & kFlagOverflow) throw EOverflow();
+}
 
 TExtended operator+(TExtended a, TExtended b) {
   FpEnv env;

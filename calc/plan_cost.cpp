@@ -36,11 +36,7 @@ class CostArithmetic {
     return RoundToMoney(value);
   }
 
-  void RaiseFailures() const {
-    if (env_.flags & kFlagInvalid) throw EInvalidOp();
-    if (env_.flags & kFlagDivByZero) throw EZeroDivide();
-    if (env_.flags & kFlagOverflow) throw EOverflow();
-  }
+  void RaiseFailures() const { calc::RaiseFailures(env_); }
 
  private:
   FpEnv env_;

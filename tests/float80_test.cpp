@@ -404,6 +404,18 @@ TEST(CheckedOperators, RaiseTheFailures) {
   EXPECT_THROW(kNegMaxFinite - kMaxFinite, EOverflow);
 }
 
+// One operation raises one of the three; flags gathered over several
+// steps may hold more, and the first in this order wins.
+TEST(RaiseFailures, InvalidThenDivisionByZeroThenOverflow) {
+  auto raise = [](unsigned flags) { RaiseFailures(FpEnv{flags}); };
+  EXPECT_THROW(raise(kFlagInvalid | kFlagDivByZero | kFlagOverflow), EInvalidOp);
+  EXPECT_THROW(raise(kFlagInvalid | kFlagOverflow), EInvalidOp);
+  EXPECT_THROW(raise(kFlagDivByZero | kFlagOverflow | kFlagInexact), EZeroDivide);
+  EXPECT_THROW(raise(kOverflow), EOverflow);
+  EXPECT_NO_THROW(raise(kUnderflow));
+  EXPECT_NO_THROW(raise(0));
+}
+
 TEST(CheckedOperators, InexactAndUnderflowAreNotFailures) {
   EXPECT_TRUE(SameBits(kOne / kThree, X(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB)));
   EXPECT_TRUE(SameBits(kMinSubnormal / kTwo, kZero));
