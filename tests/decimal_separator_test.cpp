@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/decimal_separator.h"
+#include "calc/locale_decimal_separator.h"
 #include "calc/money.h"
 #include "tests/scoped_decimal_separator.h"
 

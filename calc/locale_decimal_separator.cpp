@@ -1,20 +1,15 @@
-// The process-wide decimal separator and its source, the numeric locale.
-#include "calc/decimal_separator.h"
+// The decimal point of a numeric locale, looked up without switching to it.
+#include "calc/locale_decimal_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>
 
-#include <atomic>
 #include <cstring>
-
-#include "calc/money.h"
 
 namespace calc {
 namespace {
 
 constexpr char kFallbackSeparator = '.';
-
-std::atomic<char> separator{kFallbackSeparator};
 
 }  // namespace
 
@@ -27,11 +22,5 @@ char LocaleDecimalSeparator(const char* localeName) noexcept {
   freelocale(locale);
   return result;
 }
-
-char DecimalSeparator() { return separator.load(std::memory_order_relaxed); }
-
-void SetDecimalSeparator(char newSeparator) { separator.store(newSeparator, std::memory_order_relaxed); }
-
-void ReadDecimalSeparator() { SetDecimalSeparator(LocaleDecimalSeparator("")); }
 
 }  // namespace calc

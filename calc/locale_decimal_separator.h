@@ -1,5 +1,5 @@
-#ifndef CALC_DECIMAL_SEPARATOR_H
-#define CALC_DECIMAL_SEPARATOR_H
+#ifndef CALC_LOCALE_DECIMAL_SEPARATOR_H
+#define CALC_LOCALE_DECIMAL_SEPARATOR_H
 
 namespace calc {
 
@@ -11,4 +11,4 @@ char LocaleDecimalSeparator(const char* localeName) noexcept;
 
 }  // namespace calc
 
-#endif  // CALC_DECIMAL_SEPARATOR_H
+#endif  // CALC_LOCALE_DECIMAL_SEPARATOR_H
