@@ -13,7 +13,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev xdotool
   x11-xkb-utils devscripts
   # the comparison programs
-  libcli11-dev libtomlplusplus-dev nlohmann-json3-dev qt6-charts-dev qt6-svg-dev
+  libcli11-dev libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
   # the calculation core on other machines (make cross-test)
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   g++-mingw-w64-x86-64 qemu-user wine wine64 emscripten nodejs
