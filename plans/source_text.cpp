@@ -7,6 +7,7 @@ namespace plans {
 namespace {
 
 constexpr std::size_t kCheckpointSpan = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The bytes that continue a UTF-8 sequence, 10xxxxxx, start no code point.
 bool StartsCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -14,11 +15,13 @@ bool StartsCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 }  // namespace
 
 SourceText::SourceText(std::string_view text) : text_(text) {
-  lineStarts_.push_back(0);
+  // The parser counts no column for a byte order mark.
+  const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  lineStarts_.push_back(start);
   lineCheckpoints_.push_back(0);
-  checkpoints_.push_back(0);
+  checkpoints_.push_back(start);
   std::size_t column = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = start; i < text.size(); ++i) {
     if (text[i] == '\n') {
       lineStarts_.push_back(i + 1);
       lineCheckpoints_.push_back(checkpoints_.size());
