@@ -1,0 +1,32 @@
+// zolvex-calc cheapest FILE [--up-to N] [--format table|csv|json]
+#include "cli/commands.h"
+#include "cli/json_output.h"
+#include "cli/terminal_text.h"
+#include "plans/cheapest.h"
+#include "plans/csv.h"
+
+namespace {
+
+// "0–237: Простой", one range a line, with an en dash.
+std::string CheapestLines(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges) {
+  std::string text;
+  for (const plans::MinuteRange& range : ranges) {
+    text += std::to_string(range.from) + "\u2013" + std::to_string(range.to) + ": ";
+    text += range.plan ? EscapeControls(file.plans[*range.plan].name) : "no plan can be priced";
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+void RunCheapest(const Options& options, Report& report) {
+  const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
+  if (!file) return;
+  const std::vector<plans::MinuteRange> ranges = plans::CheapestByMinutes(*file, options.upTo);
+  switch (options.format) {
+    case Format::kTable: report.output = CheapestLines(*file, ranges); break;
+    case Format::kCsv: report.output = plans::CheapestCsv(*file, ranges); break;
+    case Format::kJson: report.output = CheapestJson(*file, ranges); break;
+  }
+}

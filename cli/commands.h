@@ -1,0 +1,16 @@
+#ifndef CLI_COMMANDS_H
+#define CLI_COMMANDS_H
+
+// The three commands of zolvex-calc; each fills a Report.
+
+#include "cli/command_line.h"
+#include "cli/report.h"
+
+// Each plan's name and its two result lines as the result window shows them.
+void RunCost(const Options& options, Report& report);
+// The plans ranked by monthly cost.
+void RunCompare(const Options& options, Report& report);
+// The cheapest plan over the minutes 0..upTo, as ranges.
+void RunCheapest(const Options& options, Report& report);
+
+#endif  // CLI_COMMANDS_H

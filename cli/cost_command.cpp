@@ -1,0 +1,24 @@
+// zolvex-calc cost FILE [--plan NAME]
+#include "cli/commands.h"
+#include "cli/terminal_text.h"
+#include "plans/plan_pricing.h"
+
+void RunCost(const Options& options, Report& report) {
+  const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
+  if (!file) return;
+  bool found = false;
+  for (const plans::Plan& plan : file->plans) {
+    if (options.plan && plan.name != *options.plan) continue;
+    found = true;
+    const plans::PlanPrice price = plans::PricePlan(*file, plan);
+    if (!price.priced()) {
+      report.Error(options.file, PlanError(plan, price.error));
+      continue;
+    }
+    if (!report.output.empty()) report.output += '\n';
+    report.output += EscapeControls(plan.name) + '\n';
+    report.output += price.outcome.AmountText + '\n';
+    report.output += price.outcome.RoublesText + '\n';
+  }
+  if (!found) report.Error(options.file, {{}, "no plan is named \"" + *options.plan + "\""});
+}

@@ -1,0 +1,41 @@
+// JSON through nlohmann-json.
+#include "cli/json_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include "plans/figure_text.h"
+
+namespace {
+
+constexpr int kIndent = 2;
+
+std::string Text(const nlohmann::ordered_json& json) { return json.dump(kIndent) + '\n'; }
+
+}  // namespace
+
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows) {
+  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  for (const plans::ComparisonRow& row : rows) {
+    nlohmann::ordered_json record;
+    record["rank"] = row.ranked() ? nlohmann::ordered_json(row.rank) : nlohmann::ordered_json();
+    record["name"] = file.plans[row.plan].name;
+    record["amount"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.amount)) : nlohmann::ordered_json();
+    record["roubles"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.roubles)) : nlohmann::ordered_json();
+    record["difference"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.difference)) : nlohmann::ordered_json();
+    record["error"] = row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(row.error.message);
+    records.push_back(std::move(record));
+  }
+  return Text(records);
+}
+
+std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges) {
+  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  for (const plans::MinuteRange& range : ranges) {
+    nlohmann::ordered_json record;
+    record["from"] = range.from;
+    record["to"] = range.to;
+    record["name"] = range.plan ? nlohmann::ordered_json(file.plans[*range.plan].name) : nlohmann::ordered_json();
+    records.push_back(std::move(record));
+  }
+  return Text(records);
+}

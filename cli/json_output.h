@@ -1,0 +1,18 @@
+#ifndef CLI_JSON_OUTPUT_H
+#define CLI_JSON_OUTPUT_H
+
+// The comparison and the cheapest ranges as JSON: arrays of the CSV's
+// records, amounts as strings of the same exact texts, null where the CSV
+// has an empty field.
+
+#include <string>
+#include <vector>
+
+#include "plans/cheapest.h"
+#include "plans/comparison.h"
+#include "plans/plan_file.h"
+
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows);
+std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges);
+
+#endif  // CLI_JSON_OUTPUT_H

@@ -1,0 +1,30 @@
+#ifndef CLI_REPORT_H
+#define CLI_REPORT_H
+
+// What a command produces: its output, its messages and its exit status,
+// written out by main at the end.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plans/plan_file.h"
+#include "plans/plan_reader.h"
+
+struct Report {
+  std::string output;    // standard output
+  std::string messages;  // standard error, each line "zolvex-calc: ..."
+  int status = 0;
+
+  // "zolvex-calc: FILE:LINE:COLUMN: message", control characters escaped;
+  // the exit status becomes kExitBadInput.
+  void Error(std::string_view file, const plans::Diagnostic& diagnostic);
+};
+
+// The plan file, or nothing after reporting why it cannot be read.
+std::optional<plans::PlanFile> ReadPlans(const std::string& file, Report& report);
+
+// "plan \"NAME\": message" for a plan that cannot be priced.
+plans::Diagnostic PlanError(const plans::Plan& plan, const plans::Diagnostic& error);
+
+#endif  // CLI_REPORT_H

@@ -1,0 +1,21 @@
+#ifndef CLI_TERMINAL_TEXT_H
+#define CLI_TERMINAL_TEXT_H
+
+// Texts from a plan file on their way to a terminal: made harmless and
+// measured as the terminal will show them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// `text` (UTF-8) with every control character and every bidirectional
+// embedding, override or isolate written as an escape ("\x1B", "\n",
+// "\u202E"), so that a file cannot move the cursor, recolour or reorder what
+// the user sees.
+std::string EscapeControls(std::string_view text);
+
+// The number of terminal columns `text` (UTF-8) takes: wide characters two,
+// combining marks none.
+std::size_t DisplayWidth(std::string_view text);
+
+#endif  // CLI_TERMINAL_TEXT_H
