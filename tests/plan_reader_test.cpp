@@ -1,0 +1,201 @@
+// Reading plan files: every error with its place, exact figure texts, and
+// hostile input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plans/figure_text.h"
+#include "plans/plan_reader.h"
+#include "tests/plan_text.h"
+
+namespace plans {
+namespace {
+
+using testing::kOnePlan;
+using testing::PlanTable;
+using testing::Replaced;
+
+struct ErrorCase {
+  const char* name;
+  std::string text;
+  std::vector<Diagnostic> want;
+};
+
+TEST(ReadPlanText, ReportsEveryErrorAtItsPlace) {
+  const std::string noPlans(kOnePlan.substr(0, kOnePlan.find("[[plan]]")));
+  // A plan key must come before the first table header.
+  const auto withPlanKey = [&noPlans](std::string_view plan) {
+    return Replaced(noPlans, "rate = 28.6\n", "rate = 28.6\nplan = " + std::string(plan) + "\n");
+  };
+  const ErrorCase cases[] = {
+      {"unknown key in a plan", Replaced(kOnePlan, "fee = 0", "fees = 0"),
+       {{{16, 1}, "unknown key \"fees\" in [[plan]]"}}},
+      {"unknown key at the top level", Replaced(kOnePlan, "rate = 28.6\n", "rate = 28.6\ncolour = 1"),
+       {{{2, 1}, "unknown key \"colour\" at the top level"}}},
+      {"misspelt direction: unknown and missing", Replaced(kOnePlan, "in_other = 10", "in_othr = 10"),
+       {{{6, 1}, "missing key \"in_other\" in [usage.shares]"}, {{11, 1}, "unknown key \"in_othr\" in [usage.shares]"}}},
+      {"missing price", Replaced(kOnePlan, "in_landline = 0.14\n", ""),
+       {{{17, 1}, "missing key \"in_landline\" in [plan.prices]"}}},
+      {"missing minutes", Replaced(kOnePlan, "minutes = 100", ""), {{{3, 1}, "missing key \"minutes\" in [usage]"}}},
+      {"missing rate", Replaced(kOnePlan, "rate = 28.6", ""), {{{1, 1}, "missing key \"rate\" at the top level"}}},
+      {"missing name", Replaced(kOnePlan, "name = \"Простой\"", ""), {{{14, 1}, "missing key \"name\" in [[plan]]"}}},
+      {"figure as a string", Replaced(kOnePlan, "fee = 0", "fee = \"0\""),
+       {{{16, 7}, "\"fee\" must be a number, not a string"}}},
+      {"figure as a boolean", Replaced(kOnePlan, "minutes = 100", "minutes = true"),
+       {{{4, 11}, "\"minutes\" must be a number, not a boolean"}}},
+      {"billing as a number", Replaced(kOnePlan, "fee = 0", "per_second = 1"),
+       {{{16, 14}, "\"per_second\" must be a boolean, not an integer"}}},
+      {"name as a number", Replaced(kOnePlan, "name = \"Простой\"", "name = 5"),
+       {{{15, 8}, "\"name\" must be a string, not an integer"}}},
+      {"usage as a number", Replaced(Replaced(kOnePlan, "[usage]\nminutes = 100\n", "usage = 5\n"), "[usage.shares]", "[x]"),
+       {{{3, 9}, "\"usage\" must be a table, not an integer"}, {{5, 2}, "unknown key \"x\" at the top level"}}},
+      {"plan as a table", Replaced(kOnePlan, "[[plan]]", "[plan]"),
+       {{{14, 1}, "\"plan\" must be an array of tables ([[plan]]), not a table"}}},
+      {"inf", Replaced(kOnePlan, "fee = 0", "fee = inf"), {{{16, 7}, "\"fee\" must be a finite number, not inf"}}},
+      {"negative nan", Replaced(kOnePlan, "out_own = 0.04", "out_own = -nan"),
+       {{{18, 11}, "\"out_own\" must be a finite number, not -nan"}}},
+      {"empty name", Replaced(kOnePlan, "name = \"Простой\"", "name = \"\""), {{{15, 8}, "the plan name is empty"}}},
+      {"repeated name", std::string(kOnePlan) + PlanTable("Простой", "1", "0"),
+       {{{25, 1}, "plan name \"Простой\" is used already on line 14"}}},
+      {"no plan table", noPlans, {{{1, 1}, "no plans: the file needs at least one [[plan]] table"}}},
+      {"empty plan list", withPlanKey("[]"), {{{2, 8}, "no plans: the file needs at least one [[plan]] table"}}},
+      {"shares adding up to 101", Replaced(kOnePlan, "out_own = 40", "out_own = 41"),
+       {{{6, 1}, "the shares do not add up to exactly 100"}}},
+      {"shares adding up to 99.9999", Replaced(kOnePlan, "out_own = 40", "out_own = 39.9999"),
+       {{{6, 1}, "the shares do not add up to exactly 100"}}},
+      {"syntax error", Replaced(kOnePlan, "fee = 0", "fee = 1."),
+       {{{16, 9}, "Error while parsing floating-point: expected decimal digit, saw '\\n'"}}},
+      {"a key given twice", Replaced(kOnePlan, "fee = 0", "fee = 0\nfee = 1"),
+       {{{17, 7}, "Error while parsing key-value pair: cannot redefine existing integer 'fee'"}}},
+      {"columns in code points after Cyrillic", withPlanKey("[{ name = \"Простой\", fee = \"x\" }]"),
+       {{{2, 9}, "missing key \"prices\" in [[plan]]"}, {{2, 35}, "\"fee\" must be a number, not a string"}}},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadPlanText(c.text).errors, c.want);
+  }
+}
+
+struct FigureCase {
+  const char* name;
+  std::string_view written;
+  std::string_view text;
+  calc::TMoney value;
+};
+
+TEST(ReadPlanText, KeepsEachFigureAsWritten) {
+  const FigureCase cases[] = {
+      {"one tenth is 1000 counts, not a binary fraction", "0.1", "0.1", 1000},
+      {"exponent", "1.5e-2", "1.5e-2", 150},
+      {"digit separators dropped", "1_000", "1000", 10000000},
+      {"30-digit fraction, rounded by the money rules only",
+       "0.123456789012345678901234567890", "0.123456789012345678901234567890", 1235},
+      {"signs and capital exponent", "+1E2", "+1E2", 1000000},
+      {"negative zero", "-0.0", "-0.0", 0},
+      {"hexadecimal integer as its decimal", "0xff", "255", 2550000},
+      {"octal integer", "0o17", "15", 150000},
+      {"binary integer", "0b101", "5", 50000},
+  };
+  for (const FigureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ReadPlanText(Replaced(kOnePlan, "fee = 0", "fee = " + std::string(c.written)));
+    ASSERT_TRUE(read.ok()) << read.errors.front().message;
+    const Figure& fee = read.file.plans.at(0).fee;
+    EXPECT_EQ(fee.text, c.text);
+    EXPECT_EQ(fee.position, (SourcePosition{16, 7}));
+    EXPECT_EQ(FigureValue(fee.text), c.value);
+  }
+}
+
+TEST(ReadPlanText, FillsTheDefaultsAndKeepsFileOrder) {
+  const ReadResult read = ReadPlanText(std::string(kOnePlan) + PlanTable("Б", "2", "0.5", true));
+  ASSERT_TRUE(read.ok());
+  const PlanFile& file = read.file;
+  EXPECT_EQ(file.rate.text, "28.6");
+  EXPECT_EQ(file.usage.shortShare.text, "0");
+  EXPECT_EQ(file.usage.shortSeconds.text, "0");
+  EXPECT_EQ(file.usage.shares[5].text, "5");
+  EXPECT_EQ(file.usage.sharesPosition, (SourcePosition{6, 1}));
+  ASSERT_EQ(file.plans.size(), 2u);
+  EXPECT_EQ(file.plans[0].name, "Простой");
+  EXPECT_FALSE(file.plans[0].perSecond);
+  EXPECT_EQ(file.plans[0].prices[0].text, "0.04");
+  EXPECT_EQ(file.plans[1].name, "Б");
+  EXPECT_TRUE(file.plans[1].perSecond);
+  EXPECT_EQ(file.plans[1].fee.text, "2");
+  EXPECT_EQ(file.plans[1].position, (SourcePosition{25, 1}));
+}
+
+TEST(ReadPlanText, ReadsWindowsLineEndsAndAByteOrderMark) {
+  std::string text = "\xEF\xBB\xBF";
+  for (const char c : Replaced(kOnePlan, "rate = 28.6", "rate = 1_28.6")) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  const ReadResult read = ReadPlanText(text);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.file.rate.text, "128.6");
+  EXPECT_EQ(read.file.plans[0].prices[5].text, "0.14");
+}
+
+struct HostileCase {
+  const char* name;
+  std::string text;
+  Diagnostic want;
+};
+
+TEST(ReadPlanText, AnswersHostileInputWithAnError) {
+  const HostileCase cases[] = {
+      {"NUL byte", Replaced(kOnePlan, "fee = 0", std::string("fee = 0\0", 8)),
+       {{16, 8}, "Error while parsing decimal integer: expected digit, saw '\\u0000'"}},
+      {"invalid UTF-8", Replaced(kOnePlan, "Простой", "\xFF"), {{15, 8}, "Encountered invalid utf-8 sequence"}},
+      {"100 000-digit figure", Replaced(kOnePlan, "fee = 0", "fee = 0." + std::string(100000, '1')),
+       {{16, 135}, "Error while parsing floating-point: exceeds length limit of 128 digits (consider using exponent notation)"}},
+      {"100 000-digit integer", Replaced(kOnePlan, "fee = 0", "fee = " + std::string(100000, '1')),
+       {{16, 7}, "Error while parsing value: numeric value too long to identify type - cannot exceed 126 characters"}},
+      {"deep nesting", "a = " + std::string(100000, '['),
+       {{1, 261}, "Error while parsing value: exceeded maximum nested value depth of 256 (TOML_MAX_NESTED_VALUES)"}},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadPlanText(c.text).errors, std::vector<Diagnostic>{c.want});
+  }
+}
+
+TEST(ReadPlanText, ReadsATenMegabyteFile) {
+  std::string text(kOnePlan);
+  int plans = 1;
+  while (text.size() < 10'000'000) text += PlanTable("plan " + std::to_string(++plans), "1", "0.01");
+  const ReadResult read = ReadPlanText(text);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.file.plans.size(), static_cast<std::size_t>(plans));
+}
+
+TEST(ReadPlanText, ReadsFiguresOfALongLineOfInlineTables) {
+  std::string plans = "plan = [";
+  constexpr int kPlans = 20000;
+  for (int i = 0; i < kPlans; ++i) {
+    plans += "{ name = \"План " + std::to_string(i) + "\", fee = " + std::to_string(i) +
+            ", prices = { out_own = 1, out_other = 1, out_landline = 1, in_own = 1, in_other = 1, in_landline = 0.5 } },";
+  }
+  plans += "]\n";
+  const std::string text(kOnePlan.substr(0, kOnePlan.find("[[plan]]")));
+  const ReadResult read = ReadPlanText(Replaced(text, "rate = 28.6\n", "rate = 28.6\n" + plans));
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(read.file.plans.size(), static_cast<std::size_t>(kPlans));
+  EXPECT_EQ(read.file.plans.back().fee.text, std::to_string(kPlans - 1));
+  EXPECT_EQ(read.file.plans.back().prices[5].text, "0.5");
+}
+
+TEST(ReadPlanFile, ReportsAFileThatCannotBeRead) {
+  const ReadResult read = ReadPlanFile("/nonexistent/plans.toml");
+  EXPECT_EQ(read.errors, (std::vector<Diagnostic>{{{}, "cannot open the file: No such file or directory"}}));
+  EXPECT_EQ(DiagnosticText("plans.toml", read.errors.front()),
+            "plans.toml: cannot open the file: No such file or directory");
+  EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, "x"}), "plans.toml:3:14: x");
+}
+
+}  // namespace
+}  // namespace plans
