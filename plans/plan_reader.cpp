@@ -1,12 +1,6 @@
 // The plan file's schema over the TOML document that toml++ reads.
 #include "plans/plan_reader.h"
 
-// The parser compiled into this file alone, reporting errors as values.
-#define TOML_HEADER_ONLY 1
-#define TOML_EXCEPTIONS 0
-#define TOML_ENABLE_FORMATTERS 0
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -21,6 +15,7 @@
 #include "plans/figure_text.h"
 #include "plans/plan_pricing.h"
 #include "plans/source_text.h"
+#include "plans/toml_document.h"
 
 namespace plans {
 namespace {
@@ -256,7 +251,7 @@ ReadResult ParseError(const toml::parse_error& error) {
 }  // namespace
 
 ReadResult ReadPlanText(std::string_view text) {
-  toml::parse_result parsed = toml::parse(text);
+  toml::parse_result parsed = ParseTomlDocument(text);
   if (!parsed) return ParseError(parsed.error());
   return Reader(text).Read(parsed.table());
 }
