@@ -329,6 +329,36 @@ TEST_F(MainWindowTest, ExitMnemonicWithoutAltAnswersOnlyUpperCaseOnButtonsAndThe
   EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("0В"));  // an edit takes the letter as text
 }
 
+// Alt+В ends the program whatever the case of the letter and wherever the
+// focus is; in a field the letter is not typed.
+TEST_F(MainWindowTest, AltWithTheExitLetterEndsTheApplicationInEitherCase) {
+  struct Case {
+    const char* focus;
+    const char* letter;
+  };
+  const Case cases[] = {
+      {"BitBtn2", "в"}, {"BitBtn2", "В"}, {"BitBtn1", "В"}, {"CheckBox1", "В"}, {"Edit2", "в"}, {"Edit2", "В"},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));  // the window's shortcuts answer only then
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("Alt+") + c.letter + " on " + c.focus);
+    auto* focus = Form1->findChild<QWidget*>(QLatin1String(c.focus));
+    focus->setFocus();
+    Form1->Edit2->setText(QStringLiteral("40"));
+    end_.Clear();
+    const ScopedModalTrap trap;
+    const QString letter = QString::fromUtf8(c.letter);
+    const Qt::KeyboardModifiers shift = letter == letter.toUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+
+    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(letter.toUpper().front().unicode()), letter,
+                        Qt::AltModifier | shift);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return end_.Requested(); }));  // a mnemonic clicks after a moment
+    EXPECT_TRUE(trap.Shown().empty());
+    EXPECT_EQ(Form1->Edit2->text(), QStringLiteral("40"));
+  }
+}
+
 TEST_F(MainWindowTest, EnterRightAfterStartEndsTheApplication) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   ASSERT_EQ(QApplication::focusWidget(), Form1->BitBtn1);

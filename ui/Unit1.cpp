@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <cstddef>
@@ -215,6 +216,11 @@ void TForm1::CreateMenu() {
 
   // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.
   new TMenuLetters(this, MainMenu1, kExitMnemonic);  // owned by the bar
+  // Qt's mnemonic is Alt with the letter alone: the upper-case letter comes
+  // with Shift too, and would otherwise be typed into a field.
+  auto* exitWithShift =
+      new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key(kExitMnemonic.front().unicode())), this);
+  connect(exitWithShift, &QShortcut::activated, BitBtn1, &QAbstractButton::animateClick);
 }
 
 void TForm1::SetTabOrder() {
