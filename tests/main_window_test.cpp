@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -121,6 +122,31 @@ TEST_F(MainWindowTest, FailedCalculationShowsItsMessageAndNoResultWindow) {
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
     edit->setText(original);
   }
+}
+
+// Qt would cut a field's text at 32767 characters; a figure field keeps what
+// was pasted, and the calculation reads all of it.
+TEST_F(MainWindowTest, FieldsKeepALongPasteWhole) {
+  const QString zeros(40000, QLatin1Char('0'));
+  const auto fields = Form1->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 17);
+  for (QLineEdit* field : fields) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    const QString original = field->text();
+    QGuiApplication::clipboard()->setText(zeros);
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(field->text().size(), zeros.size());
+    field->setText(original);
+  }
+  EXPECT_TRUE(messages_.Shown().empty());
+
+  // A fee of 40000 zeros is 0, the default; with a 1 in front, too large.
+  Form1->Edit1->setText(zeros);
+  EXPECT_EQ(ResultOf([] { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); }).first, QStringLiteral("6,018 $."));
+  Form1->Edit1->setText(QLatin1Char('1') + zeros);
+  QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(messages_.Shown(), std::vector<ShownMessage>{ErrorMessage(kInputError)});
 }
 
 TEST_F(MainWindowTest, ShortCallFieldsAboveTheirLimitsAreReportedAndReset) {

@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <cstddef>
+#include <limits>
 
 #include "calc/money.h"
 #include "calc/plan_defaults.h"
@@ -56,6 +57,14 @@ TLabel* MakeHeader(QWidget* parent, const char* name, const QPoint& at, const QS
 }
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A figure field. It holds whatever is typed or pasted, however long (Qt
+// would cut a text at 32767 characters): the calculation judges it.
+QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& box) {
+  auto* field = MakeControl<QLineEdit>(parent, name, box);
+  field->setMaxLength(std::numeric_limits<int>::max());
+  return field;
+}
 
 // A field of the call table is named by its row and its column, as in
 // "звонки на другие мобильные: % от времени".
@@ -114,17 +123,17 @@ void TForm1::CreateControls() {
   GroupBox1 = MakeControl<QGroupBox>(TabSheet1, "GroupBox1", {0, 4, 705, 433});
 
   Label9 = MakeLabel(GroupBox1, "Label9", {16, 26}, QStringLiteral("Абонентская плата:"));
-  Edit1 = MakeControl<QLineEdit>(GroupBox1, "Edit1", {128, 22, 97, 21});
+  Edit1 = MakeField(GroupBox1, "Edit1", {128, 22, 97, 21});
   Label9->setBuddy(Edit1);  // the field's accessible name
   GroupBox2 = MakeControl<QGroupBox>(GroupBox1, "GroupBox2", {0, 40, 705, 297});
   CreateCallTable();
   Label7 = MakeLabel(GroupBox1, "Label7", {16, 360}, QStringLiteral("Время выговоренное в месяц (в минутах):"));
-  Edit8 = MakeControl<QLineEdit>(GroupBox1, "Edit8", {232, 352, 121, 21});
+  Edit8 = MakeField(GroupBox1, "Edit8", {232, 352, 121, 21});
   Label7->setBuddy(Edit8);
   BitBtn2 = Named(TBitBtn::MakeOk(GroupBox1, QStringLiteral("Подсчитать")), "BitBtn2", {592, 400, 105, 25});
   BitBtn2->setAccessibleDescription(QStringLiteral("Подсчитывает стоимость тарифа за месяц"));
   Label8 = MakeLabel(GroupBox1, "Label8", {16, 392}, QStringLiteral("Курс у.е. на день подсчета:"));
-  Edit9 = MakeControl<QLineEdit>(GroupBox1, "Edit9", {232, 384, 121, 21});
+  Edit9 = MakeField(GroupBox1, "Edit9", {232, 384, 121, 21});
   Label8->setBuddy(Edit9);
 
   // Created after GroupBox2, so it lies above the call table's fourth header cell.
@@ -153,10 +162,10 @@ void TForm1::CreateCallTable() {
   constexpr int kPriceWidth = 105;
   constexpr int kFieldHeight = 21;
   const auto share = [&](const char* name, int top) {
-    return MakeControl<QLineEdit>(table, name, {272, top, kShareWidth, kFieldHeight});
+    return MakeField(table, name, {272, top, kShareWidth, kFieldHeight});
   };
   const auto price = [&](const char* name, int top) {
-    return MakeControl<QLineEdit>(table, name, {376, top, kPriceWidth, kFieldHeight});
+    return MakeField(table, name, {376, top, kPriceWidth, kFieldHeight});
   };
 
   Label3 = MakeLabel(table, "Label3", {11, 48}, QStringLiteral("звонки на мобильные телефоны свой компании:"));
@@ -180,10 +189,10 @@ void TForm1::CreateCallTable() {
 
   Label32 = MakeWrappedLabel(table, "Label32", {520, 48, 150, 26},
                              QStringLiteral("Сколько % от всего времени вы говорите меньше минуты:"));
-  Edit18 = MakeControl<QLineEdit>(table, "Edit18", {552, 80, 89, kFieldHeight});
+  Edit18 = MakeField(table, "Edit18", {552, 80, 89, kFieldHeight});
   Label16 = MakeWrappedLabel(table, "Label16", {520, 120, 168, 26},
                              QStringLiteral("Сколько в среднем длиться звонок, если он меньше минуты:"));
-  Edit19 = MakeControl<QLineEdit>(table, "Edit19", {552, 160, 89, kFieldHeight});
+  Edit19 = MakeField(table, "Edit19", {552, 160, 89, kFieldHeight});
 
   const QLabel* const rowCaptions[] = {Label3, Label4, Label6, Label11, Label13, Label12};
   const auto fields = DirectionFields();
