@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "tests/modal_runner.h"
@@ -15,14 +16,15 @@ constexpr QRgb kPurple = 0xFF800080;
 
 QRgb TextColour(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::WindowText).rgba(); }
 
-// An opener that records what it was asked to open and answers `succeeds`.
+// An opener that records what it was asked to open and, unless `succeeds`,
+// reports failure a moment later, as the desktop's does.
 struct FakeOpener {
   bool succeeds = true;
   std::vector<QUrl> opened;
   TLinkLabel::Opener Bind() {
-    return [this](const QUrl& url) {
+    return [this](const QUrl& url, QObject* receiver, std::function<void()> failed) {
       opened.push_back(url);
-      return succeeds;
+      if (!succeeds) QTimer::singleShot(0, receiver, std::move(failed));
     };
   }
 };
@@ -66,8 +68,11 @@ TEST(HomePageLink, FailingOpenerSwitchesTheLinkOffForGood) {
   FakeOpener opener;
   opener.succeeds = false;
   link->SetOpener(opener.Bind());
-  EXPECT_FALSE(ExecAndRun(box, [&] { QTest::mouseClick(link, Qt::LeftButton); }));
-  EXPECT_FALSE(link->isEnabled());
+  EXPECT_FALSE(ExecAndRun(box, [&] {
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_TRUE(link->isEnabled());  // the window goes on while the opener works
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link->isEnabled(); }));
+  }));
   EXPECT_NE(link->cursor().shape(), Qt::PointingHandCursor);
   // Drawn greyed: the disabled colours are not the link colours.
   const QRgb greyed = link->palette().color(QPalette::Disabled, QPalette::WindowText).rgba();

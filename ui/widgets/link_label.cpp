@@ -1,12 +1,14 @@
 #include "ui/widgets/link_label.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "ui/platform/url_opener.h"
 #include "ui/widgets/window_style.h"
 
 TLinkLabel::TLinkLabel(QWidget* parent)
-    : TLabel(parent), opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : TLabel(parent), opener_([](const QUrl& url, QObject* receiver, std::function<void()> failed) {
+        OpenWithDesktop(url, receiver, std::move(failed));
+      }) {
   QFont underlined = WindowFont();
   underlined.setUnderline(true);
   setFont(underlined);
@@ -22,7 +24,11 @@ void TLinkLabel::mousePressEvent(QMouseEvent* event) {
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-  if (!opener_ || !opener_(jump_)) SwitchOff();
+  if (!opener_) {
+    SwitchOff();
+    return;
+  }
+  opener_(jump_, this, [this] { SwitchOff(); });
 }
 
 void TLinkLabel::SwitchOff() {
