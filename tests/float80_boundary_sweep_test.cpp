@@ -10,17 +10,8 @@
 #include "tests/float80_host.h"
 #include "tests/float80_sweep.h"
 
-namespace calc {
+namespace calc::testing {
 namespace {
-
-using testing::Checker;
-using testing::Make;
-using testing::Op;
-using testing::Sweep;
-
-constexpr std::int32_t kBias = TExtended::kBias;
-constexpr std::uint64_t kInt = TExtended::kIntBit;
-constexpr std::uint64_t kOnes = ~std::uint64_t{0};
 
 // Results whose exponent falls from just above the normal range down past
 // the smallest subnormal, for every 2^16 pattern of the low or high bits.
@@ -61,4 +52,4 @@ TEST(Float80Sweep, RoundToIntAllPositions) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace calc::testing

@@ -20,6 +20,10 @@
 
 namespace calc::testing {
 
+inline constexpr std::int32_t kBias = TExtended::kBias;
+inline constexpr std::uint64_t kInt = TExtended::kIntBit;
+inline constexpr std::uint64_t kOnes = ~std::uint64_t{0};
+
 inline TExtended Make(std::int32_t exp, std::uint64_t sig) { return Canonical(static_cast<std::uint16_t>(exp), sig); }
 
 class Checker {

@@ -8,17 +8,9 @@
 #include "calc/float80.h"
 #include "tests/float80_sweep.h"
 
-namespace calc {
+namespace calc::testing {
 namespace {
 
-using testing::Checker;
-using testing::Make;
-using testing::Op;
-using testing::Sweep;
-
-constexpr std::int32_t kBias = TExtended::kBias;
-constexpr std::uint64_t kInt = TExtended::kIntBit;
-constexpr std::uint64_t kOnes = ~std::uint64_t{0};
 constexpr std::uint64_t kSlice = 1 << 11;  // patterns per operand in a two-operand slice
 
 // a = 1 + i ulp, b about half an ulp of a (or one place either side) with
@@ -58,4 +50,4 @@ TEST(Float80Sweep, MulAndDivSlices) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace calc::testing
