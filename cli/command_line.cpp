@@ -56,10 +56,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
       parsed.exitStatus = app.exit(error);
-    } else {
-      std::cerr << kProgram << ": " << error.what() << "\nTry '" << kProgram << " --help' for more information.\n";
-      parsed.exitStatus = kExitBadUsage;
+      return parsed;
     }
+    // CLI11 finds no command in a word that names none.
+    const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
+    std::cerr << kProgram << ": ";
+    if (unknownCommand) {
+      std::cerr << "unknown command '" << argv[1] << "' (cost, compare or cheapest)";
+    } else {
+      std::cerr << error.what();
+    }
+    std::cerr << "\nTry '" << kProgram << " --help' for more information.\n";
+    parsed.exitStatus = kExitBadUsage;
     return parsed;
   }
   options.format = FormatNamed(format);

@@ -13,7 +13,7 @@ namespace {
 std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows) {
   using Align = TextTable::Align;
   TextTable table({Align::kRight, Align::kLeft, Align::kRight, Align::kRight, Align::kRight});
-  table.AddRow({"Rank", "Plan", "$ a month", "Roubles", "More than cheapest, $"});
+  table.AddRow({"Rank", "Plan", "Amount, $", "Roubles", "Difference, $"});
   for (const plans::ComparisonRow& row : rows) {
     std::string name = EscapeControls(file.plans[row.plan].name);
     if (row.ranked()) {
