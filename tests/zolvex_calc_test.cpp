@@ -1,0 +1,209 @@
+// zolvex-calc run as a user runs it, in a process of its own: its output,
+// messages and exit status for each command and format.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The program under `locale`, its output in files (or in `outPath`).
+TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
+               const std::string& outPath = "") {
+  char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return {};
+  const std::string out = outPath.empty() ? std::string(folder) + "/out" : outPath;
+  const std::string err = std::string(folder) + "/err";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+  std::vector<std::string> words = {ZOLVEX_CALC};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::string localeSetting = "LC_ALL=" + locale;
+  std::vector<char*> env = {localeSetting.data(), nullptr};
+
+  TRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, ZOLVEX_CALC, &files, nullptr, argv.data(), env.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&files);
+  if (outPath.empty()) {
+    run.out = Slurp(out);
+    std::remove(out.c_str());  // never the caller's own path
+  }
+  run.err = Slurp(err);
+  std::remove(err.c_str());
+  rmdir(folder);
+  return run;
+}
+
+const std::string kExample = ZOLVEX_SOURCE_DIR "/examples/plans.toml";
+
+// A file whose first plan cannot be priced; the second plan's name is wide.
+std::string WriteFileWithBrokenPlan() {
+  const std::string path = testing::TempDir() + "zolvex-calc-broken.toml";
+  std::ofstream(path) << "rate = 1\n[usage]\nminutes = 10\n[usage.shares]\nout_own = 100\nout_other = 0\n"
+                         "out_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n"
+                         "[[plan]]\nname = \"Дорогой\\u001b[31m\"\nfee = 1e15\n[plan.prices]\nout_own = 0\n"
+                         "out_other = 0\nout_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n"
+                         "[[plan]]\nname = \"一二\"\nfee = 1\n[plan.prices]\nout_own = 0.1\nout_other = 0\n"
+                         "out_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n";
+  return path;
+}
+
+struct RunCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string locale;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void ExpectRuns(const std::vector<RunCase>& cases) {
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRun run = RunProgram(c.arguments, c.locale);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(ZolvexCalc, PricesTheExampleInEachFormat) {
+  ExpectRuns({
+      {"cost with the user's separator", {"cost", kExample}, "ru_RU.UTF-8", 0,
+       "Простой\n6,018 $.\n172,1148 р.\n\nБезлимит\n15,9536 $.\n456,273 р.\n", ""},
+      {"cost of one plan under '.'", {"cost", kExample, "--plan", "Безлимит"}, "C.UTF-8", 0,
+       "Безлимит\n15.9536 $.\n456.273 р.\n", ""},
+      {"compare as a table, Cyrillic aligned", {"compare", kExample}, "ru_RU.UTF-8", 0,
+       "Rank  Plan      Amount, $   Roubles  Difference, $\n"
+       "   1  Простой       6,018  172,1148              0\n"
+       "   2  Безлимит    15,9536   456,273         9,9356\n",
+       ""},
+      {"compare as CSV with '.' under ru_RU", {"compare", kExample, "--format", "csv"}, "ru_RU.UTF-8", 0,
+       "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n",
+       ""},
+      {"compare as JSON", {"compare", kExample, "--format", "json"}, "ru_RU.UTF-8", 0,
+       "[\n  {\n    \"rank\": 1,\n    \"name\": \"Простой\",\n    \"amount\": \"6.018\",\n    \"roubles\": \"172.1148\",\n"
+       "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": 2,\n    \"name\": \"Безлимит\",\n"
+       "    \"amount\": \"15.9536\",\n    \"roubles\": \"456.273\",\n    \"difference\": \"9.9356\",\n"
+       "    \"error\": null\n  }\n]\n",
+       ""},
+      // 0.06018 a minute against 14.7264 + 0.012272 a minute: equal at 307.4.
+      {"cheapest up to 1000", {"cheapest", kExample}, "C.UTF-8", 0, "0\u2013307: Простой\n308\u20131000: Безлимит\n", ""},
+      {"cheapest as CSV", {"cheapest", kExample, "--up-to", "400", "--format", "csv"}, "C.UTF-8", 0,
+       "from,to,name\n0,307,Простой\n308,400,Безлимит\n", ""},
+      {"cheapest as JSON", {"cheapest", kExample, "--up-to", "5", "--format", "json"}, "C.UTF-8", 0,
+       "[\n  {\n    \"from\": 0,\n    \"to\": 5,\n    \"name\": \"Простой\"\n  }\n]\n", ""},
+  });
+}
+
+TEST(ZolvexCalc, ReportsAPlanThatCannotBePricedAndRanksTheOthers) {
+  const std::string file = WriteFileWithBrokenPlan();
+  const std::string message = "zolvex-calc: " + file +
+                              ":13:7: plan \"Дорогой\\x1B[31m\": \"fee\" 1e15 lies outside the range of amounts\n";
+  ExpectRuns({
+      {"cost", {"cost", file}, "C.UTF-8", 1, "一二\n2.36 $.\n2.36 р.\n", message},
+      {"compare as a table, escapes and wide characters", {"compare", file}, "C.UTF-8", 1,
+       "Rank  Plan             Amount, $  Roubles  Difference, $\n"
+       "   1  一二                  2.36     2.36              0\n"
+       "   -  Дорогой\\x1B[31m  cannot be priced: \"fee\" 1e15 lies outside the range of amounts\n",
+       message},
+      {"compare as CSV", {"compare", file, "--format", "csv"}, "C.UTF-8", 1,
+       "rank,name,amount,roubles,difference,error\n1,一二,2.36,2.36,0,\n"
+       ",Дорогой\x1B[31m,,,,\"\"\"fee\"\" 1e15 lies outside the range of amounts\"\n",
+       message},
+      {"compare as JSON", {"compare", file, "--format", "json"}, "C.UTF-8", 1,
+       "[\n  {\n    \"rank\": 1,\n    \"name\": \"一二\",\n    \"amount\": \"2.36\",\n    \"roubles\": \"2.36\",\n"
+       "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": null,\n"
+       "    \"name\": \"Дорогой\\u001b[31m\",\n    \"amount\": null,\n    \"roubles\": null,\n"
+       "    \"difference\": null,\n    \"error\": \"\\\"fee\\\" 1e15 lies outside the range of amounts\"\n  }\n]\n",
+       message},
+      {"cheapest leaves it out", {"cheapest", file, "--up-to", "3"}, "C.UTF-8", 0, "0\u20133: 一二\n", ""},
+  });
+}
+
+TEST(ZolvexCalc, AnswersBadInputWithStatusOne) {
+  const std::string bad = testing::TempDir() + "zolvex-calc-bad.toml";
+  std::ofstream(bad) << "rate = 1\nfee = 1.\n";
+  ExpectRuns({
+      {"missing file", {"compare", "/nonexistent.toml"}, "C.UTF-8", 1, "",
+       "zolvex-calc: /nonexistent.toml: cannot open the file: No such file or directory\n"},
+      {"syntax error", {"compare", bad}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + bad + ":2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n"},
+      {"no such plan", {"cost", kExample, "--plan", "Нет"}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + kExample + ": no plan is named \"Нет\"\n"},
+  });
+}
+
+TEST(ZolvexCalc, AnswersBadUsageWithStatusTwo) {
+  const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
+  ExpectRuns({
+      {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: A subcommand is required\n" + hint},
+      {"unknown command", {"price", kExample}, "C.UTF-8", 2, "",
+       "zolvex-calc: unknown command 'price' (cost, compare or cheapest)\n" + hint},
+      {"no file", {"compare"}, "C.UTF-8", 2, "", "zolvex-calc: FILE is required\n" + hint},
+      {"unknown format", {"compare", kExample, "--format", "xml"}, "C.UTF-8", 2, "",
+       "zolvex-calc: --format: xml not in {table,csv,json}\n" + hint},
+      {"too many minutes", {"cheapest", kExample, "--up-to", "1000001"}, "C.UTF-8", 2, "",
+       "zolvex-calc: --up-to: Value 1000001 not in range 0 to 1000000\n" + hint},
+  });
+}
+
+TEST(ZolvexCalc, AnswersHelpAndVersionForEachCommand) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"cost"}, {"compare"}, {"cheapest"}}) {
+    std::vector<std::string> help = arguments;
+    help.push_back("--help");
+    const TRun helped = RunProgram(help);
+    EXPECT_EQ(helped.status, 0);
+    EXPECT_NE(helped.out.find("Usage: zolvex-calc"), std::string::npos) << helped.out;
+    EXPECT_EQ(helped.err, "");
+    std::vector<std::string> version = arguments;
+    version.push_back("--version");
+    const TRun versioned = RunProgram(version);
+    EXPECT_EQ(versioned.status, 0);
+    EXPECT_EQ(versioned.out, "zolvex-calc " ZOLVEX_VERSION "\n");
+  }
+  EXPECT_NE(RunProgram({"cheapest", "--help"}).out.find("--up-to N"), std::string::npos);
+}
+
+TEST(ZolvexCalc, ReportsOutputThatCannotBeWritten) {
+  const TRun run = RunProgram({"compare", kExample}, "C.UTF-8", "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "zolvex-calc: cannot write the output: No space left on device\n");
+}
+
+}  // namespace
