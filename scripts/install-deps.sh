@@ -12,6 +12,8 @@ packages=(
   libx11-dev
   librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev xdotool
   x11-xkb-utils devscripts
+  # the program on a virtual X server with a window manager (tests/x11/)
+  x11-utils openbox
   # the comparison programs
   libcli11-dev libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
   # the calculation core on other machines (make cross-test)
