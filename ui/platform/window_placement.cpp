@@ -1,6 +1,8 @@
 #include "ui/platform/window_placement.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -37,9 +39,55 @@ QPoint ScreenCenterPosition(const QRect& screen, const QSize& window) {
          QPoint(CentredOffset(screen.width(), window.width()), CentredOffset(screen.height(), window.height()));
 }
 
-void PlaceWindow(QWidget* window, TPosition position) {
+namespace {
+
+bool HasFrame(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+
+void MoveToPlace(QWidget* window, TPosition position);
+
+// Events that follow the window manager's framing of a window: it keeps the
+// inside where it was and paints or activates it.
+bool MayFollowFraming(QEvent::Type type) {
+  return type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+}
+
+// Places its window once more, by the frame, once it has one (the window
+// manager's answer to the showing); then goes. A window minimised, maximised
+// or made full-screen before that keeps its place.
+class TFrameWatch : public QObject {
+ public:
+  TFrameWatch(QWidget* window, TPosition position) : QObject(window), window_(window), position_(position) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::WindowStateChange && window_->windowState() != Qt::WindowNoState) {
+      Stop();
+    } else if (MayFollowFraming(event->type()) && HasFrame(window_)) {
+      Stop();
+      // Not from inside the event (a paint, say): once it is handled.
+      QMetaObject::invokeMethod(
+          window_, [window = window_, position = position_] { MoveToPlace(window, position); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void Stop() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
+ private:
+  QWidget* window_;
+  TPosition position_;
+};
+
+void MoveToPlace(QWidget* window, TPosition position) {
   const QScreen* primary = QGuiApplication::primaryScreen();
-  if (window == nullptr || primary == nullptr) return;
+  if (primary == nullptr) return;
   const QSize size = window->frameGeometry().size();
   switch (position) {
     case TPosition::poDesigned:
@@ -55,4 +103,12 @@ void PlaceWindow(QWidget* window, TPosition position) {
       return;
     }
   }
+}
+
+}  // namespace
+
+void PlaceWindow(QWidget* window, TPosition position) {
+  if (window == nullptr || position == TPosition::poDesigned) return;
+  MoveToPlace(window, position);
+  if (!HasFrame(window)) new TFrameWatch(window, position);
 }

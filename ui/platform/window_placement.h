@@ -29,8 +29,14 @@ QPoint DesktopCenterPosition(const QRect& primary, const QList<QRect>& screens, 
 QPoint ScreenCenterPosition(const QRect& screen, const QSize& window);
 
 // Moves the top-level `window` to its place for `position` on the screens the
-// application has now. poScreenCenter uses the screen of the active window
-// when there is one, else the primary screen.
+// application has now, centring its frame. poScreenCenter uses the screen of
+// the active window when there is one, else the primary screen.
+//
+// On X11 the window manager frames a window only after it is shown, so at
+// the first showing the frame is not known yet: the window is then centred
+// by its inside, and once more by its frame as soon as the frame comes.
+// Where no frame ever comes (no window manager, offscreen), the inside stays
+// centred.
 void PlaceWindow(QWidget* window, TPosition position);
 
 #endif  // UI_PLATFORM_WINDOW_PLACEMENT_H

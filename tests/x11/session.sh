@@ -1,0 +1,56 @@
+# Sourced by the checks in this folder: runs the calling script again inside a
+# virtual X server (1280 x 1024) with a window manager that frames windows
+# (openbox), and gives helpers to start the program and read its windows.
+# A check whose tools are missing is skipped with status 77.
+
+x11_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
+# Re-runs "$0" "$@" in the virtual server once; returns inside it.
+x11_session() {
+  x11_need xvfb-run openbox xdotool xprop
+  if [ -z "${ZOLVEX_X11_SESSION:-}" ]; then
+    exec env ZOLVEX_X11_SESSION=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  fi
+  unset QT_QPA_PLATFORM  # the tests' offscreen platform: here the program meets X
+  x11_scratch=$(mktemp -d)
+  trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x11_scratch"' EXIT
+  mkdir -m 700 "$x11_scratch/runtime"
+  export XDG_RUNTIME_DIR=$x11_scratch/runtime
+  openbox >/dev/null 2>&1 &
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the window manager did not start"
+  exit 1
+}
+
+# Starts PROGRAM in the background (its pid in x11_pid) and waits for the
+# window titled TITLE (its id in x11_window).
+x11_start() {
+  "$1" &
+  x11_pid=$!
+  x11_window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -n 1)
+  [ -n "$x11_window" ] || { echo "FAIL: no window \"$2\" appeared"; exit 1; }
+}
+
+# Waits up to 10 s for the background program to end; its status in x11_status.
+x11_wait_end() {
+  local i
+  for i in $(seq 100); do
+    if ! kill -0 "$x11_pid" 2>/dev/null; then
+      x11_status=0
+      wait "$x11_pid" || x11_status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: the program did not end"
+  exit 1
+}
