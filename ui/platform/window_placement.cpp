@@ -1,8 +1,7 @@
 #include "ui/platform/window_placement.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMetaObject>
+#include <QTimer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -45,44 +44,37 @@ bool HasFrame(const QWidget* window) { return window->frameGeometry() != window-
 
 void MoveToPlace(QWidget* window, TPosition position);
 
-// Events that follow the window manager's framing of a window: it keeps the
-// inside where it was and paints or activates it.
-bool MayFollowFraming(QEvent::Type type) {
-  return type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
-}
+// Places its window once more, by the frame, once it has one; then goes.
+// The window manager frames the window in its own time and tells Qt nothing
+// that reaches the widget (the inside stays where it was), so the frame is
+// looked for every kFrameLookMs, for kFrameWaitMs at most. A window hidden,
+// minimised, maximised or made full-screen before that keeps its place.
+constexpr int kFrameLookMs = 20;
+constexpr int kFrameWaitMs = 5000;
 
-// Places its window once more, by the frame, once it has one (the window
-// manager's answer to the showing); then goes. A window minimised, maximised
-// or made full-screen before that keeps its place.
 class TFrameWatch : public QObject {
  public:
   TFrameWatch(QWidget* window, TPosition position) : QObject(window), window_(window), position_(position) {
-    window->installEventFilter(this);
+    connect(&timer_, &QTimer::timeout, this, &TFrameWatch::Look);
+    timer_.start(kFrameLookMs);
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_) return false;
-    if (event->type() == QEvent::WindowStateChange && window_->windowState() != Qt::WindowNoState) {
-      Stop();
-    } else if (MayFollowFraming(event->type()) && HasFrame(window_)) {
-      Stop();
-      // Not from inside the event (a paint, say): once it is handled.
-      QMetaObject::invokeMethod(
-          window_, [window = window_, position = position_] { MoveToPlace(window, position); }, Qt::QueuedConnection);
+ private:
+  void Look() {
+    looks_ += 1;
+    const bool waiting = window_->isVisible() && window_->windowState() == Qt::WindowNoState;
+    const bool framed = HasFrame(window_);
+    if (waiting && framed) MoveToPlace(window_, position_);
+    if (!waiting || framed || looks_ * kFrameLookMs >= kFrameWaitMs) {
+      timer_.stop();
+      deleteLater();
     }
-    return false;
   }
 
- private:
-  void Stop() {
-    window_->removeEventFilter(this);
-    deleteLater();
-  }
-
- private:
   QWidget* window_;
   TPosition position_;
+  QTimer timer_;
+  int looks_ = 0;
 };
 
 void MoveToPlace(QWidget* window, TPosition position) {
