@@ -1,0 +1,68 @@
+#ifndef COMPARE_DOCUMENT_COMPARISON_DOCUMENT_H
+#define COMPARE_DOCUMENT_COMPARISON_DOCUMENT_H
+
+// What the comparison window edits: the usage and the plans as the user
+// typed them. Figures are field texts in the user's decimal separator
+// ("0,04" under ','), kept even when they do not convert, so that a bad cell
+// keeps its text; they become a plan file's figures only when checked
+// (document_check.h).
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/plan_cost.h"
+#include "plans/plan_file.h"
+
+namespace compare {
+
+// The usage panel's fields, in the order of the screen.
+enum class TUsageField {
+  Minutes,
+  OutOwnShare,
+  OutOtherShare,
+  OutLandlineShare,
+  InOwnShare,
+  InOtherShare,
+  InLandlineShare,
+  ShortShare,
+  ShortSeconds,
+  Rate,
+};
+inline constexpr std::size_t kUsageFields = 10;
+
+// The share field of call direction `direction` (0..5, TPlanInputs order).
+constexpr TUsageField ShareField(std::size_t direction) {
+  return static_cast<TUsageField>(static_cast<std::size_t>(TUsageField::OutOwnShare) + direction);
+}
+
+struct TPlanRow {
+  std::string name;  // UTF-8
+  std::string fee;
+  bool perSecond = false;
+  std::array<std::string, calc::kCallDirections> prices;
+  friend bool operator==(const TPlanRow&, const TPlanRow&) = default;
+};
+
+struct TComparisonDocument {
+  std::array<std::string, kUsageFields> usage;
+  std::vector<TPlanRow> plans;
+
+  std::string& Usage(TUsageField field) { return usage[static_cast<std::size_t>(field)]; }
+  const std::string& Usage(TUsageField field) const { return usage[static_cast<std::size_t>(field)]; }
+  friend bool operator==(const TComparisonDocument&, const TComparisonDocument&) = default;
+};
+
+// A plan file's contents as field texts.
+TComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file);
+
+// A new plan with the main window's default fee and prices.
+TPlanRow DefaultPlan(std::string name);
+
+// The main window's default usage, with one default plan named `planName`.
+TComparisonDocument DefaultDocument(std::string planName);
+
+}  // namespace compare
+
+#endif  // COMPARE_DOCUMENT_COMPARISON_DOCUMENT_H

@@ -1,0 +1,24 @@
+#include "compare/document/ranking.h"
+
+#include "plans/comparison.h"
+
+namespace compare {
+
+std::vector<TRowResult> RankRows(const TDocumentCheck& check) {
+  std::vector<TRowResult> results(check.rows.size());
+  if (!check.usageReady()) return results;
+  for (const plans::ComparisonRow& compared : plans::ComparePlans(check.file)) {
+    TRowResult& result = results[check.rowOfPlan[compared.plan]];
+    result.rank = compared.rank;
+    if (compared.ranked()) {
+      result.amount = compared.amount;
+      result.roubles = compared.roubles;
+      result.difference = compared.difference;
+    } else {
+      result.error = compared.error.message;
+    }
+  }
+  return results;
+}
+
+}  // namespace compare

@@ -1,0 +1,32 @@
+#ifndef COMPARE_DOCUMENT_RANKING_H
+#define COMPARE_DOCUMENT_RANKING_H
+
+// The plans of a checked document ranked by monthly cost, row by row.
+
+#include <string>
+#include <vector>
+
+#include "calc/money.h"
+#include "compare/document/document_check.h"
+
+namespace compare {
+
+struct TRowResult {
+  int rank = 0;  // 1, 2, 3, ...; 0 when not ranked
+  calc::TMoney amount = 0;
+  calc::TMoney roubles = 0;
+  calc::TMoney difference = 0;  // to the cheapest plan
+  // Why a row whose texts are all figures could not be priced (in English,
+  // from the pricing); empty otherwise.
+  std::string error;
+  bool ranked() const { return rank != 0; }
+  bool cheapest() const { return ranked() && difference == 0; }
+  friend bool operator==(const TRowResult&, const TRowResult&) = default;
+};
+
+// One result per row of `check`; none ranked unless the usage is ready.
+std::vector<TRowResult> RankRows(const TDocumentCheck& check);
+
+}  // namespace compare
+
+#endif  // COMPARE_DOCUMENT_RANKING_H

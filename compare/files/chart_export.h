@@ -1,0 +1,24 @@
+#ifndef COMPARE_FILES_CHART_EXPORT_H
+#define COMPARE_FILES_CHART_EXPORT_H
+
+// The chart as a picture: PNG or SVG, chosen by the file's suffix.
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QString>
+
+class TCostChart;
+
+class TChartExport {
+  Q_DECLARE_TR_FUNCTIONS(TChartExport)
+
+ public:
+  // Draws `chart` at `size` (device-independent pixels; a PNG has
+  // `pixelRatio` pixels for each) into `path`; an empty error when saved.
+  static QString Save(TCostChart& chart, const QString& path, QSize size, qreal pixelRatio = 1);
+
+  static bool IsSvg(const QString& path);
+  static bool IsPng(const QString& path);
+};
+
+#endif  // COMPARE_FILES_CHART_EXPORT_H

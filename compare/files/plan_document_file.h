@@ -1,0 +1,37 @@
+#ifndef COMPARE_FILES_PLAN_DOCUMENT_FILE_H
+#define COMPARE_FILES_PLAN_DOCUMENT_FILE_H
+
+// The comparison as a plan file of zolvex-calc, read with its reader and
+// written with its writer. Writing goes through a temporary file renamed over
+// the old one, so that a failure never leaves half a file.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+#include "compare/document/comparison_document.h"
+#include "compare/document/document_check.h"
+
+struct TOpenedDocument {
+  std::optional<compare::TComparisonDocument> document;
+  QString error;  // the reader's "FILE:LINE:COLUMN: message" lines when none
+};
+
+class TPlanDocumentFile {
+  Q_DECLARE_TR_FUNCTIONS(TPlanDocumentFile)
+
+ public:
+  static TOpenedDocument Open(const QString& path);
+
+  // The canonical plan file of a complete check; an empty error when saved.
+  static QString Save(const compare::TDocumentCheck& check, const QString& path);
+
+  // The comparison as zolvex-calc compare --format csv writes it.
+  static QByteArray ComparisonCsv(const compare::TDocumentCheck& check);
+
+  // Writes `bytes` to `path` atomically; the reason when it fails.
+  static QString WriteAtomically(const QString& path, const QByteArray& bytes);
+};
+
+#endif  // COMPARE_FILES_PLAN_DOCUMENT_FILE_H

@@ -1,0 +1,23 @@
+#ifndef COMPARE_HEADLESS_EXPORT_H
+#define COMPARE_HEADLESS_EXPORT_H
+
+// The exports of a plan file written without a window being shown.
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QString>
+
+class THeadlessExport {
+  Q_DECLARE_TR_FUNCTIONS(THeadlessExport)
+
+ public:
+  // The picture's size.
+  static constexpr QSize kChartSize{1000, 600};
+
+  // Reads `planFile` and writes the comparison's CSV to `csvPath` and the
+  // chart to `chartPath` (each when not empty). 0 when all is written;
+  // otherwise 1, the reason on standard error as "zolvex-compare: ...".
+  static int Run(const QString& planFile, const QString& csvPath, const QString& chartPath);
+};
+
+#endif  // COMPARE_HEADLESS_EXPORT_H

@@ -1,0 +1,98 @@
+#include "compare/startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+
+#include "calc/money.h"
+#include "compare/headless_export.h"
+#include "compare/translations.h"
+#include "compare/widgets/compare_window.h"
+#include "ui/widgets/artwork.h"
+
+namespace {
+
+// What the command line asks for. It is read before the application object
+// is made, so that --help and bad usage need no display; its texts are
+// English, as zolvex-calc's are.
+struct TCommandLine {
+  QString file;
+  QString csv;
+  QString chart;
+  bool exports() const { return !csv.isEmpty() || !chart.isEmpty(); }
+};
+
+int Usage(const char* message) {
+  std::fprintf(stderr, "zolvex-compare: %s\nTry 'zolvex-compare --help'.\n", message);
+  return 2;
+}
+
+// The request, or the exit status when the arguments are done with.
+std::optional<int> ParseCommandLine(int argc, char* argv[], TCommandLine& line) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Compares calling plans for one's own usage."));
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A plan file to open."),
+                               QStringLiteral("[FILE]"));
+  const QCommandLineOption csv(QStringLiteral("export-csv"),
+                               QStringLiteral("Write the comparison of FILE as CSV to OUT, show no window."),
+                               QStringLiteral("OUT"));
+  const QCommandLineOption chart(QStringLiteral("export-chart"),
+                                 QStringLiteral("Draw the chart of FILE into OUT (.png or .svg), show no window."),
+                                 QStringLiteral("OUT"));
+  parser.addOption(csv);
+  parser.addOption(chart);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and end."));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and end."));
+  parser.addOption(help);
+  parser.addOption(version);
+  if (!parser.parse(arguments)) return Usage(parser.errorText().toLocal8Bit().constData());
+  if (parser.isSet(help)) {
+    std::fputs(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("zolvex-compare"))
+                   .toLocal8Bit()
+                   .constData(),
+               stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::puts("zolvex-compare " ZOLVEX_COMPARE_VERSION);
+    return 0;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) return Usage("one plan file at most");
+  line.file = files.value(0);
+  line.csv = parser.value(csv);
+  line.chart = parser.value(chart);
+  if ((parser.isSet(csv) && line.csv.isEmpty()) || (parser.isSet(chart) && line.chart.isEmpty())) {
+    return Usage("an export needs a file name");
+  }
+  if (line.exports() && line.file.isEmpty()) return Usage("an export needs a plan file");
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunCompare(int argc, char* argv[], const std::function<void(TCompareWindow&)>& shown) {
+  TCommandLine line;
+  if (const std::optional<int> done = ParseCommandLine(argc, argv, line)) return *done;
+  // Exports need no display: they run where none is, as in a script.
+  if (line.exports() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  calc::ReadDecimalSeparator();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zolvex-compare"));
+  QApplication::setApplicationVersion(QStringLiteral(ZOLVEX_COMPARE_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.zolvex.compare"));
+  QApplication::setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
+  InstallCompareTranslations(application);
+  if (line.exports()) return THeadlessExport::Run(line.file, line.csv, line.chart);
+
+  TCompareWindow window;
+  window.show();
+  if (!line.file.isEmpty()) window.openFile(line.file);
+  if (shown) shown(window);
+  return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+#ifndef COMPARE_STARTUP_H
+#define COMPARE_STARTUP_H
+
+// zolvex-compare [FILE] [--export-csv OUT.csv] [--export-chart OUT.png|OUT.svg]
+//
+// Without an export, shows the comparison window (with FILE opened) until it
+// is closed. With one, writes the exports of FILE without showing a window
+// (on the offscreen platform unless QT_QPA_PLATFORM names another) and ends:
+// 0 when every file was written, 1 with a message when FILE does not read or
+// an export cannot be written, 2 on bad usage.
+
+#include <functional>
+
+class TCompareWindow;
+
+// `shown`, when given, runs once the window is shown (the start-up
+// benchmark ends the run from there).
+int RunCompare(int argc, char* argv[], const std::function<void(TCompareWindow&)>& shown = {});
+
+#endif  // COMPARE_STARTUP_H

@@ -1,0 +1,299 @@
+#include "compare/widgets/compare_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "compare/files/chart_export.h"
+#include "compare/files/plan_document_file.h"
+#include "compare/model/comparison_model.h"
+#include "compare/model/problem_texts.h"
+#include "compare/widgets/cost_chart.h"
+#include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/usage_panel.h"
+
+namespace {
+
+constexpr int kLeastChartMinutes = 10;
+constexpr int kMostChartMinutes = 10000;
+
+}  // namespace
+
+TCompareWindow::TCompareWindow(QWidget* parent)
+    : QMainWindow(parent),
+      model_(new TComparisonModel(this)),
+      usagePanel_(nullptr),
+      table_(new QTableView(this)),
+      chartMinutes_(new QSpinBox(this)),
+      chart_(new TCostChart(this)) {
+  model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  usagePanel_ = new TUsagePanel(model_, this);
+
+  table_->setObjectName(QStringLiteral("plansTable"));
+  table_->setAccessibleName(tr("Plans"));
+  table_->setModel(model_);
+  table_->setItemDelegate(new TPlanDelegate(table_));
+  table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+
+  chartMinutes_->setObjectName(QStringLiteral("chartMinutes"));
+  chartMinutes_->setRange(kLeastChartMinutes, kMostChartMinutes);
+  chartMinutes_->setSingleStep(kLeastChartMinutes);
+  chartMinutes_->setValue(kDefaultChartMinutes);
+  chartMinutes_->setAccessibleName(tr("Minutes the chart reaches"));
+  auto* chartMinutesLabel = new QLabel(tr("Chart &up to, minutes:"), this);
+  chartMinutesLabel->setBuddy(chartMinutes_);
+  chart_->setFocusPolicy(Qt::TabFocus);
+  chart_->setMinimumHeight(fontMetrics().height() * 16);
+
+  auto* chartPanel = new QWidget(this);
+  auto* chartLayout = new QVBoxLayout(chartPanel);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  auto* minutesRow = new QHBoxLayout;
+  minutesRow->addWidget(chartMinutesLabel);
+  minutesRow->addWidget(chartMinutes_);
+  minutesRow->addStretch(1);
+  chartLayout->addLayout(minutesRow);
+  chartLayout->addWidget(chart_, 1);
+
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(table_);
+  splitter->addWidget(chartPanel);
+  splitter->setStretchFactor(1, 1);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(usagePanel_);
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  setTabOrder(usagePanel_->lastField(), table_);
+  setTabOrder(table_, chartMinutes_);
+  setTabOrder(chartMinutes_, chart_);
+
+  createActions();
+  connect(model_, &TComparisonModel::comparisonChanged, this, &TCompareWindow::updateChart);
+  connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &TCompareWindow::updateTitle);
+  connect(chartMinutes_, &QSpinBox::valueChanged, this, &TCompareWindow::updateChart);
+  updateChart();
+  updateTitle();
+  resize(1000, 760);
+}
+
+// The undo stack, a child of the model, says it is clean while it goes: too
+// late for this window.
+TCompareWindow::~TCompareWindow() { model_->undoStack()->disconnect(this); }
+
+void TCompareWindow::createActions() {
+  const auto action = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {
+    auto* act = new QAction(text, this);
+    act->setShortcut(keys);
+    connect(act, &QAction::triggered, this, slot);
+    menu->addAction(act);
+    return act;
+  };
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  action(file, tr("&New"), QKeySequence::New, &TCompareWindow::newFile);
+  action(file, tr("&Open…"), QKeySequence::Open, &TCompareWindow::open);
+  action(file, tr("&Save"), QKeySequence::Save, &TCompareWindow::save);
+  action(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TCompareWindow::saveAs);
+  file->addSeparator();
+  action(file, tr("Export &CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TCompareWindow::exportCsv);
+  action(file, tr("Export C&hart…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TCompareWindow::exportChart);
+  file->addSeparator();
+  action(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  QAction* undo = model_->undoStack()->createUndoAction(this, tr("&Undo"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = model_->undoStack()->createRedoAction(this, tr("&Redo"));
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  action(edit, tr("&Paste"), QKeySequence::Paste, &TCompareWindow::paste);
+  edit->addSeparator();
+  action(edit, tr("&Add Plan"), QKeySequence(Qt::Key_Insert), &TCompareWindow::addPlan);
+  action(edit, tr("&Duplicate Plan"), QKeySequence(Qt::CTRL | Qt::Key_D), &TCompareWindow::duplicatePlan);
+  action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &TCompareWindow::removePlans);
+  action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &TCompareWindow::movePlanUp);
+  action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &TCompareWindow::movePlanDown);
+}
+
+bool TCompareWindow::openFile(const QString& path) {
+  TOpenedDocument opened = TPlanDocumentFile::Open(path);
+  if (!opened.document) {
+    showError(opened.error);
+    return false;
+  }
+  model_->resetDocument(std::move(*opened.document));
+  setFilePath(path);
+  return true;
+}
+
+bool TCompareWindow::saveFile(const QString& path) {
+  QString error = incompleteReason();
+  if (error.isEmpty()) error = TPlanDocumentFile::Save(model_->check(), path);
+  if (!error.isEmpty()) {
+    showError(tr("The plans are not saved. %1").arg(error));
+    return false;
+  }
+  model_->undoStack()->setClean();
+  setFilePath(path);
+  return true;
+}
+
+void TCompareWindow::closeEvent(QCloseEvent* event) {
+  if (maybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TCompareWindow::newFile() {
+  if (!maybeSave()) return;
+  model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  setFilePath({});
+}
+
+void TCompareWindow::open() {
+  if (!maybeSave()) return;
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Plans"), QFileInfo(filePath_).path(),
+                                                    tr("Plan files (*.toml);;All files (*)"));
+  if (!path.isEmpty()) openFile(path);
+}
+
+bool TCompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }
+
+bool TCompareWindow::saveAs() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Plans"), filePath_, tr("Plan files (*.toml)"));
+  return !path.isEmpty() && saveFile(path);
+}
+
+void TCompareWindow::exportCsv() {
+  QString error = incompleteReason();
+  if (!error.isEmpty()) {
+    showError(tr("The comparison is not exported. %1").arg(error));
+    return;
+  }
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(),
+                                                    tr("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  error = TPlanDocumentFile::WriteAtomically(path, TPlanDocumentFile::ComparisonCsv(model_->check()));
+  if (!error.isEmpty()) showError(error);
+}
+
+void TCompareWindow::exportChart() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export Chart"), QFileInfo(filePath_).path(),
+                                                    tr("PNG pictures (*.png);;SVG drawings (*.svg)"));
+  if (path.isEmpty()) return;
+  const QString error = TChartExport::Save(*chart_, path, chart_->size(), chart_->devicePixelRatioF());
+  if (!error.isEmpty()) showError(error);
+}
+
+int TCompareWindow::currentRow() const {
+  const QModelIndex current = table_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void TCompareWindow::addPlan() {
+  const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
+  model_->addPlan(row);
+  table_->setCurrentIndex(model_->index(row, compare::kNameColumn));
+}
+
+void TCompareWindow::duplicatePlan() {
+  const int row = currentRow();
+  if (row < 0) return;
+  model_->duplicatePlan(row);
+  table_->setCurrentIndex(model_->index(row + 1, compare::kNameColumn));
+}
+
+void TCompareWindow::removePlans() {
+  QList<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.append(index.row());
+  if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
+  model_->removePlans(rows);
+}
+
+void TCompareWindow::movePlan(int delta) {
+  const int row = currentRow();
+  const int to = row + delta;
+  if (row < 0 || to < 0 || to >= model_->rowCount()) return;
+  const int column = table_->currentIndex().column();
+  model_->movePlan(row, to);
+  table_->setCurrentIndex(model_->index(to, column));
+}
+
+void TCompareWindow::movePlanUp() { movePlan(-1); }
+void TCompareWindow::movePlanDown() { movePlan(+1); }
+
+void TCompareWindow::paste() {
+  const QModelIndex current = table_->currentIndex();
+  model_->pasteCells(current.isValid() ? current.row() : model_->rowCount(),
+                     current.isValid() ? current.column() : compare::kNameColumn,
+                     QApplication::clipboard()->text());
+}
+
+bool TCompareWindow::maybeSave() {
+  if (model_->undoStack()->isClean()) return true;
+  const QMessageBox::StandardButton answer =
+      QMessageBox::warning(this, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return save();
+  return answer == QMessageBox::Discard;
+}
+
+QString TCompareWindow::incompleteReason() const {
+  const compare::TDocumentCheck& check = model_->check();
+  const compare::TComparisonDocument& document = model_->document();
+  for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
+    const QString text = QString::fromStdString(document.usage[i]);
+    if (check.usage[i] == compare::TCellProblem::NotANumber) return tr("Usage: %1").arg(TProblemTexts::CellProblem(check.usage[i], text));
+  }
+  if (!check.usageReady()) return tr("The shares do not add up to 100.");
+  if (document.plans.empty()) return tr("There is no plan.");
+  for (std::size_t row = 0; row < check.rows.size(); ++row) {
+    for (int column = 0; column < compare::kInputColumns; ++column) {
+      const compare::TCellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
+      if (problem == compare::TCellProblem::None || problem == compare::TCellProblem::OutOfRange) continue;
+      const QString text = model_->index(static_cast<int>(row), column).data().toString();
+      return tr("Plan %1: %2").arg(row + 1).arg(TProblemTexts::CellProblem(problem, text));
+    }
+  }
+  return {};
+}
+
+void TCompareWindow::showError(const QString& text) { QMessageBox::critical(this, tr("Zolvex: plan comparison"), text); }
+
+void TCompareWindow::setFilePath(const QString& path) {
+  filePath_ = path;
+  updateTitle();
+}
+
+void TCompareWindow::updateTitle() {
+  const QString name = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
+  setWindowTitle(tr("%1[*] — Zolvex: plan comparison").arg(name));
+  setWindowModified(!model_->undoStack()->isClean());
+}
+
+void TCompareWindow::updateChart() {
+  curves_.Update(model_->check(), chartMinutes_->value());
+  chart_->showCurves(model_->check(), curves_);
+}

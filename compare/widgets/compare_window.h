@@ -1,0 +1,86 @@
+#ifndef COMPARE_WIDGETS_COMPARE_WINDOW_H
+#define COMPARE_WIDGETS_COMPARE_WINDOW_H
+
+// The comparison window: the usage above, the plans table with its ranking
+// in the middle, the chart of cost by minutes below; the files of
+// zolvex-calc, exports, and undo of every edit.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "compare/document/cost_curves.h"
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QSpinBox;
+class QTableView;
+QT_END_NAMESPACE
+class TComparisonModel;
+class TCostChart;
+class TUsagePanel;
+
+class TCompareWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TCompareWindow(QWidget* parent = nullptr);
+  ~TCompareWindow() override;
+
+  // Opens a plan file; when it does not read, says why (the reader's
+  // message) and keeps the window as it was. No question about unsaved
+  // changes.
+  bool openFile(const QString& path);
+  // Saves to `path`, which becomes the window's file; when that fails, says
+  // why and keeps everything as it was.
+  bool saveFile(const QString& path);
+
+  TComparisonModel* model() const { return model_; }
+  TUsagePanel* usagePanel() const { return usagePanel_; }
+  QTableView* table() const { return table_; }
+  TCostChart* chart() const { return chart_; }
+  QSpinBox* chartMinutes() const { return chartMinutes_; }
+  const QString& filePath() const { return filePath_; }
+
+  // The minutes the chart reaches when the window opens.
+  static constexpr int kDefaultChartMinutes = 1000;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void newFile();
+  void open();
+  bool save();
+  bool saveAs();
+  void exportCsv();
+  void exportChart();
+  void addPlan();
+  void duplicatePlan();
+  void removePlans();
+  void movePlanUp();
+  void movePlanDown();
+  void paste();
+
+  void createActions();
+  // Asks what to do with unsaved changes; false when the user cancels or a
+  // save fails.
+  bool maybeSave();
+  // The reason the document cannot be written as a plan file, if any.
+  QString incompleteReason() const;
+  void showError(const QString& text);
+  void setFilePath(const QString& path);
+  void updateTitle();
+  void updateChart();
+  void movePlan(int delta);
+  int currentRow() const;
+
+  TComparisonModel* model_;
+  TUsagePanel* usagePanel_;
+  QTableView* table_;
+  QSpinBox* chartMinutes_;
+  TCostChart* chart_;
+  compare::TCostCurves curves_;
+  QString filePath_;
+};
+
+#endif  // COMPARE_WIDGETS_COMPARE_WINDOW_H

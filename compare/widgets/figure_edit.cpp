@@ -1,0 +1,34 @@
+#include "compare/widgets/figure_edit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+namespace {
+
+const QColor kProblemBase(255, 214, 214);
+
+}  // namespace
+
+TFigureEdit::TFigureEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TFigureEdit::setProblem(const QString& problem) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, problem.isEmpty() ? QPalette().color(QPalette::Base) : kProblemBase);
+  colours.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(Qt::black));
+  setPalette(colours);
+  setToolTip(problem);
+  setAccessibleDescription(problem);
+}
+
+void TFigureEdit::showText(const QString& text) {
+  if (text != this->text()) setText(text);
+}
+
+bool TFigureEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return false;
+  }
+  return QLineEdit::event(event);
+}

@@ -1,0 +1,21 @@
+#ifndef COMPARE_WIDGETS_PLAN_DELEGATE_H
+#define COMPARE_WIDGETS_PLAN_DELEGATE_H
+
+// Edits a cell of the plans table as a field of the usage panel is edited:
+// every keystroke reaches the model (and so re-ranks the plans), and undo is
+// the window's.
+
+#include <QStyledItemDelegate>
+
+class TPlanDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
+#endif  // COMPARE_WIDGETS_PLAN_DELEGATE_H

@@ -1,0 +1,194 @@
+// The comparison window: files, the unsaved-changes question, failed saves,
+// the shares' message and the chart's ranges.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <random>
+
+#include "compare/document/plan_columns.h"
+#include "compare/model/comparison_model.h"
+#include "compare/widgets/compare_window.h"
+#include "compare/widgets/cost_chart.h"
+#include "compare/widgets/figure_edit.h"
+#include "compare/widgets/usage_panel.h"
+#include "plans/cheapest.h"
+#include "tests/compare/compare_fixture.h"
+#include "tests/qt_printers.h"
+#include "tests/modal_runner.h"
+#include "tests/scoped_decimal_separator.h"
+
+namespace {
+
+using compare::testing::kTwoPlans;
+
+class CompareWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Runs `action`, which shows a message box; returns its text after
+  // pressing `button`.
+  static QString MessageOf(const std::function<void()>& action, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    QString text;
+    WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      box->button(button)->click();
+    });
+    action();
+    return text;
+  }
+  void Type(int row, int column, const QString& text) {
+    window_.model()->setData(window_.model()->index(row, column), text);
+  }
+
+  calc::testing::ScopedDecimalSeparator comma_{','};
+  QTemporaryDir folder_;
+  TCompareWindow window_;
+};
+
+TEST_F(CompareWindowTest, open_then_save_of_a_canonical_file_is_byte_identical) {
+  const QString path = Write("plans.toml", kTwoPlans);
+  ASSERT_TRUE(window_.openFile(path));
+  EXPECT_EQ(window_.model()->rowCount(), 2);
+  const QString copy = folder_.filePath("copy.toml");
+  ASSERT_TRUE(window_.saveFile(copy));
+  EXPECT_EQ(Read(copy), kTwoPlans);
+  EXPECT_EQ(window_.filePath(), copy);
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+TEST_F(CompareWindowTest, a_file_that_does_not_read_shows_the_readers_message_and_opens_nothing) {
+  const QString good = Write("plans.toml", kTwoPlans);
+  ASSERT_TRUE(window_.openFile(good));
+  QByteArray broken = kTwoPlans;
+  broken.replace("out_landline = 5\n", "out_landlin = 5\n");
+  const QString bad = Write("bad.toml", broken);
+  const compare::TComparisonDocument before = window_.model()->document();
+  bool opened = true;
+  const QString message = MessageOf([&] { opened = window_.openFile(bad); });
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(message.contains(bad + ":11:1: unknown key \"out_landlin\"")) << message.toStdString();
+  EXPECT_EQ(window_.model()->document(), before);
+  EXPECT_EQ(window_.filePath(), good);
+}
+
+TEST_F(CompareWindowTest, a_failed_save_says_why_and_keeps_the_contents) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  Type(0, compare::kFeeColumn, QStringLiteral("1"));
+  const compare::TComparisonDocument edited = window_.model()->document();
+  // A folder that cannot be made, whoever runs the test: below a file.
+  const QString unwritable = Write("not-a-folder", "x") + "/plans.toml";
+  bool saved = true;
+  const QString message = MessageOf([&] { saved = window_.saveFile(unwritable); });
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(message.contains(unwritable + " cannot be written: ")) << message.toStdString();
+  EXPECT_EQ(window_.model()->document(), edited);
+  EXPECT_TRUE(window_.isWindowModified());
+  EXPECT_EQ(window_.filePath(), folder_.filePath("plans.toml"));
+}
+
+TEST_F(CompareWindowTest, a_document_that_is_no_plan_file_is_not_saved) {
+  const QString path = Write("plans.toml", kTwoPlans);
+  ASSERT_TRUE(window_.openFile(path));
+  Type(1, compare::kFirstPriceColumn, QStringLiteral("abc"));
+  bool saved = true;
+  const QString message = MessageOf([&] { saved = window_.saveFile(path); });
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(message.contains("Plan 2: “abc” is not a number")) << message.toStdString();
+  EXPECT_EQ(Read(path), kTwoPlans);
+}
+
+TEST_F(CompareWindowTest, unsaved_changes_are_asked_about_on_close) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  window_.show();
+  EXPECT_TRUE(window_.close()) << "nothing to ask";
+  window_.show();
+  Type(0, compare::kFeeColumn, QStringLiteral("2"));
+  EXPECT_TRUE(window_.isWindowModified());
+
+  bool closed = true;
+  const QString question = MessageOf([&] { closed = window_.close(); }, QMessageBox::Cancel);
+  EXPECT_EQ(question, "The plans have changed. Save them?");
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(window_.model()->document().plans[0].fee, "2");
+
+  MessageOf([&] { closed = window_.close(); }, QMessageBox::Discard);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(CompareWindowTest, the_shares_sum_is_shown_and_says_when_it_is_not_100) {
+  const auto* total = window_.usagePanel()->findChild<QLabel*>("sharesTotal");
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->text(), "Sum of shares: 100 %");
+  TFigureEdit* share = window_.usagePanel()->field(compare::TUsageField::InOwnShare);
+  share->setText(QStringLiteral("20"));
+  emit share->textEdited(share->text());
+  EXPECT_EQ(total->text(), "Sum of shares: 95 %. It must be 100: no plan is ranked until it is.");
+  share->setText(QStringLiteral("2x"));
+  emit share->textEdited(share->text());
+  EXPECT_TRUE(total->text().startsWith("Sum of shares: —"));
+  EXPECT_TRUE(share->toolTip().contains("“2x” is not a number"));
+  EXPECT_EQ(share->accessibleDescription(), share->toolTip());
+  window_.model()->undoStack()->undo();
+  EXPECT_EQ(share->text(), "25");
+  EXPECT_EQ(share->toolTip(), "");
+}
+
+// The band along the minutes axis, after edits that keep most cost curves
+// and edits that change them all, against zolvex-calc's cheapest.
+TEST_F(CompareWindowTest, the_charts_ranges_are_those_of_cheapest) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  window_.chartMinutes()->setValue(400);
+  TComparisonModel& model = *window_.model();
+  model.duplicatePlan(1);
+  const auto expectSame = [&] {
+    const std::vector<plans::MinuteRange> want = plans::CheapestByMinutes(model.check().file, 400);
+    EXPECT_EQ(window_.chart()->markedRanges(), want);
+  };
+  expectSame();
+  const std::vector<plans::MinuteRange>& ranges = window_.chart()->markedRanges();
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(window_.chart()->crossingMinutes(), QList<int>{ranges[1].from});
+
+  std::mt19937 random(static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  for (int step = 0; step < 30; ++step) {
+    SCOPED_TRACE(step);
+    switch (pick(4)) {
+      case 0:
+        Type(pick(3), compare::kFirstPriceColumn + pick(6), QString::number(pick(20)) + ",0" + QString::number(pick(10)));
+        break;
+      case 1:
+        Type(pick(3), compare::kFeeColumn, QString::number(pick(8)));
+        break;
+      case 2:
+        model.setData(model.index(pick(3), compare::kPerSecondColumn), pick(2) ? Qt::Checked : Qt::Unchecked,
+                      Qt::CheckStateRole);
+        break;
+      default:
+        model.setUsageText(compare::TUsageField::ShortShare, QString::number(pick(30)));
+        model.setUsageText(compare::TUsageField::ShortSeconds, QString::number(pick(60)));
+    }
+    expectSame();
+  }
+}
+
+}  // namespace
