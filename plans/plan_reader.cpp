@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "plans/figure_text.h"
-#include "plans/plan_pricing.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
 
@@ -52,7 +51,14 @@ std::string Decimal(int number) {
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+// (Appended rather than added up: GCC 12 at -O3 warns wrongly of overlap
+// in "\"" + std::string.)
+std::string Quoted(std::string_view key) {
+  std::string quoted(1, '"');
+  quoted += key;
+  quoted += '"';
+  return quoted;
+}
 
 class Reader {
  public:
@@ -227,12 +233,13 @@ class Reader {
     ReadDirections(table, "prices", where, "in [plan.prices]", plan.prices, pricesPosition);
   }
 
-  // The calculation's own share check, on a plan that costs nothing.
+  // The calculation's own share check. It comes before any other figure is
+  // converted, so the shares are all it needs.
   static bool SharesNot100(const PlanFile& file) {
-    const Plan probe;
-    calc::TPlanInputs inputs = PlanInputs(file, probe);
-    for (calc::TCallDirection& direction : inputs.Directions) direction.PriceText = kDefaultFigure;
-    inputs.MinutesText = kDefaultFigure;
+    calc::TPlanInputs inputs;
+    for (std::size_t i = 0; i < inputs.Directions.size(); ++i) {
+      inputs.Directions[i].ShareText = FigureToFieldText(file.usage.shares[i].text);
+    }
     return calc::CalculatePlanCost(inputs).Kind == calc::pkSharesNot100;
   }
 
