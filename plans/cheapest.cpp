@@ -8,13 +8,13 @@
 
 #include "calc/plan_cost.h"
 #include "plans/plan_pricing.h"
+#include "plans/work_sharing.h"
 
 namespace plans {
 namespace {
 
-// Below this many pricings a thread is not worth starting.
-constexpr std::size_t kPricingsPerThread = 20000;
-constexpr unsigned kMaxThreads = 8;
+// Below this many minutes a thread is not worth starting.
+constexpr std::size_t kMinutesPerThread = 500;
 
 // The index of the cheapest plan at each minute of first..last, or
 // file.plans.size() where none can be priced.
@@ -41,16 +41,13 @@ void CheapestAt(const std::vector<calc::TPlanInputs>& plans, int first, int last
 
 std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
-  std::vector<calc::TPlanInputs> inputs;
-  inputs.reserve(file.plans.size());
-  for (const Plan& plan : file.plans) inputs.push_back(PlanInputs(file, plan));
+  const calc::TPlanInputs usage = UsageInputs(file);
+  std::vector<calc::TPlanInputs> inputs(file.plans.size(), usage);
+  for (std::size_t i = 0; i < inputs.size(); ++i) SetPlanInputs(file.plans[i], inputs[i]);
 
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::size_t> cheapest(minutes);
-  const std::size_t pricings = minutes * std::max<std::size_t>(inputs.size(), 1);
-  const unsigned threads = static_cast<unsigned>(std::clamp<std::size_t>(
-      pricings / kPricingsPerThread, 1, std::min(kMaxThreads, std::max(std::thread::hardware_concurrency(), 1u))));
-  const std::size_t share = (minutes + threads - 1) / threads;
+  const std::size_t share = SharePerThread(minutes, kMinutesPerThread);
   std::vector<std::jthread> workers;
   for (std::size_t first = 0; first < minutes; first += share) {
     const std::size_t last = std::min(first + share, minutes) - 1;

@@ -2,51 +2,52 @@
 #include "plans/comparison.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "plans/plan_pricing.h"
 
 namespace plans {
 
 std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
-  std::vector<ComparisonRow> ranked;
-  std::vector<ComparisonRow> unpriced;
-  ranked.reserve(file.plans.size());
-  for (std::size_t i = 0; i < file.plans.size(); ++i) {
-    const PlanPrice price = PricePlan(file, file.plans[i]);
-    ComparisonRow row;
-    row.plan = i;
-    if (price.priced()) {
-      row.amount = price.outcome.Amount;
-      row.roubles = price.outcome.Roubles;
-      ranked.push_back(row);
-    } else {
-      row.error = price.error;
-      unpriced.push_back(row);
-    }
-  }
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const ComparisonRow& a, const ComparisonRow& b) { return a.amount < b.amount; });
+  const std::vector<PlanPrice> prices = PricePlans(file);
+  std::vector<std::size_t> priced;
+  std::vector<std::size_t> unpriced;
+  for (std::size_t i = 0; i < prices.size(); ++i) (prices[i].priced() ? priced : unpriced).push_back(i);
+  std::stable_sort(priced.begin(), priced.end(), [&prices](std::size_t a, std::size_t b) {
+    return prices[a].outcome.Amount < prices[b].outcome.Amount;
+  });
 
   std::vector<ComparisonRow> rows;
-  rows.reserve(file.plans.size());
+  rows.reserve(prices.size());
+  std::vector<ComparisonRow> outOfRange;
   int rank = 0;
-  for (ComparisonRow& row : ranked) {
+  for (const std::size_t i : priced) {
+    ComparisonRow row;
+    row.plan = i;
     // The difference of two counts is exact, but may leave the money range.
-    if (__builtin_sub_overflow(row.amount, ranked.front().amount, &row.difference)) {
+    if (__builtin_sub_overflow(prices[i].outcome.Amount, prices[priced.front()].outcome.Amount, &row.difference)) {
       row.difference = 0;
-      row.error = {file.plans[row.plan].position, "the difference to the cheapest plan lies outside the range of amounts"};
-      unpriced.push_back(row);
+      row.error = {file.plans[i].position, "the difference to the cheapest plan lies outside the range of amounts"};
+      outOfRange.push_back(row);
       continue;
     }
     row.rank = ++rank;
+    row.amount = prices[i].outcome.Amount;
+    row.roubles = prices[i].outcome.Roubles;
     rows.push_back(row);
   }
-  std::stable_sort(unpriced.begin(), unpriced.end(),
+
+  // The plans without a rank, in file order.
+  const std::size_t ranked = rows.size();
+  for (const std::size_t i : unpriced) {
+    ComparisonRow row;
+    row.plan = i;
+    row.error = prices[i].error;
+    rows.push_back(row);
+  }
+  for (ComparisonRow& row : outOfRange) rows.push_back(std::move(row));
+  std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(ranked), rows.end(),
                    [](const ComparisonRow& a, const ComparisonRow& b) { return a.plan < b.plan; });
-  for (ComparisonRow& row : unpriced) {
-    row.amount = row.roubles = 0;
-    rows.push_back(row);
-  }
   return rows;
 }
 

@@ -4,6 +4,8 @@
 // The monthly cost of each plan of a file: calc::CalculatePlanCost on the
 // plan's figure texts and the file's usage, nothing computed besides.
 
+#include <vector>
+
 #include "calc/plan_cost.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
@@ -13,6 +15,10 @@ namespace plans {
 // What the main window would pass for `plan`: every figure of the plan and
 // of the usage, in the current decimal separator.
 calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
+// The same in two steps, for pricing many plans on one usage: the usage's
+// figures, then one plan's over those of the plan before.
+calc::TPlanInputs UsageInputs(const PlanFile& file);
+void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs);
 
 // A plan's cost, or why it cannot be computed.
 struct PlanPrice {
@@ -24,6 +30,8 @@ struct PlanPrice {
 };
 
 PlanPrice PricePlan(const PlanFile& file, const Plan& plan);
+// Every plan of the file, in file order; a long list on several threads.
+std::vector<PlanPrice> PricePlans(const PlanFile& file);
 
 }  // namespace plans
 

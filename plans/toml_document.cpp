@@ -7,20 +7,21 @@
 #include <thread>
 #include <vector>
 
+#include "plans/work_sharing.h"
+
 namespace plans {
 namespace {
 
-constexpr std::string_view kPlanHeader = "[[plan]]";
-constexpr unsigned kMaxThreads = 8;
+// A line that starts with the plan header, from the end of the line before.
+constexpr std::string_view kPlanLine = "\n[[plan]]";
 
 // Where the pieces start: offsets of lines that begin with the plan header,
-// the first piece at 0, each at least `pieceBytes` long.
-std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieceBytes, std::size_t pieces) {
+// the first piece at 0, each at least `share` long.
+std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t share) {
   std::vector<std::size_t> starts{0};
-  const std::size_t share = std::max(pieceBytes, text.size() / pieces);
   std::size_t from = share;
-  while (starts.size() < pieces && from < text.size()) {
-    std::size_t at = text.find("\n[[plan]]", from - 1);
+  while (from < text.size()) {
+    const std::size_t at = text.find(kPlanLine, from - 1);
     if (at == std::string_view::npos) break;
     starts.push_back(at + 1);
     from = at + 1 + share;
@@ -31,7 +32,8 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieceByt
 // The piece as its own document, at its own lines: as many line ends before
 // it as precede it in `text`.
 toml::parse_result ParsePiece(std::string_view text, std::size_t begin, std::size_t end) {
-  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(begin), '\n'));
+  const auto lines =
+      static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(begin), '\n'));
   std::string piece(lines, '\n');
   piece.append(text.substr(begin, end - begin));
   return toml::parse(piece);
@@ -51,12 +53,12 @@ toml::array* HeaderPlans(toml::table& root) {
 }  // namespace
 
 toml::parse_result ParseTomlDocument(std::string_view text, std::size_t pieceBytes) {
-  const unsigned threads = std::min(kMaxThreads, std::max(std::thread::hardware_concurrency(), 1u));
-  const std::size_t pieces = std::min<std::size_t>(threads, text.size() / std::max<std::size_t>(pieceBytes, 1));
-  if (pieces < 2 || text.find("\"\"\"") != std::string_view::npos || text.find("'''") != std::string_view::npos) {
+  const std::size_t share = SharePerThread(text.size(), std::max<std::size_t>(pieceBytes, 1));
+  if (share >= text.size() || text.find("\"\"\"") != std::string_view::npos ||
+      text.find("'''") != std::string_view::npos) {
     return toml::parse(text);
   }
-  const std::vector<std::size_t> starts = PieceStarts(text, pieceBytes, pieces);
+  const std::vector<std::size_t> starts = PieceStarts(text, share);
   if (starts.size() < 2) return toml::parse(text);
 
   std::vector<toml::parse_result> parsed(starts.size());
