@@ -1,0 +1,90 @@
+// zolvex-calc compare on a 10-plan file as a whole process, start to exit,
+// next to a C++ program that only prints one line. The two run alternately,
+// so that drift in the machine's load touches both alike; each is timed from
+// fork to its reaping, its output going to /dev/null.
+//
+// Counters: median wall time (ms) of each and the ratio zolvex-calc / line;
+// the label says whether it meets the aim of 2. The benchmark only reports.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/plan_files.h"
+
+namespace {
+
+constexpr double kTimeAim = 2.0;
+constexpr int kPairs = 200;
+
+// Seconds from fork to reaping; negative when the program fails.
+double RunProcess(const std::vector<const char*>& argv) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) _exit(126);
+    execv(argv[0], const_cast<char* const*>(argv.data()));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_CompareProcess(benchmark::State& state) {
+  char folder[] = "/tmp/zolvex-calc-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string file = std::string(folder) + "/plans.toml";
+  std::ofstream(file) << PlanFileText(10);
+  const std::vector<const char*> calc = {ZOLVEX_CALC, "compare", file.c_str(), nullptr};
+  const std::vector<const char*> line = {PRINT_LINE, nullptr};
+
+  std::vector<double> calcMs, lineMs;
+  bool calcFirst = true;
+  if (RunProcess(calc) < 0 || RunProcess(line) < 0) state.SkipWithError("a program did not exit with 0");
+  for (auto _ : state) {
+    const double first = RunProcess(calcFirst ? calc : line);
+    const double second = RunProcess(calcFirst ? line : calc);
+    const double calcSeconds = calcFirst ? first : second;
+    const double lineSeconds = calcFirst ? second : first;
+    calcFirst = !calcFirst;
+    if (calcSeconds < 0 || lineSeconds < 0) {
+      state.SkipWithError("a program did not exit with 0");
+      break;
+    }
+    state.SetIterationTime(calcSeconds);
+    calcMs.push_back(calcSeconds * 1000);
+    lineMs.push_back(lineSeconds * 1000);
+  }
+  std::remove(file.c_str());
+  rmdir(folder);
+  if (calcMs.empty()) return;
+  const double c = Median(calcMs), l = Median(lineMs);
+  state.counters["calc_ms"] = c;
+  state.counters["line_ms"] = l;
+  state.counters["time_ratio"] = c / l;
+  char label[96];
+  std::snprintf(label, sizeof label, "time %.2fx (aim <= %.1fx%s)", c / l, kTimeAim, c / l <= kTimeAim ? "" : ", MISSED");
+  state.SetLabel(label);
+}
+BENCHMARK(BM_CompareProcess)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

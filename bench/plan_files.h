@@ -1,0 +1,22 @@
+#ifndef BENCH_PLAN_FILES_H
+#define BENCH_PLAN_FILES_H
+
+#include <string>
+
+// A plan file of `plans` plans with figures of every kind: fractions, an
+// exponent, per-second and per-minute billing, short calls.
+inline std::string PlanFileText(int plans) {
+  std::string text =
+      "rate = 28.6\n\n[usage]\nminutes = 100\nshort_share = 20\nshort_seconds = 25\n\n[usage.shares]\n"
+      "out_own = 40\nout_other = 15\nout_landline = 5\nin_own = 25\nin_other = 10\nin_landline = 5\n";
+  for (int i = 0; i < plans; ++i) {
+    const std::string n = std::to_string(i);
+    text += "\n[[plan]]\nname = \"Тариф " + n + "\"\nfee = " + std::to_string(i % 17) + ".5\nper_second = " +
+            (i % 2 == 0 ? "true" : "false") + "\n[plan.prices]\nout_own = 0.0" + std::to_string(i % 10) +
+            "\nout_other = 0.14\nout_landline = 1.4e-1\nin_own = 0\nin_other = 0.00" + n.substr(0, 1) +
+            "\nin_landline = 0.14\n";
+  }
+  return text;
+}
+
+#endif  // BENCH_PLAN_FILES_H
