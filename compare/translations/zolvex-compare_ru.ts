@@ -1,4 +1,538 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>TChartExport</name>
+    <message>
+        <source>%1: a chart is saved as .png or .svg</source>
+        <translation>%1: график сохраняется в файл .png или .svg</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareWindow</name>
+    <message>
+        <source>Plan 1</source>
+        <translation>Тариф 1</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Тарифы</translation>
+    </message>
+    <message>
+        <source>Minutes the chart reaches</source>
+        <translation>До скольких минут строится график</translation>
+    </message>
+    <message>
+        <source>Chart &amp;up to, minutes:</source>
+        <translation>&amp;График до, минут:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новый</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Экспорт в &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Экспорт &amp;графика…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>&amp;Add Plan</source>
+        <translation>&amp;Добавить тариф</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate Plan</source>
+        <translation>Д&amp;ублировать тариф</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Plan</source>
+        <translation>&amp;Удалить тариф</translation>
+    </message>
+    <message>
+        <source>Move Plan &amp;Up</source>
+        <translation>Переместить &amp;выше</translation>
+    </message>
+    <message>
+        <source>Move Plan Do&amp;wn</source>
+        <translation>Переместить &amp;ниже</translation>
+    </message>
+    <message>
+        <source>The plans are not saved. %1</source>
+        <translation>Тарифы не сохранены. %1</translation>
+    </message>
+    <message>
+        <source>Open Plans</source>
+        <translation>Открыть тарифы</translation>
+    </message>
+    <message>
+        <source>Plan files (*.toml);;All files (*)</source>
+        <translation>Файлы тарифов (*.toml);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save Plans</source>
+        <translation>Сохранить тарифы</translation>
+    </message>
+    <message>
+        <source>Plan files (*.toml)</source>
+        <translation>Файлы тарифов (*.toml)</translation>
+    </message>
+    <message>
+        <source>The comparison is not exported. %1</source>
+        <translation>Сравнение не экспортировано. %1</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Экспорт сравнения</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Экспорт графика</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;SVG drawings (*.svg)</source>
+        <translation>Рисунки PNG (*.png);;Рисунки SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The plans have changed. Save them?</source>
+        <translation>Тарифы изменены. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Расход: %1</translation>
+    </message>
+    <message>
+        <source>The shares do not add up to 100.</source>
+        <translation>Сумма долей не равна 100.</translation>
+    </message>
+    <message>
+        <source>There is no plan.</source>
+        <translation>Нет ни одного тарифа.</translation>
+    </message>
+    <message>
+        <source>Plan %1: %2</source>
+        <translation>Тариф %1: %2</translation>
+    </message>
+    <message>
+        <source>Zolvex: plan comparison</source>
+        <translation>Zolvex: сравнение тарифов</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>%1[*] — Zolvex: plan comparison</source>
+        <translation>%1[*] — Zolvex: сравнение тарифов</translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonModel</name>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Not priced: %1.</source>
+        <translation>Стоимость не подсчитана: %1.</translation>
+    </message>
+    <message>
+        <source>Not priced: a figure of this plan is not a number.</source>
+        <translation>Стоимость не подсчитана: одно из значений тарифа — не число.</translation>
+    </message>
+    <message>
+        <source>The cheapest plan</source>
+        <translation>Самый дешёвый тариф</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Fee, $</source>
+        <translation>Абон. плата, $</translation>
+    </message>
+    <message>
+        <source>Per second</source>
+        <translation>Посекундно</translation>
+    </message>
+    <message>
+        <source>To own</source>
+        <translation>На свои</translation>
+    </message>
+    <message>
+        <source>To other</source>
+        <translation>На чужие</translation>
+    </message>
+    <message>
+        <source>To landline</source>
+        <translation>На городские</translation>
+    </message>
+    <message>
+        <source>From own</source>
+        <translation>Со своих</translation>
+    </message>
+    <message>
+        <source>From other</source>
+        <translation>С чужих</translation>
+    </message>
+    <message>
+        <source>From landline</source>
+        <translation>С городских</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Cost, $</source>
+        <translation>Стоимость, $</translation>
+    </message>
+    <message>
+        <source>Roubles</source>
+        <translation>Рубли</translation>
+    </message>
+    <message>
+        <source>Difference, $</source>
+        <translation>Разница, $</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s name</source>
+        <translation>Название тарифа</translation>
+    </message>
+    <message>
+        <source>Monthly fee in conventional units</source>
+        <translation>Абонентская плата в месяц, у. е.</translation>
+    </message>
+    <message>
+        <source>Billed per second rather than per minute</source>
+        <translation>Посекундная тарификация вместо поминутной</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls to mobiles of one&apos;s own company</source>
+        <translation>Цена минуты звонков на мобильные своей компании</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls to other mobiles</source>
+        <translation>Цена минуты звонков на мобильные других компаний</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls to landlines</source>
+        <translation>Цена минуты звонков на городские</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls from mobiles of one&apos;s own company</source>
+        <translation>Цена минуты звонков с мобильных своей компании</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls from other mobiles</source>
+        <translation>Цена минуты звонков с мобильных других компаний</translation>
+    </message>
+    <message>
+        <source>Price per minute of calls from landlines</source>
+        <translation>Цена минуты звонков с городских</translation>
+    </message>
+    <message>
+        <source>Place among the plans, the cheapest first</source>
+        <translation>Место среди тарифов, самый дешёвый первый</translation>
+    </message>
+    <message>
+        <source>Monthly cost in conventional units</source>
+        <translation>Стоимость в месяц, у. е.</translation>
+    </message>
+    <message>
+        <source>Monthly cost in roubles</source>
+        <translation>Стоимость в месяц, рубли</translation>
+    </message>
+    <message>
+        <source>How much more than the cheapest plan, in conventional units</source>
+        <translation>На сколько дороже самого дешёвого тарифа, у. е.</translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation>Тариф %1</translation>
+    </message>
+    <message>
+        <source>Add plan</source>
+        <translation>Добавление тарифа</translation>
+    </message>
+    <message>
+        <source>Duplicate plan</source>
+        <translation>Дублирование тарифа</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TCostChart</name>
+    <message>
+        <source>Monthly cost by minutes</source>
+        <translation>Стоимость в месяц по минутам</translation>
+    </message>
+    <message>
+        <source>Minutes per month</source>
+        <translation>Минут в месяц</translation>
+    </message>
+    <message>
+        <source>Monthly cost, $</source>
+        <translation>Стоимость в месяц, $</translation>
+    </message>
+    <message>
+        <source>no plan</source>
+        <translation>нет тарифа</translation>
+    </message>
+    <message>
+        <source>%1–%2 minutes: %3</source>
+        <translation>%1–%2 минут: %3</translation>
+    </message>
+    <message>
+        <source>No plan is ranked.</source>
+        <translation>Ни один тариф не подсчитан.</translation>
+    </message>
+    <message>
+        <source>Cheapest by minutes: %1.</source>
+        <translation>Самый дешёвый по минутам: %1.</translation>
+    </message>
+    <message>
+        <source>usage: %1 min</source>
+        <translation>расход: %1 мин</translation>
+    </message>
+</context>
+<context>
+    <name>TEditCellCommand</name>
+    <message>
+        <source>Edit plan</source>
+        <translation>Правка тарифа</translation>
+    </message>
+</context>
+<context>
+    <name>TEditUsageCommand</name>
+    <message>
+        <source>Edit usage</source>
+        <translation>Правка расхода</translation>
+    </message>
+</context>
+<context>
+    <name>TMovePlanCommand</name>
+    <message>
+        <source>Move plan</source>
+        <translation>Перемещение тарифа</translation>
+    </message>
+</context>
+<context>
+    <name>TPasteBlock</name>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>TPasteCommand</name>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanDocumentFile</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TProblemTexts</name>
+    <message>
+        <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
+        <translation>«%1» — не число: пишите цифры, перед дробной частью «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the range of amounts.</source>
+        <translation>«%1» выходит за пределы допустимых сумм.</translation>
+    </message>
+    <message>
+        <source>Every plan needs a name.</source>
+        <translation>У каждого тарифа должно быть название.</translation>
+    </message>
+    <message>
+        <source>A plan above has the same name “%1”.</source>
+        <translation>Тариф выше уже называется «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TRemovePlansCommand</name>
+    <message>
+        <source>Remove plan</source>
+        <translation>Удаление тарифа</translation>
+    </message>
+    <message>
+        <source>Remove plans</source>
+        <translation>Удаление тарифов</translation>
+    </message>
+</context>
+<context>
+    <name>TSetPerSecondCommand</name>
+    <message>
+        <source>Bill per second</source>
+        <translation>Посекундная тарификация</translation>
+    </message>
+    <message>
+        <source>Bill per minute</source>
+        <translation>Поминутная тарификация</translation>
+    </message>
+</context>
+<context>
+    <name>TUsagePanel</name>
+    <message>
+        <source>&amp;Minutes per month:</source>
+        <translation>&amp;Минут в месяц:</translation>
+    </message>
+    <message>
+        <source>Minutes per month</source>
+        <translation>Минут в месяц</translation>
+    </message>
+    <message>
+        <source>Calls under a minute, % of &amp;time:</source>
+        <translation>Звонки короче минуты, % &amp;времени:</translation>
+    </message>
+    <message>
+        <source>Share of talk time in calls under a minute, per cent</source>
+        <translation>Доля времени разговоров в звонках короче минуты, процентов</translation>
+    </message>
+    <message>
+        <source>Their average &amp;length, s:</source>
+        <translation>Их средняя &amp;длительность, с:</translation>
+    </message>
+    <message>
+        <source>Average length of a call under a minute, seconds</source>
+        <translation>Средняя длительность звонка короче минуты, секунд</translation>
+    </message>
+    <message>
+        <source>&amp;Rate, roubles per $:</source>
+        <translation>&amp;Курс, рублей за $:</translation>
+    </message>
+    <message>
+        <source>Exchange rate, roubles per conventional unit</source>
+        <translation>Курс, рублей за условную единицу</translation>
+    </message>
+    <message>
+        <source>To own:</source>
+        <translation>На свои:</translation>
+    </message>
+    <message>
+        <source>Share of calls to mobiles of one&apos;s own company, per cent</source>
+        <translation>Доля звонков на мобильные своей компании, процентов</translation>
+    </message>
+    <message>
+        <source>To other:</source>
+        <translation>На чужие:</translation>
+    </message>
+    <message>
+        <source>Share of calls to other mobiles, per cent</source>
+        <translation>Доля звонков на мобильные других компаний, процентов</translation>
+    </message>
+    <message>
+        <source>To landline:</source>
+        <translation>На городские:</translation>
+    </message>
+    <message>
+        <source>Share of calls to landlines, per cent</source>
+        <translation>Доля звонков на городские, процентов</translation>
+    </message>
+    <message>
+        <source>From own:</source>
+        <translation>Со своих:</translation>
+    </message>
+    <message>
+        <source>Share of calls from mobiles of one&apos;s own company, per cent</source>
+        <translation>Доля звонков с мобильных своей компании, процентов</translation>
+    </message>
+    <message>
+        <source>From other:</source>
+        <translation>С чужих:</translation>
+    </message>
+    <message>
+        <source>Share of calls from other mobiles, per cent</source>
+        <translation>Доля звонков с мобильных других компаний, процентов</translation>
+    </message>
+    <message>
+        <source>From landline:</source>
+        <translation>С городских:</translation>
+    </message>
+    <message>
+        <source>Share of calls from landlines, per cent</source>
+        <translation>Доля звонков с городских, процентов</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Расход</translation>
+    </message>
+    <message>
+        <source>Share of talk time, %</source>
+        <translation>Доля времени разговоров, %</translation>
+    </message>
+    <message>
+        <source>Sum of shares: —. Every share must be a number.</source>
+        <translation>Сумма долей: —. Каждая доля должна быть числом.</translation>
+    </message>
+    <message>
+        <source>Sum of shares: %1 %</source>
+        <translation>Сумма долей: %1 %</translation>
+    </message>
+    <message>
+        <source>Sum of shares: %1 %. It must be 100: no plan is ranked until it is.</source>
+        <translation>Сумма долей: %1 %. Она должна быть 100: до тех пор тарифы не сравниваются.</translation>
+    </message>
+</context>
 </TS>
