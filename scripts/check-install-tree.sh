@@ -20,7 +20,11 @@ problem() { echo "FAIL: $*"; fail=1; }
 
 required=(
   usr/bin/zolvex
+  usr/bin/zolvex-compare
   usr/share/applications/io.sourceforge.zolvex.zolvex.desktop
+  usr/share/applications/io.sourceforge.zolvex.compare.desktop
+  usr/share/metainfo/io.sourceforge.zolvex.compare.metainfo.xml
+  usr/share/man/man1/zolvex-compare.1.gz
   usr/share/metainfo/io.sourceforge.zolvex.zolvex.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/zolvex.svg
   usr/share/man/man1/zolvex.1.gz
@@ -41,7 +45,7 @@ done
 # Nothing outside the places a desktop program's package owns.
 while IFS= read -r f; do
   case "$f" in
-    usr/bin/zolvex | usr/share/applications/* | usr/share/icons/hicolor/* | \
+    usr/bin/zolvex | usr/bin/zolvex-compare | usr/share/applications/* | usr/share/icons/hicolor/* | \
     usr/share/metainfo/* | usr/share/man/* | usr/share/doc/zolvex/* | usr/share/zolvex/* | \
     usr/share/lintian/overrides/zolvex) ;;
     *) problem "unexpected file installed: $f" ;;
