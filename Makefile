@@ -62,6 +62,8 @@ fuzz: deps
 # Each window rendered off screen into docs/screenshots/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/screenshots/zolvex_screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/compare/screenshots/zolvex_compare_screenshot examples/plans.toml \
+	  docs/screenshots/compare.png
 
 clean:
 	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR)

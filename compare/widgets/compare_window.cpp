@@ -92,7 +92,7 @@ TCompareWindow::TCompareWindow(QWidget* parent)
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &TCompareWindow::updateChart);
   updateChart();
   updateTitle();
-  resize(1000, 760);
+  resize(1120, 780);
 }
 
 // The undo stack, a child of the model, says it is clean while it goes: too

@@ -1,0 +1,31 @@
+// Renders the comparison window off screen into a PNG file:
+//   zolvex_compare_screenshot PLAN_FILE OUTPUT.png
+// In Russian, with numbers as under Russian regional settings.
+#include <QApplication>
+#include <QLocale>
+#include <QPixmap>
+#include <cstdio>
+
+#include "calc/money.h"
+#include "compare/translations.h"
+#include "compare/widgets/compare_window.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PLAN_FILE OUTPUT.png\n", argv[0]);
+    return 2;
+  }
+  calc::SetDecimalSeparator(',');
+  InstallCompareTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
+  TCompareWindow window;
+  if (!window.openFile(QString::fromLocal8Bit(argv[1]))) return 1;
+  window.show();
+  QApplication::processEvents();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
