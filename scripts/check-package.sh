@@ -51,9 +51,10 @@ if [ "$upstream" != "$release" ] && ! dpkg --compare-versions "$version" lt "$re
 fi
 
 # The libraries' packages come from dpkg-shlibdeps; without them the package
-# would install on a system that cannot run it.
+# would install on a system that cannot run it. Qt's Russian catalogue is
+# data, named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6; do
+for lib in libc6 libqt6widgets6 qt6-translations-l10n; do
   if ! grep -Eq "(^|, )$lib( |,|$)" <<<"$depends"; then
     echo "FAIL: Depends does not name $lib: $depends"
     exit 1

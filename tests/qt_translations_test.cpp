@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QKeyEvent>
 #include <QRegularExpression>
-#include <QTest>
-#include <QTranslator>
+#include <QTabWidget>
+#include <QToolButton>
 #include <memory>
 
+#include "ui/Unit1.h"
 #include "ui/Unit5.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/platform/qt_translations.h"
@@ -21,50 +21,6 @@
 #include "ui/widgets/memo.h"
 
 namespace {
-
-// Start-up's way: the catalogue comes a moment after the main window's first
-// painting, or at the first key press if that is sooner. Each case takes away
-// what it installed.
-class DeferredQtTranslationsTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
-};
-
-bool QtTextsTranslated() { return QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"); }
-
-TEST_F(DeferredQtTranslationsTest, KeyPressBeforeThePaintingInstallsTheCatalogueBeforeItIsDelivered) {
-  ASSERT_FALSE(QtTextsTranslated());
-  QWidget window;
-  InstallRussianQtTranslationsAfterFirstPaint(*qApp, &window);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(QtTextsTranslated());
-  struct TEdit : QLineEdit {
-    bool translatedAtKey = false;
-    void keyPressEvent(QKeyEvent* event) override {
-      translatedAtKey = QtTextsTranslated();
-      QLineEdit::keyPressEvent(event);
-    }
-  } edit;
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-  QCoreApplication::sendEvent(&edit, &press);
-  EXPECT_TRUE(edit.translatedAtKey);
-}
-
-TEST_F(DeferredQtTranslationsTest, FirstPaintingInstallsTheCatalogueAMomentLater) {
-  ASSERT_FALSE(QtTextsTranslated());
-  QWidget window;
-  window.resize(100, 100);
-  InstallRussianQtTranslationsAfterFirstPaint(*qApp, &window);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(QtTextsTranslated());  // nothing before the painting
-  window.show();
-  EXPECT_TRUE(QTest::qWaitFor(QtTextsTranslated));
-}
 
 // Qt's catalogue, installed once for the whole run as start-up does.
 class QtTranslationsTest : public ::testing::Test {
@@ -118,6 +74,16 @@ TEST_F(QtTranslationsTest, StandardContextMenusOfTextFieldsAreRussian) {
     for (const QString& want : c.want) EXPECT_TRUE(captions.contains(want)) << want.toStdString();
     for (const QString& caption : captions) EXPECT_FALSE(caption.contains(kLatinLetter)) << caption.toStdString();
   }
+}
+
+// Qt names the page tabs' scroll buttons for screen readers once, as it makes
+// the tab bar.
+TEST_F(QtTranslationsTest, ScrollButtonsOfThePageTabsAreNamedInRussian) {
+  TForm1 form;
+  QStringList names;
+  for (const QToolButton* button : form.PageControl1->findChildren<QToolButton*>()) names << button->accessibleName();
+  names.sort();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Прокрутить влево"), QStringLiteral("Прокрутить вправо")}));
 }
 
 TEST_F(QtTranslationsTest, OkButtonsKeepTheirLatinCaption) {

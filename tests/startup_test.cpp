@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -56,25 +58,18 @@ TEST(StartUp, EveryWindowExistsBeforeTheMainWindowIsShownAndOnlyItIsShown) {
   EXPECT_EQ(code, 0);
 }
 
-// Qt's catalogue comes after the start-up, once the main window is painted.
-TEST(StartUp, QtsOwnTextsBecomeRussianOnceTheMainWindowIsPainted) {
-  const auto translated = [] { return QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"); };
-  bool beforeShowing = true;
-  bool later = false;
+// Qt's catalogue comes before the windows: the parts Qt names as it makes
+// them (the page tabs' scroll buttons, for screen readers) are Russian too.
+TEST(StartUp, QtsOwnTextsAreRussianBeforeTheWindowsAreMade) {
+  QStringList scrollButtons;
   const int code = RunWith([&] {
-    beforeShowing = translated();
-    auto* poll = new QTimer(Form1);
-    QObject::connect(poll, &QTimer::timeout, Form1, [&] {
-      if (!translated()) return;
-      later = true;
-      QCoreApplication::exit(0);
-    });
-    poll->start(10);
-    QTimer::singleShot(10000, Form1, [] { QCoreApplication::exit(0); });  // a watchdog, should it never come
+    for (const QToolButton* button : Form1->PageControl1->findChildren<QToolButton*>())
+      scrollButtons << button->accessibleName();
+    QTimer::singleShot(0, Form1, [] { EndApplication(); });
   });
-  EXPECT_FALSE(beforeShowing);
-  EXPECT_TRUE(later);
   EXPECT_EQ(code, 0);
+  scrollButtons.sort();
+  EXPECT_EQ(scrollButtons, (QStringList{QStringLiteral("Прокрутить влево"), QStringLiteral("Прокрутить вправо")}));
 }
 
 // The desktop matches windows to the desktop entry by this name (Wayland's

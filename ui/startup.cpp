@@ -32,12 +32,13 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   // its window's, which would load a second typeface for nothing.
   QApplication::setFont(WindowFont());
   QApplication::setStyle(new TProgramStyle);
+  // Qt's own texts in Russian, as the windows' own, before any widget names
+  // its parts.
+  InstallRussianQtTranslations(application);
 
   {
     // The hidden dialog windows make their controls when first shown or used.
     const TApplicationWindows windows(TControlsAt::FirstUse);
-    // Qt's own texts in Russian, as the windows' own; not needed to paint.
-    InstallRussianQtTranslationsAfterFirstPaint(application, Form1);
     if (windowsCreated) windowsCreated();
     Form1->show();
     QApplication::exec();
