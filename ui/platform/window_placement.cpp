@@ -1,7 +1,9 @@
 #include "ui/platform/window_placement.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QTimer>
+#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -40,15 +42,26 @@ QPoint ScreenCenterPosition(const QRect& screen, const QSize& window) {
 
 namespace {
 
-bool HasFrame(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+QMargins FrameMargins(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// Margins of a frame around the inside. While the window manager is still
+// putting its frame together, Qt may read margins that are not yet one.
+bool IsFrame(const QMargins& margins) {
+  return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+         margins.bottom() >= 0;
+}
 
 void MoveToPlace(QWidget* window, TPosition position);
 
 // Places its window once more, by the frame, once it has one; then goes.
 // The window manager frames the window in its own time and tells Qt nothing
 // that reaches the widget (the inside stays where it was), so the frame is
-// looked for every kFrameLookMs, for kFrameWaitMs at most. A window hidden,
-// minimised, maximised or made full-screen before that keeps its place.
+// looked for every kFrameLookMs, for kFrameWaitMs at most, and taken when two
+// looks in a row find the same one. A window hidden, minimised, maximised or
+// made full-screen before that keeps its place.
 constexpr int kFrameLookMs = 20;
 constexpr int kFrameWaitMs = 5000;
 
@@ -63,7 +76,9 @@ class TFrameWatch : public QObject {
   void Look() {
     looks_ += 1;
     const bool waiting = window_->isVisible() && window_->windowState() == Qt::WindowNoState;
-    const bool framed = HasFrame(window_);
+    const QMargins margins = FrameMargins(window_);
+    const bool framed = IsFrame(margins) && margins == lastMargins_;
+    lastMargins_ = margins;
     if (waiting && framed) MoveToPlace(window_, position_);
     if (!waiting || framed || looks_ * kFrameLookMs >= kFrameWaitMs) {
       timer_.stop();
@@ -74,6 +89,7 @@ class TFrameWatch : public QObject {
   QWidget* window_;
   TPosition position_;
   QTimer timer_;
+  QMargins lastMargins_;
   int looks_ = 0;
 };
 
@@ -102,5 +118,5 @@ void MoveToPlace(QWidget* window, TPosition position) {
 void PlaceWindow(QWidget* window, TPosition position) {
   if (window == nullptr || position == TPosition::poDesigned) return;
   MoveToPlace(window, position);
-  if (!HasFrame(window)) new TFrameWatch(window, position);
+  if (!IsFrame(FrameMargins(window))) new TFrameWatch(window, position);
 }
