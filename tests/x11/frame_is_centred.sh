@@ -6,7 +6,7 @@ set -euo pipefail
 program=${1:?usage: $0 PROGRAM}
 source "$(dirname "$0")/session.sh"
 x11_need xwininfo
-x11_session "$@"
+x11_session
 
 x11_start "$program" '^Zolvex 1\.0a$'
 width=1280

@@ -1,7 +1,7 @@
-# Sourced by the checks in this folder: runs the calling script again inside a
-# virtual X server (1280 x 1024) with a window manager that frames windows
-# (openbox), and gives helpers to start the program and read its windows.
-# A check whose tools are missing is skipped with status 77.
+# Sourced by the checks in this folder: a virtual X server (1280 x 1024) with
+# a window manager that frames windows (openbox), and helpers to start the
+# program and find its window. A check whose tools are missing is skipped
+# with status 77.
 
 x11_need() {
   local tool
@@ -10,17 +10,22 @@ x11_need() {
   done
 }
 
-# Re-runs "$0" "$@" in the virtual server once; returns inside it.
+# Starts a virtual X server on a display number of its own choosing (so that
+# checks running at once never share one) and the window manager, and points
+# DISPLAY at it. Both end with the script.
 x11_session() {
-  x11_need xvfb-run openbox xdotool xprop
-  if [ -z "${ZOLVEX_X11_SESSION:-}" ]; then
-    exec env ZOLVEX_X11_SESSION=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-  fi
+  x11_need Xvfb openbox xdotool xprop
   unset QT_QPA_PLATFORM  # the tests' offscreen platform: here the program meets X
   x11_scratch=$(mktemp -d)
   trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x11_scratch"' EXIT
   mkdir -m 700 "$x11_scratch/runtime"
   export XDG_RUNTIME_DIR=$x11_scratch/runtime
+  mkfifo "$x11_scratch/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_scratch/display" >/dev/null 2>&1 &
+  local number
+  read -r -t 20 number <"$x11_scratch/display" || { echo "FAIL: the virtual X server did not start"; exit 1; }
+  export DISPLAY=:$number
+  unset XAUTHORITY
   openbox >/dev/null 2>&1 &
   local i
   for i in $(seq 100); do
@@ -36,7 +41,7 @@ x11_session() {
 x11_start() {
   "$1" &
   x11_pid=$!
-  x11_window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -n 1)
+  x11_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$x11_pid" --name "$2" | head -n 1)
   [ -n "$x11_window" ] || { echo "FAIL: no window \"$2\" appeared"; exit 1; }
 }
 
