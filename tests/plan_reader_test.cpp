@@ -155,6 +155,8 @@ TEST(ReadPlanText, AnswersHostileInputWithAnError) {
        {{16, 135}, "Error while parsing floating-point: exceeds length limit of 128 digits (consider using exponent notation)"}},
       {"100 000-digit integer", Replaced(kOnePlan, "fee = 0", "fee = " + std::string(100000, '1')),
        {{16, 7}, "Error while parsing value: numeric value too long to identify type - cannot exceed 126 characters"}},
+      {"Cyrillic outside quotes", "ключ = 1\n",
+       {{1, 1}, "Error while parsing root table: expected keys, tables, whitespace or comments, saw 'к'"}},
       {"deep nesting", "a = " + std::string(100000, '['),
        {{1, 261}, "Error while parsing value: exceeded maximum nested value depth of 256 (TOML_MAX_NESTED_VALUES)"}},
   };
