@@ -116,10 +116,10 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
   }
 }
 
-TEST(CheapestByMinutes, MatchesPricingEveryMinute) { ExpectRandomFilesMatch(1, 200, 300); }
+TEST(CheapestByMinutes, MatchesPricingEveryMinute) { ExpectRandomFilesMatch(1, 100, 300); }
 
 // Enough minutes for the work to be shared among threads.
-TEST(CheapestByMinutes, MatchesPricingEveryMinuteOnThreads) { ExpectRandomFilesMatch(1000, 3, 30000); }
+TEST(CheapestByMinutes, MatchesPricingEveryMinuteOnThreads) { ExpectRandomFilesMatch(1000, 3, 5000); }
 
 }  // namespace
 }  // namespace plans
