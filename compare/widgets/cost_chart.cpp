@@ -12,9 +12,10 @@
 
 namespace {
 
-// More points than a line has pixels only slow the drawing: longer ranges
-// are drawn through every n-th minute, the marked ranges stay exact.
-constexpr int kMostPointsPerLine = 1000;
+// A plan's cost grows in proportion to the minutes but for the rounding of
+// its steps, so a line through 100 of its points looks no different from one
+// through all, and draws many times faster; the marked ranges stay exact.
+constexpr int kMostPointsPerLine = 100;
 constexpr qreal kBandHeight = 8;
 constexpr qreal kLabelGap = 3;
 
@@ -65,6 +66,7 @@ void TCostChart::showCurves(const compare::TDocumentCheck& check, const compare:
     delete series;
   }
   shown_.resize(count);
+  highest_.resize(count);
   while (static_cast<std::size_t>(series_.size()) < count) {
     auto* series = new QLineSeries(this);
     chart()->addSeries(series);
@@ -91,9 +93,11 @@ void TCostChart::showCurves(const compare::TDocumentCheck& check, const compare:
         }
         if (m == upTo_) break;
       }
+      highest_[i] = 0;
+      for (const QPointF& point : points) highest_[i] = std::max(highest_[i], point.y());
       series->replace(points);
     }
-    for (const QPointF& point : series->points()) most = std::max(most, point.y());
+    most = std::max(most, highest_[i]);
   }
   minutesAxis_->setRange(0, std::max(upTo_, 1));
   costAxis_->setRange(0, most > 0 ? most * 1.05 : 1);

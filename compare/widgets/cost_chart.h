@@ -52,6 +52,7 @@ class TCostChart : public QChartView {
   QValueAxis* costAxis_;
   QList<QLineSeries*> series_;
   std::vector<std::shared_ptr<const plans::CostCurve>> shown_;  // the curve each series shows
+  std::vector<double> highest_;                                  // its highest cost
   std::vector<plans::MinuteRange> ranges_;
   std::optional<double> usageMinutes_;
   QString usageText_;  // the minutes as the field shows them
