@@ -1,5 +1,7 @@
 #include "compare/document/cost_curves.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace compare {
@@ -28,6 +30,28 @@ std::string PlanKey(const plans::Plan& plan) {
   return key;
 }
 
+// Several plans (a file opened, the usage changed) are priced on threads of
+// their own, each plan on one thread.
+constexpr std::size_t kMostThreads = 8;
+
+std::vector<plans::CostCurve> PriceCurves(const plans::PlanFile& file, const std::vector<const plans::Plan*>& plans,
+                                          int upTo) {
+  std::vector<plans::CostCurve> curves(plans.size());
+  const auto price = [&](std::size_t first, std::size_t step) {
+    for (std::size_t i = first; i < plans.size(); i += step) curves[i] = plans::CostByMinutes(file, *plans[i], upTo);
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({plans.size(), kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
+  if (threads <= 1) {
+    price(0, 1);
+    return curves;
+  }
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(price, t, threads);
+  price(0, threads);
+  return curves;  // after the workers have joined
+}
+
 }  // namespace
 
 void TCostCurves::Update(const TDocumentCheck& check, int upTo) {
@@ -43,20 +67,33 @@ void TCostCurves::Update(const TDocumentCheck& check, int upTo) {
     usageKey_ = std::move(usageKey);
     upTo_ = upTo;
   }
+  // The curves kept from the last update, and the plans to price anew.
   std::map<std::string, std::shared_ptr<const plans::CostCurve>> kept;
-  std::vector<const plans::CostCurve*> curves;
+  std::vector<std::string> keys;
+  std::vector<const plans::Plan*> missing;
   for (const plans::Plan& plan : check.file.plans) {
     std::string key = PlanKey(plan);
-    auto found = kept.find(key);
-    if (found == kept.end()) {
-      auto old = byPlan_.find(key);
-      std::shared_ptr<const plans::CostCurve> curve =
-          old != byPlan_.end() ? old->second
-                               : std::make_shared<const plans::CostCurve>(plans::CostByMinutes(check.file, plan, upTo));
-      found = kept.emplace(std::move(key), std::move(curve)).first;
+    if (kept.count(key) != 0) {
+      keys.push_back(std::move(key));
+      continue;
     }
-    curves_.push_back(found->second);
-    curves.push_back(found->second.get());
+    auto old = byPlan_.find(key);
+    if (old != byPlan_.end()) {
+      kept.emplace(key, old->second);
+    } else {
+      kept.emplace(key, nullptr);
+      missing.push_back(&plan);
+    }
+    keys.push_back(std::move(key));
+  }
+  std::vector<plans::CostCurve> priced = PriceCurves(check.file, missing, upTo);
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    kept[PlanKey(*missing[i])] = std::make_shared<const plans::CostCurve>(std::move(priced[i]));
+  }
+  std::vector<const plans::CostCurve*> curves;
+  for (const std::string& key : keys) {
+    curves_.push_back(kept[key]);
+    curves.push_back(curves_.back().get());
   }
   byPlan_ = std::move(kept);
   ranges_ = plans::CheapestOfCurves(curves);
