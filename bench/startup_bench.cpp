@@ -2,11 +2,13 @@
 // probe is started on the offscreen platform, shows its main window, ends
 // after the first paint, and is timed from fork to its reaping. The two probes
 // run alternately, so that drift in the machine's load touches both alike.
+// The same for zolvex-compare opening a 10-plan file.
 //
 // Counters: median wall time (ms) and median peak resident set (MiB, from
-// wait4's ru_maxrss) of each, and the ratios zolvex / bare; the label says
-// whether each ratio meets its target (time at most 1.5, peak resident set at
-// most 1.25). The benchmark only reports: a missed target does not fail it.
+// wait4's ru_maxrss) of each, and the ratios program / bare; the label says
+// whether each ratio meets its target (zolvex: time at most 1.5, peak resident
+// set at most 1.25; zolvex-compare: time at most 2). The benchmark only
+// reports: a missed target does not fail it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -17,13 +19,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/plan_files.h"
 
 namespace {
 
 constexpr double kTimeTarget = 1.5;
 constexpr double kRssTarget = 1.25;
+// zolvex-compare is a bigger program: its aim is twice the bare window.
+constexpr double kCompareTimeTarget = 2.0;
 constexpr int kPairs = 40;
 
 struct ProcessRun {
@@ -32,9 +39,10 @@ struct ProcessRun {
   double peakRssMiB = 0;
 };
 
-// Runs `path` with QT_QPA_PLATFORM=offscreen to its end. A probe that cannot
-// be started or exits other than with 0 gives no figures (ok is false).
-ProcessRun RunProbe(const char* path) {
+// Runs `path` (with `argument`, if any) with QT_QPA_PLATFORM=offscreen to its
+// end. A probe that cannot be started or exits other than with 0 gives no
+// figures (ok is false).
+ProcessRun RunProbe(const char* path, const char* argument = nullptr) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return {};
@@ -44,7 +52,7 @@ ProcessRun RunProbe(const char* path) {
     // the report; the exit status says whether the probe worked.
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet < 0 || dup2(quiet, STDERR_FILENO) < 0) _exit(126);
-    execl(path, path, static_cast<char*>(nullptr));
+    execl(path, path, argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -63,47 +71,74 @@ double Median(std::vector<double> values) {
 }
 
 // One iteration starts both probes, in turn first; the iteration's time is
-// the program's, so the time column is its mean start-up.
-void BM_StartupToFirstPaint(benchmark::State& state) {
-  std::vector<double> zolvexMs, bareMs, zolvexMiB, bareMiB;
+// the program's, so the time column is its mean start-up. `name` heads the
+// program's counters; a target of 0 is none.
+void StartupBesideBare(benchmark::State& state, const char* probe, const char* argument, const std::string& name,
+                       double timeTarget, double rssTarget) {
+  std::vector<double> programMs, bareMs, programMiB, bareMiB;
   // One run of each before measuring: the libraries into the page cache.
-  if (!RunProbe(ZOLVEX_PROBE).ok || !RunProbe(BARE_PROBE).ok) {
+  if (!RunProbe(probe, argument).ok || !RunProbe(BARE_PROBE).ok) {
     state.SkipWithError("a probe did not start, or did not exit with 0");
     return;
   }
-  bool zolvexFirst = true;
+  bool programFirst = true;
   for (auto _ : state) {
-    const ProcessRun first = RunProbe(zolvexFirst ? ZOLVEX_PROBE : BARE_PROBE);
-    const ProcessRun second = RunProbe(zolvexFirst ? BARE_PROBE : ZOLVEX_PROBE);
-    const ProcessRun& zolvex = zolvexFirst ? first : second;
-    const ProcessRun& bare = zolvexFirst ? second : first;
-    zolvexFirst = !zolvexFirst;
-    if (!zolvex.ok || !bare.ok) {
+    const ProcessRun first = programFirst ? RunProbe(probe, argument) : RunProbe(BARE_PROBE);
+    const ProcessRun second = programFirst ? RunProbe(BARE_PROBE) : RunProbe(probe, argument);
+    const ProcessRun& program = programFirst ? first : second;
+    const ProcessRun& bare = programFirst ? second : first;
+    programFirst = !programFirst;
+    if (!program.ok || !bare.ok) {
       state.SkipWithError("a probe did not exit with 0");
       break;
     }
-    state.SetIterationTime(zolvex.seconds);
-    zolvexMs.push_back(zolvex.seconds * 1000);
+    state.SetIterationTime(program.seconds);
+    programMs.push_back(program.seconds * 1000);
     bareMs.push_back(bare.seconds * 1000);
-    zolvexMiB.push_back(zolvex.peakRssMiB);
+    programMiB.push_back(program.peakRssMiB);
     bareMiB.push_back(bare.peakRssMiB);
   }
-  if (zolvexMs.empty()) return;
-  const double zMs = Median(zolvexMs), bMs = Median(bareMs);
-  const double zMiB = Median(zolvexMiB), bMiB = Median(bareMiB);
-  state.counters["zolvex_ms"] = zMs;
+  if (programMs.empty()) return;
+  const double pMs = Median(programMs), bMs = Median(bareMs);
+  const double pMiB = Median(programMiB), bMiB = Median(bareMiB);
+  state.counters[name + "_ms"] = pMs;
   state.counters["bare_ms"] = bMs;
-  state.counters["time_ratio"] = zMs / bMs;
-  state.counters["zolvex_MiB"] = zMiB;
+  state.counters["time_ratio"] = pMs / bMs;
+  state.counters[name + "_MiB"] = pMiB;
   state.counters["bare_MiB"] = bMiB;
-  state.counters["rss_ratio"] = zMiB / bMiB;
-  char label[160];
-  std::snprintf(label, sizeof label, "time %.2fx (target <= %.2fx%s), peak RSS %.2fx (target <= %.2fx%s)",
-                zMs / bMs, kTimeTarget, zMs / bMs <= kTimeTarget ? "" : ", MISSED", zMiB / bMiB, kRssTarget,
-                zMiB / bMiB <= kRssTarget ? "" : ", MISSED");
-  state.SetLabel(label);
+  state.counters["rss_ratio"] = pMiB / bMiB;
+  const auto ratio = [](const char* what, double value, double target) {
+    char text[80];
+    if (target > 0) {
+      std::snprintf(text, sizeof text, "%s %.2fx (target <= %.2fx%s)", what, value, target,
+                    value <= target ? "" : ", MISSED");
+    } else {
+      std::snprintf(text, sizeof text, "%s %.2fx", what, value);
+    }
+    return std::string(text);
+  };
+  state.SetLabel(ratio("time", pMs / bMs, timeTarget) + ", " + ratio("peak RSS", pMiB / bMiB, rssTarget));
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+  StartupBesideBare(state, ZOLVEX_PROBE, nullptr, "zolvex", kTimeTarget, kRssTarget);
+}
+
+// zolvex-compare opening a 10-plan file, ranking it and drawing its chart.
+void BM_CompareStartupToFirstPaint(benchmark::State& state) {
+  char folder[] = "/tmp/zolvex-compare-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string file = std::string(folder) + "/plans.toml";
+  std::ofstream(file) << PlanFileText(10);
+  StartupBesideBare(state, COMPARE_PROBE, file.c_str(), "compare", kCompareTimeTarget, 0);
+  std::remove(file.c_str());
+  rmdir(folder);
 }
 
 BENCHMARK(BM_StartupToFirstPaint)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareStartupToFirstPaint)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
