@@ -79,9 +79,6 @@ class EnvironmentLocale : public ::testing::Test {
       }
     }
   }
-  void Require(const char* locale) {
-    if (!LocaleInstalled(locale)) GTEST_SKIP() << locale << " is not installed";
-  }
 
  private:
   struct Saved {
@@ -93,7 +90,7 @@ class EnvironmentLocale : public ::testing::Test {
 };
 
 TEST_F(EnvironmentLocale, ReadTakesLcAll) {
-  Require("ru_RU.UTF-8");
+  if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
   setenv("LC_ALL", "ru_RU.UTF-8", 1);
   ReadDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), ',');
@@ -102,7 +99,7 @@ TEST_F(EnvironmentLocale, ReadTakesLcAll) {
 }
 
 TEST_F(EnvironmentLocale, ReadTakesLcNumericWithoutLcAll) {
-  Require("de_DE.UTF-8");
+  if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
   setenv("LANG", "C", 1);
   setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
   ReadDecimalSeparator();
@@ -110,7 +107,7 @@ TEST_F(EnvironmentLocale, ReadTakesLcNumericWithoutLcAll) {
 }
 
 TEST_F(EnvironmentLocale, LcAllOverridesLcNumeric) {
-  Require("ru_RU.UTF-8");
+  if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
   setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
   setenv("LC_ALL", "C", 1);
   ReadDecimalSeparator();
@@ -129,7 +126,7 @@ TEST_F(EnvironmentLocale, UnknownLocaleGivesPoint) {
 }
 
 TEST_F(EnvironmentLocale, ReadLeavesTheProcessLocaleAlone) {
-  Require("ru_RU.UTF-8");
+  if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
   const std::string before = setlocale(LC_ALL, nullptr);
   setenv("LC_ALL", "ru_RU.UTF-8", 1);
   ReadDecimalSeparator();
