@@ -5,7 +5,6 @@
 // operations by name, and on x86 the host's x87 long double as the
 // reference implementation of the same format.
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -99,14 +98,21 @@ inline TExtended FromHost(long double x) {
   return TExtended::FromBits(signExp, signif);
 }
 
+// The x87 status word's exception bits, cleared and read by the instructions
+// themselves: long double arithmetic raises nothing elsewhere, and MinGW's
+// fenv functions ask the processor for SSE (cpuid) at every call, which
+// costs microseconds in a virtual machine.
+inline void ClearHostFlags() { __asm__ volatile("fnclex" ::: "memory"); }
+
 inline unsigned HostFlags() {
-  const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+  std::uint16_t status;
+  __asm__ volatile("fnstsw %0" : "=am"(status) : : "memory");
   unsigned flags = 0;
-  if (raised & FE_INEXACT) flags |= kFlagInexact;
-  if (raised & FE_UNDERFLOW) flags |= kFlagUnderflow;
-  if (raised & FE_OVERFLOW) flags |= kFlagOverflow;
-  if (raised & FE_DIVBYZERO) flags |= kFlagDivByZero;
-  if (raised & FE_INVALID) flags |= kFlagInvalid;
+  if (status & 0x20) flags |= kFlagInexact;
+  if (status & 0x10) flags |= kFlagUnderflow;
+  if (status & 0x08) flags |= kFlagOverflow;
+  if (status & 0x04) flags |= kFlagDivByZero;
+  if (status & 0x01) flags |= kFlagInvalid;
   return flags;
 }
 
@@ -117,7 +123,7 @@ inline Outcome HostApply(Op op, TExtended a, TExtended b) {
   volatile long double x = ToHost(a);
   volatile long double y = ToHost(b);
   volatile long double z = 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  ClearHostFlags();
   switch (op) {
     case Op::kAdd: z = x + y; break;
     case Op::kSub: z = x - y; break;
