@@ -15,6 +15,8 @@
 namespace calc {
 namespace {
 
+#if defined(ZOLVEX_HOST_X87)
+
 using testing::Apply;
 using testing::HostApply;
 using testing::kAllOps;
@@ -173,7 +175,6 @@ class HostComparison : public ::testing::TestWithParam<Op> {};
 
 TEST_P(HostComparison, MatchesBitsAndFlags) {
   if (!kHostIsX87) GTEST_SKIP() << "long double is not the x87 extended format here";
-#if defined(ZOLVEX_HOST_X87)
   const Op op = GetParam();
   OperandSource src(Seed());
   int mismatches = 0;
@@ -188,7 +189,6 @@ TEST_P(HostComparison, MatchesBitsAndFlags) {
                     << ")";
     }
   }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, HostComparison, ::testing::ValuesIn(kAllOps),
@@ -196,7 +196,6 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, HostComparison, ::testing::ValuesIn(kAll
 
 TEST(HostComparisonCompare, MatchesOrdering) {
   if (!kHostIsX87) GTEST_SKIP() << "long double is not the x87 extended format here";
-#if defined(ZOLVEX_HOST_X87)
   OperandSource src(Seed());
   int mismatches = 0;
   for (int i = 0; i < kPairsPerOp && mismatches < kMaxReported; ++i) {
@@ -213,8 +212,13 @@ TEST(HostComparisonCompare, MatchesOrdering) {
       ADD_FAILURE() << Hex(p.a) << " vs " << Hex(p.b) << " (seed " << Seed() << ")";
     }
   }
-#endif
 }
+
+#else
+
+TEST(HostComparison, NeedsTheX87Format) { GTEST_SKIP() << "long double is not the x87 extended format here"; }
+
+#endif
 
 }  // namespace
 }  // namespace calc

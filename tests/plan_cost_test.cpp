@@ -9,6 +9,7 @@
 #include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
 #include "tests/extended_model.h"
+#include "tests/float80_host.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace calc {
@@ -375,19 +376,12 @@ TEST(PlanConstants, EachIsTheNearestExtendedBelowItsDecimal) {
 }
 
 TEST(PlanConstants, AgreeWithTheHostExtended) {
-  if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
-  auto bitsOf = [](long double v) {
-    struct {
-      std::uint64_t signif;
-      std::uint16_t signExp;
-    } bits{};
-    static_assert(sizeof(long double) >= 10);
-    __builtin_memcpy(&bits, &v, 10);
-    return TExtended::FromBits(bits.signExp, bits.signif);
-  };
-  EXPECT_TRUE(SameBits(kOnePercent, bitsOf(0.01L)));
-  EXPECT_TRUE(SameBits(kPerSecondSurcharge, bitsOf(1.04L)));
-  EXPECT_TRUE(SameBits(kResultFactor, bitsOf(1.18L)));
+  if (!testing::kHostIsX87) GTEST_SKIP() << "long double is not the x87 extended format here";
+#if defined(ZOLVEX_HOST_X87)
+  EXPECT_TRUE(SameBits(kOnePercent, testing::FromHost(0.01L)));
+  EXPECT_TRUE(SameBits(kPerSecondSurcharge, testing::FromHost(1.04L)));
+  EXPECT_TRUE(SameBits(kResultFactor, testing::FromHost(1.18L)));
+#endif
 }
 
 }  // namespace
