@@ -5,6 +5,7 @@ BUILD      ?= build
 BENCH_DIR  ?= build-bench
 FUZZ_DIR   ?= build-fuzz
 ASAN_DIR   ?= build-asan
+CROSS_DIR  ?= build-cross
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -15,7 +16,7 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
   dpkg-parsechangelog -l packaging/changelog.Debian -S Timestamp)
 export SOURCE_DATE_EPOCH
 
-.PHONY: all deps configure build run test bench fuzz asan package screenshots clean
+.PHONY: all deps configure build run test bench fuzz asan cross-test package screenshots clean
 
 all: build
 
@@ -47,6 +48,12 @@ asan: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The calculation core, its tests and the digest program built for i686,
+# armhf, aarch64, s390x, Windows and wasm32 and run under emulators; every
+# machine's digest must equal this machine's (scripts/cross-test.sh).
+cross-test: deps
+	CROSS_DIR=$(CROSS_DIR) JOBS=$(JOBS) bash scripts/cross-test.sh
+
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOLVEX_TESTS=OFF -DZOLVEX_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BENCH_DIR) -j $(JOBS)
@@ -66,4 +73,4 @@ screenshots: build
 	  docs/screenshots/compare.png
 
 clean:
-	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR) $(CROSS_DIR)
