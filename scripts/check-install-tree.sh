@@ -21,6 +21,8 @@ problem() { echo "FAIL: $*"; fail=1; }
 required=(
   usr/bin/zolvex
   usr/bin/zolvex-compare
+  usr/bin/zolvex-calc
+  usr/share/man/man1/zolvex-calc.1.gz
   usr/share/applications/io.sourceforge.zolvex.zolvex.desktop
   usr/share/applications/io.sourceforge.zolvex.compare.desktop
   usr/share/metainfo/io.sourceforge.zolvex.compare.metainfo.xml
@@ -45,16 +47,17 @@ done
 # Nothing outside the places a desktop program's package owns.
 while IFS= read -r f; do
   case "$f" in
-    usr/bin/zolvex | usr/bin/zolvex-compare | usr/share/applications/* | usr/share/icons/hicolor/* | \
+    usr/bin/zolvex | usr/bin/zolvex-compare | usr/bin/zolvex-calc | usr/share/applications/* | usr/share/icons/hicolor/* | \
     usr/share/metainfo/* | usr/share/man/* | usr/share/doc/zolvex/* | usr/share/zolvex/* | \
     usr/share/lintian/overrides/zolvex) ;;
     *) problem "unexpected file installed: $f" ;;
   esac
 done < <(find . -type f -printf '%P\n' | sort)
 
-if [ -f usr/bin/zolvex ]; then
-  [ "$(stat -c %a usr/bin/zolvex)" = 755 ] || problem "usr/bin/zolvex has mode $(stat -c %a usr/bin/zolvex), not 755"
-fi
+for program in usr/bin/zolvex usr/bin/zolvex-compare usr/bin/zolvex-calc; do
+  [ -f "$program" ] || continue
+  [ "$(stat -c %a "$program")" = 755 ] || problem "$program has mode $(stat -c %a "$program"), not 755"
+done
 while IFS= read -r f; do
   mode=$(stat -c %a "$f")
   [ "$mode" = 644 ] || problem "$f has mode $mode, not 644"
