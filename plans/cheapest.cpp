@@ -16,19 +16,19 @@ namespace {
 // Below this many minutes a thread is not worth starting.
 constexpr std::size_t kMinutesPerThread = 500;
 
-// The index of the cheapest plan at each minute of first..last, or
-// file.plans.size() where none can be priced.
-void CheapestAt(const std::vector<calc::TPlanInputs>& plans, int first, int last, std::size_t* cheapest) {
+// The cheapest plan at each minute of first..last.
+void CheapestAt(const std::vector<calc::TPlanInputs>& plans, int first, int last,
+                std::optional<std::size_t>* cheapest) {
   std::vector<calc::TPlanInputs> inputs = plans;  // each thread changes the minutes of its own copy
   for (int minutes = first; minutes <= last; ++minutes) {
     char digits[16];
     const std::string_view minutesText(digits, std::to_chars(digits, digits + sizeof digits, minutes).ptr);
-    std::size_t best = inputs.size();
+    std::optional<std::size_t> best;
     calc::TMoney bestAmount = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       inputs[i].MinutesText = minutesText;
       const calc::TPlanOutcome outcome = calc::CalculatePlanCost(inputs[i]);
-      if (outcome.Kind == calc::pkResult && (best == inputs.size() || outcome.Amount < bestAmount)) {
+      if (outcome.Kind == calc::pkResult && (!best || outcome.Amount < bestAmount)) {
         best = i;
         bestAmount = outcome.Amount;
       }
@@ -46,7 +46,7 @@ std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo) {
   for (std::size_t i = 0; i < inputs.size(); ++i) SetPlanInputs(file.plans[i], inputs[i]);
 
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
-  std::vector<std::size_t> cheapest(minutes);
+  std::vector<std::optional<std::size_t>> cheapest(minutes);
   const std::size_t share = SharePerThread(minutes, kMinutesPerThread);
   std::vector<std::jthread> workers;
   for (std::size_t first = 0; first < minutes; first += share) {
@@ -62,14 +62,16 @@ std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo) {
   }
   workers.clear();  // joins
 
+  return JoinMinutes(cheapest);
+}
+
+std::vector<MinuteRange> JoinMinutes(std::span<const std::optional<std::size_t>> cheapestAt) {
   std::vector<MinuteRange> ranges;
-  for (std::size_t m = 0; m < minutes; ++m) {
-    const std::optional<std::size_t> plan =
-        cheapest[m] < inputs.size() ? std::optional<std::size_t>(cheapest[m]) : std::nullopt;
-    if (!ranges.empty() && ranges.back().plan == plan) {
+  for (std::size_t m = 0; m < cheapestAt.size(); ++m) {
+    if (!ranges.empty() && ranges.back().plan == cheapestAt[m]) {
       ranges.back().to = static_cast<int>(m);
     } else {
-      ranges.push_back({static_cast<int>(m), static_cast<int>(m), plan});
+      ranges.push_back({static_cast<int>(m), static_cast<int>(m), cheapestAt[m]});
     }
   }
   return ranges;

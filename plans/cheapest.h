@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "plans/plan_file.h"
@@ -28,6 +29,10 @@ struct MinuteRange {
 
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
 std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo);
+
+// The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
+// none can be priced): equal neighbours joined.
+std::vector<MinuteRange> JoinMinutes(std::span<const std::optional<std::size_t>> cheapestAt);
 
 }  // namespace plans
 
