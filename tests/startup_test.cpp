@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <csignal>
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -84,6 +85,17 @@ TEST(StartUp, TheDesktopFileNameIsTheDesktopEntrysName) {
   const QFileInfo entry(QStringLiteral(ZOLVEX_DESKTOP_ENTRY));
   EXPECT_TRUE(entry.exists()) << entry.filePath().toStdString();
   EXPECT_EQ(desktopFileName + QStringLiteral(".desktop"), entry.fileName());
+}
+
+// The system shutting down, Ctrl+C or a closed terminal end the program in
+// order, as the exit button does, so start-up undoes what it set up.
+TEST(StartUp, TerminationSignalsEndTheApplicationInOrder) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    const int code = RunWith([number] { QTimer::singleShot(0, Form1, [number] { std::raise(number); }); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Form1, nullptr);
+  }
 }
 
 TEST(StartUp, EndingTheApplicationReturnsZeroAndClearsTheWindowPointers) {

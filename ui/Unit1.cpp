@@ -24,7 +24,6 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/platform/error_report.h"
-#include "ui/platform/keyboard_layout.h"
 #include "ui/platform/menu_letters.h"
 #include "ui/platform/window_placement.h"
 #include "ui/widgets/artwork.h"
@@ -273,7 +272,9 @@ void TForm1::Connect() {
   connect(N5, &QAction::triggered, this, guarded(&TForm1::N5Click));
 }
 
-void TForm1::FormShow() { ActivateRussianLayout(); }
+void TForm1::FormShow() {
+  if (activateLayout_) activateLayout_();
+}
 
 void TForm1::BitBtn1Click() { hooks_.EndApplication(); }
 

@@ -51,6 +51,9 @@ class TForm1 : public QMainWindow {
   TForm1();
 
   void SetHooks(TMainWindowHooks hooks) { hooks_ = std::move(hooks); }
+  // What FormShow calls to activate the Russian keyboard layout; start-up
+  // gives the desktop's (ui/platform/keyboard_layout.h). Nothing by default.
+  void SetLayoutActivation(std::function<void()> activate) { activateLayout_ = std::move(activate); }
 
   TBitBtn* BitBtn1;  // "&Выйти"
   QTabWidget* PageControl1;
@@ -146,6 +149,7 @@ class TForm1 : public QMainWindow {
   void CheckLimit(QLineEdit* edit, calc::TMoney limit, const QString& message) const;
 
   TMainWindowHooks hooks_;
+  std::function<void()> activateLayout_;
   bool placed_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include "ui/app_windows.h"
 #include "ui/command_line.h"
 #include "ui/platform/display_opening.h"
+#include "ui/platform/keyboard_layout.h"
+#include "ui/platform/termination_signals.h"
 #include "ui/platform/qt_translations.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/program_style.h"
@@ -36,9 +38,15 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   // its parts.
   InstallRussianQtTranslations(application);
 
+  // The Russian layout while a window of the program is active; the user's
+  // again when the program ends, however it ends.
+  TRussianLayout layout(MakeDesktopKeyboardGroups());
+  const TLayoutWhileActive layoutWhileActive(layout);
+  const TQuitOnTerminationSignals quitOnSignals;
   {
     // The hidden dialog windows make their controls when first shown or used.
     const TApplicationWindows windows(TControlsAt::FirstUse);
+    Form1->SetLayoutActivation([&layout] { layout.Activate(); });
     if (windowsCreated) windowsCreated();
     Form1->show();
     QApplication::exec();

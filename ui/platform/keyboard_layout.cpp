@@ -1,6 +1,7 @@
 #include "ui/platform/keyboard_layout.h"
 
 #include <QGuiApplication>
+#include <QSessionManager>
 #include <QtGui/qguiapplication_platform.h>
 #include <string>
 
@@ -50,12 +51,27 @@ std::string RulesNames(Display* display) {
   return value;
 }
 
-void LockRussianGroup(Display* display) {
-  const std::optional<int> group = RussianGroupIndex(RulesNames(display));
-  if (!group) return;
-  XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned int>(*group));
-  XFlush(display);
-}
+// The groups of the X server Qt is connected to.
+class TX11KeyboardGroups : public TKeyboardGroups {
+ public:
+  explicit TX11KeyboardGroups(Display* display) : display_(display) {}
+
+  std::optional<int> RussianGroup() override { return RussianGroupIndex(RulesNames(display_)); }
+
+  int CurrentGroup() override {
+    XkbStateRec state{};
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return 0;
+    return state.locked_group;
+  }
+
+  void LockGroup(int group) override {
+    XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned int>(group));
+    XFlush(display_);
+  }
+
+ private:
+  Display* display_;
+};
 
 #endif
 
@@ -72,15 +88,51 @@ std::optional<int> RussianGroupIndex(std::string_view rulesNames) {
   return std::nullopt;
 }
 
-void ActivateRussianLayout() noexcept {
+std::unique_ptr<TKeyboardGroups> MakeDesktopKeyboardGroups() {
 #if defined(ZOLVEX_HAVE_X11)
-  try {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr) return;
-    LockRussianGroup(x11->display());
-  } catch (...) {
-    // A failure to switch the layout is ignored: typing still works.
-  }
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->display() == nullptr) return nullptr;
+  return std::make_unique<TX11KeyboardGroups>(x11->display());
+#else
+  return nullptr;
 #endif
+}
+
+TRussianLayout::TRussianLayout(std::unique_ptr<TKeyboardGroups> groups) : groups_(std::move(groups)) {
+  if (groups_) russian_ = groups_->RussianGroup();
+}
+
+TRussianLayout::~TRussianLayout() { GiveBack(); }
+
+// A failure to switch the layout is ignored: typing still works.
+void TRussianLayout::Activate() noexcept {
+  if (!russian_) return;
+  try {
+    const int current = groups_->CurrentGroup();
+    if (!usersGroup_) usersGroup_ = current;
+    if (current != *russian_) groups_->LockGroup(*russian_);
+  } catch (...) {
+  }
+}
+
+void TRussianLayout::GiveBack() noexcept {
+  if (!usersGroup_) return;
+  const int usersGroup = *usersGroup_;
+  usersGroup_.reset();
+  try {
+    if (groups_->CurrentGroup() == *russian_) groups_->LockGroup(usersGroup);
+  } catch (...) {
+  }
+}
+
+TLayoutWhileActive::TLayoutWhileActive(TRussianLayout& layout, QObject* parent) : QObject(parent) {
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [&layout](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive)
+      layout.Activate();
+    else
+      layout.GiveBack();
+  });
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [&layout](QSessionManager&) { layout.GiveBack(); });
+  connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [&layout] { layout.GiveBack(); });
 }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Russian layout while the program's window is active, the user's layout
+# for the desktop's other programs, and the user's again however the program
+# ends; nothing changes for a user without a Russian layout. The keyboard has
+# the layouts us (group 0) and ru (group 1).
+# Usage: keyboard_layout.sh PROGRAM XKB_GROUP_PROBE
+set -euo pipefail
+program=${1:?usage: $0 PROGRAM XKB_GROUP_PROBE}
+probe=${2:?usage: $0 PROGRAM XKB_GROUP_PROBE}
+source "$(dirname "$0")/session.sh"
+x11_need setxkbmap xmessage
+x11_session
+
+# Waits up to 5 s for the locked group to become WANT; fails saying WHEN.
+expect_group() {  # WANT WHEN
+  local i group
+  for i in $(seq 50); do
+    group=$("$probe")
+    [ "$group" = "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: group $group, not $1, $2"
+  exit 1
+}
+
+activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+
+setxkbmap -layout us,ru
+expect_group 0 "at the start"
+
+x11_start "$program" '^Zolvex 1\.0a$'
+zolvex=$x11_window
+expect_group 1 "once the main window is shown"
+
+xmessage -name other "another program" &
+other=$(timeout 20 xdotool search --sync --onlyvisible --classname other | head -n 1)
+activate "$other"
+expect_group 0 "with another program's window active"
+activate "$zolvex"
+expect_group 1 "with the main window active again"
+
+kill -TERM "$x11_pid"
+x11_wait_end
+[ "$x11_status" -eq 0 ] || { echo "FAIL: SIGTERM ended the program with status $x11_status"; exit 1; }
+expect_group 0 "after SIGTERM"
+
+x11_start "$program" '^Zolvex 1\.0a$'
+expect_group 1 "at the second start"
+activate "$x11_window"
+xdotool key Return  # the focus is on the exit button
+x11_wait_end
+expect_group 0 "after the exit button"
+
+# Alt with the upper-case В ends the program from a field too.
+x11_start "$program" '^Zolvex 1\.0a$'
+activate "$x11_window"
+expect_group 1 "at the third start"
+xdotool key Tab Tab Tab  # to the first share field
+xdotool key alt+shift+Cyrillic_ve
+x11_wait_end
+expect_group 0 "after Alt+Shift+В"
+
+setxkbmap -layout us
+x11_start "$program" '^Zolvex 1\.0a$'
+sleep 0.5
+expect_group 0 "without a Russian layout"
+kill -TERM "$x11_pid"
+x11_wait_end
+echo "keyboard layout followed the activation"
