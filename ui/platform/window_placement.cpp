@@ -93,21 +93,29 @@ class TFrameWatch : public QObject {
   int looks_ = 0;
 };
 
+// Puts the frame's top-left corner at `at`, by placing the inside within
+// it. The widget's own idea of its frame (frameGeometry, move) can lag
+// behind the window manager's; the window's margins are read afresh.
+void MoveFrame(QWidget* window, const QPoint& at) {
+  const QMargins margins = FrameMargins(window);
+  window->setGeometry(QRect(at + QPoint(margins.left(), margins.top()), window->size()));
+}
+
 void MoveToPlace(QWidget* window, TPosition position) {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (primary == nullptr) return;
-  const QSize size = window->frameGeometry().size();
+  const QSize size = window->size().grownBy(FrameMargins(window));
   switch (position) {
     case TPosition::poDesigned:
       return;
     case TPosition::poDesktopCenter:
-      window->move(DesktopCenterPosition(primary->geometry(), ScreenRects(), size));
+      MoveFrame(window, DesktopCenterPosition(primary->geometry(), ScreenRects(), size));
       return;
     case TPosition::poScreenCenter: {
       const QScreen* screen = primary;
       const QWidget* active = QApplication::activeWindow();
       if (active != nullptr && active != window && active->screen() != nullptr) screen = active->screen();
-      window->move(ScreenCenterPosition(screen->geometry(), size));
+      MoveFrame(window, ScreenCenterPosition(screen->geometry(), size));
       return;
     }
   }
