@@ -23,7 +23,21 @@ expect_group() {  # WANT WHEN
   exit 1
 }
 
-activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+# Activates WINDOW through the window manager and waits until it is active,
+# with a moment more for the program to take in the focus.
+activate() {  # WINDOW
+  local i
+  for i in $(seq 100); do
+    [ $((i % 10)) -eq 1 ] && xdotool windowactivate "$1" 2>/dev/null
+    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+      sleep 0.2
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: window $1 did not become active"
+  exit 1
+}
 
 setxkbmap -layout us,ru
 expect_group 0 "at the start"
@@ -40,7 +54,7 @@ activate "$zolvex"
 expect_group 1 "with the main window active again"
 
 kill -TERM "$x11_pid"
-x11_wait_end
+x11_wait_end SIGTERM
 [ "$x11_status" -eq 0 ] || { echo "FAIL: SIGTERM ended the program with status $x11_status"; exit 1; }
 expect_group 0 "after SIGTERM"
 
@@ -48,7 +62,7 @@ x11_start "$program" '^Zolvex 1\.0a$'
 expect_group 1 "at the second start"
 activate "$x11_window"
 xdotool key Return  # the focus is on the exit button
-x11_wait_end
+x11_wait_end "Enter on the exit button"
 expect_group 0 "after the exit button"
 
 # Alt with the upper-case В ends the program from a field too.
@@ -57,7 +71,7 @@ activate "$x11_window"
 expect_group 1 "at the third start"
 xdotool key Tab Tab Tab  # to the first share field
 xdotool key alt+shift+Cyrillic_ve
-x11_wait_end
+x11_wait_end Alt+Shift+В
 expect_group 0 "after Alt+Shift+В"
 
 setxkbmap -layout us
@@ -65,5 +79,5 @@ x11_start "$program" '^Zolvex 1\.0a$'
 sleep 0.5
 expect_group 0 "without a Russian layout"
 kill -TERM "$x11_pid"
-x11_wait_end
+x11_wait_end "SIGTERM without a Russian layout"
 echo "keyboard layout followed the activation"

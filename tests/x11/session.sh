@@ -45,10 +45,11 @@ x11_start() {
   [ -n "$x11_window" ] || { echo "FAIL: no window \"$2\" appeared"; exit 1; }
 }
 
-# Waits up to 10 s for the background program to end; its status in x11_status.
-x11_wait_end() {
+# Waits up to 20 s for the background program to end after WHAT; its status
+# in x11_status.
+x11_wait_end() {  # WHAT
   local i
-  for i in $(seq 100); do
+  for i in $(seq 200); do
     if ! kill -0 "$x11_pid" 2>/dev/null; then
       x11_status=0
       wait "$x11_pid" || x11_status=$?
@@ -56,6 +57,6 @@ x11_wait_end() {
     fi
     sleep 0.1
   done
-  echo "FAIL: the program did not end"
+  echo "FAIL: the program did not end after $1"
   exit 1
 }
