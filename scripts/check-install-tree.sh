@@ -27,6 +27,7 @@ required=(
   usr/share/applications/io.sourceforge.zolvex.compare.desktop
   usr/share/metainfo/io.sourceforge.zolvex.compare.metainfo.xml
   usr/share/man/man1/zolvex-compare.1.gz
+  usr/share/man/ru/man1/zolvex-compare.1.gz
   usr/share/metainfo/io.sourceforge.zolvex.zolvex.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/zolvex.svg
   usr/share/man/man1/zolvex.1.gz
