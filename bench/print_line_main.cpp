@@ -1,5 +1,8 @@
-// The least a C++ program does: print one line and exit; the yardstick for
-// zolvex-calc's start-up.
-#include <cstdio>
+// The least a C++ program does: print one line with the C++ library's
+// stream and exit; the yardstick for zolvex-calc's start-up.
+#include <iostream>
 
-int main() { return std::puts("1,Тариф,6.018,172.1148,0,") < 0 ? 1 : 0; }
+int main() {
+  std::cout << "1,Тариф,6.018,172.1148,0,\n";
+  return std::cout.good() ? 0 : 1;
+}
