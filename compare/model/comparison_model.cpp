@@ -173,7 +173,7 @@ bool TComparisonModel::setData(const QModelIndex& index, const QVariant& value, 
   if (!index.isValid()) return false;
   const TPlanRow& plan = document_.plans[static_cast<std::size_t>(index.row())];
   if (index.column() == compare::kPerSecondColumn && role == Qt::CheckStateRole) {
-    const bool perSecond = value.value<Qt::CheckState>() == Qt::Checked;
+    const bool perSecond = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
     if (perSecond == plan.perSecond) return false;
     undoStack_->push(new TSetPerSecondCommand(this, index.row(), perSecond));
     return true;

@@ -47,7 +47,10 @@ TCompareWindow::TCompareWindow(QWidget* parent)
   table_->setAccessibleName(tr("Plans"));
   table_->setModel(model_);
   table_->setItemDelegate(new TPlanDelegate(table_));
-  table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // A key typed on a cell starts editing it; moving between cells does not,
+  // so that the arrow keys move between them.
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);

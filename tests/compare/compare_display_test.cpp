@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -129,6 +130,33 @@ TEST_F(CompareDisplayTest, insert_and_delete_add_and_remove_plans_from_the_table
   EXPECT_EQ(window_.model()->rowCount(), 1);
   QTest::keyClick(window_.table(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window_.model()->rowCount(), 2);
+}
+
+// Typing in a cell ranks on every key, as typing in a field does; Space
+// ticks the per-second box.
+TEST_F(CompareDisplayTest, typing_in_a_cell_ranks_the_plans_at_every_key) {
+  TComparisonModel& model = *window_.model();
+  model.addPlan(1);
+  QTableView* table = window_.table();
+  table->setFocus();
+  table->setCurrentIndex(model.index(1, compare::kFeeColumn));
+  QTest::keyClicks(table, "9");  // opens the editor with the key
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(qobject_cast<TFigureEdit*>(editor), nullptr);
+  EXPECT_EQ(model.document().plans[1].fee, "9");
+  EXPECT_EQ(model.index(0, compare::kRankColumn).data().toString(), "1");
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  EXPECT_EQ(model.document().plans[1].fee, "");
+  EXPECT_EQ(model.index(1, compare::kRankColumn).data().toString(), "—") << "an empty fee is no number";
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model.document().plans[1].fee, "0") << "the typing is one undo step";
+  EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "0");
+  QTest::keyClick(editor, Qt::Key_Escape);
+
+  table->setFocus();
+  table->setCurrentIndex(model.index(1, compare::kPerSecondColumn));
+  QTest::keyClick(table, Qt::Key_Space);
+  EXPECT_TRUE(model.document().plans[1].perSecond);
 }
 
 // The window and a chart picture have the screen's pixels, not a picture of
