@@ -4,6 +4,7 @@
 #include "cli/terminal_text.h"
 #include "plans/cheapest.h"
 #include "plans/csv.h"
+#include "plans/plan_pricing.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ std::string CheapestLines(const plans::PlanFile& file, const std::vector<plans::
 void RunCheapest(const Options& options, Report& report) {
   const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
   if (!file) return;
+  // As compare does: a plan that cannot be priced at the file's own minutes.
+  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    if (!prices[i].priced()) report.Error(options.file, PlanError(file->plans[i], prices[i].error));
+  }
   const std::vector<plans::MinuteRange> ranges = plans::CheapestByMinutes(*file, options.upTo);
   switch (options.format) {
     case Format::kTable: report.output = CheapestLines(*file, ranges); break;

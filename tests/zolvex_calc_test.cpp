@@ -151,7 +151,7 @@ TEST(ZolvexCalc, ReportsAPlanThatCannotBePricedAndRanksTheOthers) {
        "    \"name\": \"Дорогой\\u001b[31m\",\n    \"amount\": null,\n    \"roubles\": null,\n"
        "    \"difference\": null,\n    \"error\": \"\\\"fee\\\" 1e15 lies outside the range of amounts\"\n  }\n]\n",
        message},
-      {"cheapest leaves it out", {"cheapest", file, "--up-to", "3"}, "C.UTF-8", 0, "0\u20133: 一二\n", ""},
+      {"cheapest leaves it out", {"cheapest", file, "--up-to", "3"}, "C.UTF-8", 1, "0\u20133: 一二\n", message},
   });
 }
 
