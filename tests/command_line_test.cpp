@@ -44,26 +44,33 @@ TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environ
           process.readAllStandardError().toStdString()};
 }
 
-struct TAnswerCase {
+// The program ended by itself, not by a signal, with `status`.
+void ExpectEndedWith(const TRun& run, int status) {
+  EXPECT_EQ(run.exit, QProcess::NormalExit);
+  EXPECT_EQ(run.status, status);
+}
+
+// Arguments and the text they should bring: the start of standard output, or
+// the whole of standard error.
+struct TArgumentsCase {
   const char* name;
   QStringList arguments;
-  const char* outStart;
+  const char* text;
 };
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndExitZero) {
-  const TAnswerCase cases[] = {
+  const TArgumentsCase cases[] = {
       {"--help", {QStringLiteral("--help")}, "Usage: zolvex [--help | --version]\n"},
       {"-h", {QStringLiteral("-h")}, "Usage: zolvex [--help | --version]\n"},
       {"--version", {QStringLiteral("--version")}, "zolvex 1.0a\n"},
       {"--version after a Qt option", {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")},
        "zolvex 1.0a\n"},
   };
-  for (const TAnswerCase& c : cases) {
+  for (const TArgumentsCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TRun run = RunProgram(c.arguments, WithoutDisplay());
-    EXPECT_EQ(run.exit, QProcess::NormalExit);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.substr(0, std::strlen(c.outStart)), c.outStart);
+    ExpectEndedWith(run, 0);
+    EXPECT_EQ(run.out.substr(0, std::strlen(c.text)), c.text);
     EXPECT_EQ(run.err, "");
   }
 }
@@ -74,19 +81,12 @@ TEST(CommandLine, VersionIsTheWholeLine) {
 
 TEST(CommandLine, HelpThatCannotBeWrittenExitsOne) {
   const TRun run = RunProgram({QStringLiteral("--help")}, WithoutDisplay(), QStringLiteral("/dev/full"));
-  EXPECT_EQ(run.exit, QProcess::NormalExit);
-  EXPECT_EQ(run.status, 1);
+  ExpectEndedWith(run, 1);
   EXPECT_EQ(run.err, "zolvex: cannot write to standard output\n");
 }
 
-struct TUsageCase {
-  const char* name;
-  QStringList arguments;
-  const char* err;
-};
-
 TEST(CommandLine, AnArgumentQtLeavesIsBadUsageWithOneLine) {
-  const TUsageCase cases[] = {
+  const TArgumentsCase cases[] = {
       {"unknown long option", {QStringLiteral("--bogus")},
        "zolvex: unknown option '--bogus' (zolvex --help lists the options)\n"},
       {"unknown short option", {QStringLiteral("-x")},
@@ -98,13 +98,12 @@ TEST(CommandLine, AnArgumentQtLeavesIsBadUsageWithOneLine) {
        "zolvex: unknown option '--bogus' (zolvex --help lists the options)\n"},
   };
   const QTemporaryDir runtime;
-  for (const TUsageCase& c : cases) {
+  for (const TArgumentsCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TRun run = RunProgram(c.arguments, Offscreen(runtime));
-    EXPECT_EQ(run.exit, QProcess::NormalExit);
-    EXPECT_EQ(run.status, 2);
+    ExpectEndedWith(run, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.err, c.text);
   }
 }
 
@@ -127,8 +126,7 @@ TEST(CommandLine, NoDisplayIsOneLineAndExitOneNotAnAbort) {
     QProcessEnvironment environment = WithoutDisplay();
     if (c.variable != nullptr) environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
     const TRun run = RunProgram({}, environment);
-    EXPECT_EQ(run.exit, QProcess::NormalExit);
-    EXPECT_EQ(run.status, 1);
+    ExpectEndedWith(run, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
