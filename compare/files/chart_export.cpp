@@ -22,10 +22,10 @@ void LayOut(TCostChart& chart, QSize size) {
   QCoreApplication::processEvents();
 }
 
-}  // namespace
+bool IsSvg(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+bool IsPng(const QString& path) { return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
 
-bool TChartExport::IsSvg(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
-bool TChartExport::IsPng(const QString& path) { return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
+}  // namespace
 
 QString TChartExport::Save(TCostChart& chart, const QString& path, QSize size, qreal pixelRatio) {
   if (!IsSvg(path) && !IsPng(path)) return tr("%1: a chart is saved as .png or .svg").arg(path);

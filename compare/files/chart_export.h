@@ -16,9 +16,6 @@ class TChartExport {
   // Draws `chart` at `size` (device-independent pixels; a PNG has
   // `pixelRatio` pixels for each) into `path`; an empty error when saved.
   static QString Save(TCostChart& chart, const QString& path, QSize size, qreal pixelRatio = 1);
-
-  static bool IsSvg(const QString& path);
-  static bool IsPng(const QString& path);
 };
 
 #endif  // COMPARE_FILES_CHART_EXPORT_H

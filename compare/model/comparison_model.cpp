@@ -24,13 +24,13 @@ const QColor kCheapestBackground(206, 242, 206);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-std::string& CellOf(TPlanRow& plan, int column) {
+// The text of a plan's text column, changeable when the plan is.
+template <typename Row>
+auto& CellOf(Row& plan, int column) {
   if (column == compare::kNameColumn) return plan.name;
   if (column == compare::kFeeColumn) return plan.fee;
   return plan.prices[compare::PriceIndex(column)];
 }
-
-const std::string& CellOf(const TPlanRow& plan, int column) { return CellOf(const_cast<TPlanRow&>(plan), column); }
 
 bool IsTextColumn(int column) { return column < compare::kInputColumns && column != compare::kPerSecondColumn; }
 
@@ -95,8 +95,10 @@ QVariant TComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
       const QString problem = cellProblem(row, column);
-      if (!problem.isEmpty() || role == Qt::ToolTipRole || !cheapest) return problem.isEmpty() ? QVariant() : problem;
-      return tr("The cheapest plan");
+      if (!problem.isEmpty()) return problem;
+      // What the highlight shows, for a screen reader.
+      if (role == Qt::AccessibleDescriptionRole && cheapest) return tr("The cheapest plan");
+      return {};
     }
     case Qt::DecorationRole:
       if (column < compare::kInputColumns && !cellProblem(row, column).isEmpty()) {
