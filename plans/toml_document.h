@@ -32,7 +32,7 @@ namespace plans {
 
 // A long document is parsed in pieces this large or larger, each on its own
 // thread.
-inline constexpr std::size_t kTomlPieceBytes = 32 * 1024;
+inline constexpr std::size_t kTomlPieceBytes = 16 * 1024;
 
 // What toml::parse(text) gives, node for node and position for position.
 // A document is cut before lines that start with "[[plan]]" into pieces of
