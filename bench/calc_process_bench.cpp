@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,13 +46,12 @@ double Median(std::vector<double> values) {
 }
 
 void BM_CompareProcess(benchmark::State& state) {
-  char folder[] = "/tmp/zolvex-calc-bench-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
+  const TTemporaryPlanFile plans(10);
+  if (plans.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string file = std::string(folder) + "/plans.toml";
-  std::ofstream(file) << PlanFileText(10);
+  const std::string& file = plans.path();
   const std::vector<const char*> calc = {ZOLVEX_CALC, "compare", file.c_str(), nullptr};
   const std::vector<const char*> line = {PRINT_LINE, nullptr};
 
@@ -74,8 +72,6 @@ void BM_CompareProcess(benchmark::State& state) {
     calcMs.push_back(calcSeconds * 1000);
     lineMs.push_back(lineSeconds * 1000);
   }
-  std::remove(file.c_str());
-  rmdir(folder);
   if (calcMs.empty()) return;
   const double c = Median(calcMs), l = Median(lineMs);
   state.counters["calc_ms"] = c;

@@ -1,6 +1,11 @@
 #ifndef BENCH_PLAN_FILES_H
 #define BENCH_PLAN_FILES_H
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 // A plan file of `plans` plans with figures of every kind: fractions, an
@@ -18,5 +23,29 @@ inline std::string PlanFileText(int plans) {
   }
   return text;
 }
+
+// PlanFileText(plans) as a file in a temporary folder of its own, both
+// removed with the object; path() is empty when the folder cannot be made.
+class TTemporaryPlanFile {
+ public:
+  explicit TTemporaryPlanFile(int plans) {
+    if (mkdtemp(folder_) == nullptr) return;
+    path_ = std::string(folder_) + "/plans.toml";
+    std::ofstream(path_) << PlanFileText(plans);
+  }
+  ~TTemporaryPlanFile() {
+    if (path_.empty()) return;
+    std::remove(path_.c_str());
+    rmdir(folder_);
+  }
+  TTemporaryPlanFile(const TTemporaryPlanFile&) = delete;
+  TTemporaryPlanFile& operator=(const TTemporaryPlanFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  char folder_[32] = "/tmp/zolvex-bench-XXXXXX";
+  std::string path_;
+};
 
 #endif  // BENCH_PLAN_FILES_H

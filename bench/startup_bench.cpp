@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,16 +125,12 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 
 // zolvex-compare opening a 10-plan file, ranking it and drawing its chart.
 void BM_CompareStartupToFirstPaint(benchmark::State& state) {
-  char folder[] = "/tmp/zolvex-compare-bench-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
+  const TTemporaryPlanFile plans(10);
+  if (plans.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string file = std::string(folder) + "/plans.toml";
-  std::ofstream(file) << PlanFileText(10);
-  StartupBesideBare(state, COMPARE_PROBE, file.c_str(), "compare", kCompareTimeTarget, 0);
-  std::remove(file.c_str());
-  rmdir(folder);
+  StartupBesideBare(state, COMPARE_PROBE, plans.path().c_str(), "compare", kCompareTimeTarget, 0);
 }
 
 BENCHMARK(BM_StartupToFirstPaint)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
