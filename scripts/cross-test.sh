@@ -8,7 +8,7 @@
 #
 # CROSS_DIR (default build-cross) holds one build and one log per machine.
 # JOBS (default: the number of cores) is the number of cores to use: as many
-# machines are built and run side by side, each on its share of the cores.
+# machines are built and run side by side.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CROSS_DIR:-$root/build-cross}
@@ -18,14 +18,14 @@ jobs=${JOBS:-$(nproc)}
 
 # Each machine's toolchain file (cmake/toolchains/) and the command that runs
 # one of its programs here; the slowest to build and run come first.
-all_machines=(i686 wasm32 windows s390x armhf aarch64)
+all_machines=(i686 aarch64 wasm32 windows armhf s390x)
 declare -A toolchain=(
   [i686]=i686-linux.cmake [armhf]=armhf-linux.cmake [aarch64]=aarch64-linux.cmake [s390x]=s390x-linux.cmake
   [windows]=x86_64-windows.cmake [wasm32]=wasm32-emscripten.cmake
 )
 declare -A runner=(
   [i686]="qemu-i386 -L /usr/i686-linux-gnu" [armhf]="qemu-arm -L /usr/arm-linux-gnueabihf"
-  [aarch64]="qemu-aarch64 -L /usr/aarch64-linux-gnu" [s390x]="qemu-s390x -L /usr/s390x-linux-gnu"
+  [aarch64]="qemu-aarch64 -cpu max,pauth-impdef=on -L /usr/aarch64-linux-gnu" [s390x]="qemu-s390x -L /usr/s390x-linux-gnu"
   [windows]="wine" [wasm32]="node --no-experimental-fetch"
 )
 declare -A suffix=([windows]=.exe [wasm32]=.js)
@@ -51,8 +51,10 @@ configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -D
 
 concurrency=$(( jobs < ${#machines[@]} ? jobs : ${#machines[@]} ))
 [ "$concurrency" -ge 1 ] || concurrency=1
-per_machine=$(( jobs / concurrency ))
-[ "$per_machine" -ge 1 ] || per_machine=1
+# Twice the fair share of cores each, so that the cores stay busy while a
+# machine links or runs one long test, and when the last one runs alone.
+per_machine=$(( 2 * jobs / concurrency ))
+[ "$per_machine" -le "$jobs" ] || per_machine=$jobs
 
 start=$SECONDS
 echo "== native digest"
@@ -80,7 +82,7 @@ run_machine() {
     run_digest "$m" --blocks >"$out/$m.blocks"
 }
 
-echo "== ${machines[*]}: $concurrency at a time, $per_machine core(s) each"
+echo "== ${machines[*]}: $concurrency at a time, $per_machine jobs each"
 for m in "${machines[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$concurrency" ]; do wait -n || true; done
   (
