@@ -28,12 +28,12 @@ struct TComparison {
     Redraw();
   }
   void Redraw() {
-    curves.Update(model.check(), kChartMinutes);
+    curves.update(model.check(), kChartMinutes);
     chart.showCurves(model.check(), curves);
   }
-  TComparisonModel model;
-  compare::TCostCurves curves;
-  TCostChart chart;
+  compare::ComparisonModel model;
+  compare::CostCurves curves;
+  compare::CostChart chart;
 };
 
 void BM_EditOnePrice(benchmark::State& state) {
@@ -51,7 +51,7 @@ void BM_EditTheMinutes(benchmark::State& state) {
   TComparison comparison;
   int edit = 0;
   for (auto _ : state) {
-    comparison.model.setUsageText(compare::TUsageField::Minutes, QString::number(100 + ++edit % 9));
+    comparison.model.setUsageText(compare::UsageField::Minutes, QString::number(100 + ++edit % 9));
     comparison.Redraw();
   }
 }

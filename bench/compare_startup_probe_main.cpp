@@ -5,5 +5,5 @@
 #include "compare/widgets/compare_window.h"
 
 int main(int argc, char* argv[]) {
-  return RunCompare(argc, argv, [](TCompareWindow& window) { new TQuitAfterFirstPaint(&window); });
+  return compare::Run(argc, argv, [](compare::CompareWindow& window) { new TQuitAfterFirstPaint(&window); });
 }

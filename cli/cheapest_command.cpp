@@ -6,6 +6,8 @@
 #include "plans/csv.h"
 #include "plans/plan_pricing.h"
 
+namespace cli {
+
 namespace {
 
 // "0–237: Простой", one range a line, with an en dash.
@@ -36,3 +38,5 @@ void RunCheapest(const Options& options, Report& report) {
     case Format::kJson: report.output = CheapestJson(*file, ranges); break;
   }
 }
+
+}  // namespace cli

@@ -8,6 +8,8 @@
 
 #include "cli/exit_status.h"
 
+namespace cli {
+
 namespace {
 
 constexpr const char* kProgram = "zolvex-calc";
@@ -76,3 +78,5 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cheapest->parsed()) options.command = Command::kCheapest;
   return parsed;
 }
+
+}  // namespace cli

@@ -8,6 +8,8 @@
 
 #include "plans/cheapest.h"
 
+namespace cli {
+
 enum class Command { kCost, kCompare, kCheapest };
 enum class Format { kTable, kCsv, kJson };
 
@@ -27,5 +29,7 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace cli
 
 #endif  // CLI_COMMAND_LINE_H

@@ -6,6 +6,8 @@
 #include "plans/comparison.h"
 #include "plans/csv.h"
 
+namespace cli {
+
 namespace {
 
 // Amounts with the user's decimal separator; a plan that cannot be priced
@@ -41,3 +43,5 @@ void RunCompare(const Options& options, Report& report) {
     case Format::kJson: report.output = ComparisonJson(*file, rows); break;
   }
 }
+
+}  // namespace cli

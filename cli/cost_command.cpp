@@ -3,6 +3,8 @@
 #include "cli/terminal_text.h"
 #include "plans/plan_pricing.h"
 
+namespace cli {
+
 void RunCost(const Options& options, Report& report) {
   const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
   if (!file) return;
@@ -22,3 +24,5 @@ void RunCost(const Options& options, Report& report) {
   }
   if (!found) report.Error(options.file, {{}, "no plan is named \"" + *options.plan + "\""});
 }
+
+}  // namespace cli

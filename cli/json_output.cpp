@@ -5,6 +5,8 @@
 
 #include "plans/figure_text.h"
 
+namespace cli {
+
 namespace {
 
 constexpr int kIndent = 2;
@@ -39,3 +41,5 @@ std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::M
   }
   return Text(records);
 }
+
+}  // namespace cli

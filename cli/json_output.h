@@ -12,7 +12,11 @@
 #include "plans/comparison.h"
 #include "plans/plan_file.h"
 
+namespace cli {
+
 std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows);
 std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges);
+
+}  // namespace cli
 
 #endif  // CLI_JSON_OUTPUT_H

@@ -19,19 +19,19 @@ bool Write(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
   if (parsed.exitStatus) return *parsed.exitStatus;
 
   calc::ReadDecimalSeparator();
-  Report report;
+  cli::Report report;
   switch (parsed.options.command) {
-    case Command::kCost: RunCost(parsed.options, report); break;
-    case Command::kCompare: RunCompare(parsed.options, report); break;
-    case Command::kCheapest: RunCheapest(parsed.options, report); break;
+    case cli::Command::kCost: cli::RunCost(parsed.options, report); break;
+    case cli::Command::kCompare: cli::RunCompare(parsed.options, report); break;
+    case cli::Command::kCheapest: cli::RunCheapest(parsed.options, report); break;
   }
   if (!Write(stdout, report.output)) {
     report.messages += std::string("zolvex-calc: cannot write the output: ") + std::strerror(errno) + '\n';
-    report.status = kExitBadInput;
+    report.status = cli::kExitBadInput;
   }
   Write(stderr, report.messages);
   return report.status;

@@ -4,6 +4,8 @@
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
 
+namespace cli {
+
 void Report::Error(std::string_view file, const plans::Diagnostic& diagnostic) {
   messages += "zolvex-calc: ";
   messages += EscapeControls(plans::DiagnosticText(file, diagnostic));
@@ -21,3 +23,5 @@ std::optional<plans::PlanFile> ReadPlans(const std::string& file, Report& report
 plans::Diagnostic PlanError(const plans::Plan& plan, const plans::Diagnostic& error) {
   return {error.position, "plan \"" + plan.name + "\": " + error.message};
 }
+
+}  // namespace cli

@@ -11,6 +11,8 @@
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
 
+namespace cli {
+
 struct Report {
   std::string output;    // standard output
   std::string messages;  // standard error, each line "zolvex-calc: ..."
@@ -26,5 +28,7 @@ std::optional<plans::PlanFile> ReadPlans(const std::string& file, Report& report
 
 // "plan \"NAME\": message" for a plan that cannot be priced.
 plans::Diagnostic PlanError(const plans::Plan& plan, const plans::Diagnostic& error);
+
+}  // namespace cli
 
 #endif  // CLI_REPORT_H

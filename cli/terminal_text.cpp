@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace cli {
+
 namespace {
 
 // One code point at a time; a byte that starts no valid sequence counts as
@@ -66,3 +68,5 @@ std::size_t DisplayWidth(std::string_view text) {
   });
   return width;
 }
+
+}  // namespace cli

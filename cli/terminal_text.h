@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // `text` (UTF-8) with every control character and every bidirectional
 // embedding, override or isolate written as an escape ("\x1B", "\n",
 // "\u202E"), so that a file cannot move the cursor, recolour or reorder what
@@ -17,5 +19,7 @@ std::string EscapeControls(std::string_view text);
 // The number of terminal columns `text` (UTF-8) takes: wide characters two,
 // combining marks none.
 std::size_t DisplayWidth(std::string_view text);
+
+}  // namespace cli
 
 #endif  // CLI_TERMINAL_TEXT_H

@@ -6,6 +6,8 @@
 
 #include "cli/terminal_text.h"
 
+namespace cli {
+
 namespace {
 
 constexpr std::string_view kGap = "  ";
@@ -45,3 +47,5 @@ std::string TextTable::Text() const {
   }
   return text;
 }
+
+}  // namespace cli

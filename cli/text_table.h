@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace cli {
+
 class TextTable {
  public:
   enum class Align { kLeft, kRight };
@@ -23,5 +25,7 @@ class TextTable {
   std::vector<Align> columns_;
   std::vector<std::vector<std::string>> rows_;
 };
+
+}  // namespace cli
 
 #endif  // CLI_TEXT_TABLE_H

@@ -9,6 +9,8 @@
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 
+namespace compare {
+
 namespace {
 
 int Fail(const QString& message) {
@@ -18,21 +20,23 @@ int Fail(const QString& message) {
 
 }  // namespace
 
-int THeadlessExport::Run(const QString& planFile, const QString& csvPath, const QString& chartPath) {
-  const TOpenedDocument opened = TPlanDocumentFile::Open(planFile);
+int HeadlessExport::Run(const QString& planFile, const QString& csvPath, const QString& chartPath) {
+  const OpenedDocument opened = PlanDocumentFile::Open(planFile);
   if (!opened.document) return Fail(opened.error);
-  const compare::TDocumentCheck check = compare::CheckDocument(*opened.document);
+  const compare::DocumentCheck check = compare::CheckDocument(*opened.document);
   if (!csvPath.isEmpty()) {
-    const QString error = TPlanDocumentFile::WriteAtomically(csvPath, TPlanDocumentFile::ComparisonCsv(check));
+    const QString error = PlanDocumentFile::WriteAtomically(csvPath, PlanDocumentFile::ComparisonCsv(check));
     if (!error.isEmpty()) return Fail(error);
   }
   if (!chartPath.isEmpty()) {
-    compare::TCostCurves curves;
-    curves.Update(check, TCompareWindow::kDefaultChartMinutes);
-    TCostChart chart;
+    compare::CostCurves curves;
+    curves.update(check, CompareWindow::kDefaultChartMinutes);
+    CostChart chart;
     chart.showCurves(check, curves);
-    const QString error = TChartExport::Save(chart, chartPath, kChartSize);
+    const QString error = ChartExport::Save(chart, chartPath, kChartSize);
     if (!error.isEmpty()) return Fail(error);
   }
   return 0;
 }
+
+}  // namespace compare

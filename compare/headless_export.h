@@ -7,8 +7,10 @@
 #include <QSize>
 #include <QString>
 
-class THeadlessExport {
-  Q_DECLARE_TR_FUNCTIONS(THeadlessExport)
+namespace compare {
+
+class HeadlessExport {
+  Q_DECLARE_TR_FUNCTIONS(HeadlessExport)
 
  public:
   // The picture's size.
@@ -19,5 +21,7 @@ class THeadlessExport {
   // otherwise 1, the reason on standard error as "zolvex-compare: ...".
   static int Run(const QString& planFile, const QString& csvPath, const QString& chartPath);
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_HEADLESS_EXPORT_H

@@ -1,4 +1,4 @@
 // The comparison program's entry: compare/startup.h.
 #include "compare/startup.h"
 
-int main(int argc, char* argv[]) { return RunCompare(argc, argv); }
+int main(int argc, char* argv[]) { return compare::Run(argc, argv); }

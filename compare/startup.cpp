@@ -12,12 +12,14 @@
 #include "compare/widgets/compare_window.h"
 #include "ui/widgets/artwork.h"
 
+namespace compare {
+
 namespace {
 
 // What the command line asks for. It is read before the application object
 // is made, so that --help and bad usage need no display; its texts are
 // English, as zolvex-calc's are.
-struct TCommandLine {
+struct CommandLine {
   QString file;
   QString csv;
   QString chart;
@@ -30,7 +32,7 @@ int Usage(const char* message) {
 }
 
 // The request, or the exit status when the arguments are done with.
-std::optional<int> ParseCommandLine(int argc, char* argv[], TCommandLine& line) {
+std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   QCommandLineParser parser;
@@ -76,8 +78,8 @@ std::optional<int> ParseCommandLine(int argc, char* argv[], TCommandLine& line) 
 
 }  // namespace
 
-int RunCompare(int argc, char* argv[], const std::function<void(TCompareWindow&)>& shown) {
-  TCommandLine line;
+int Run(int argc, char* argv[], const std::function<void(CompareWindow&)>& shown) {
+  CommandLine line;
   if (const std::optional<int> done = ParseCommandLine(argc, argv, line)) return *done;
   // Exports need no display: they run where none is, as in a script.
   if (line.exports() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,11 +90,13 @@ int RunCompare(int argc, char* argv[], const std::function<void(TCompareWindow&)
   QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.zolvex.compare"));
   QApplication::setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   InstallCompareTranslations(application);
-  if (line.exports()) return THeadlessExport::Run(line.file, line.csv, line.chart);
+  if (line.exports()) return HeadlessExport::Run(line.file, line.csv, line.chart);
 
-  TCompareWindow window;
+  CompareWindow window;
   window.show();
   if (!line.file.isEmpty()) window.openFile(line.file);
   if (shown) shown(window);
   return QApplication::exec();
 }
+
+}  // namespace compare

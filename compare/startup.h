@@ -11,10 +11,14 @@
 
 #include <functional>
 
-class TCompareWindow;
+namespace compare {
+
+class CompareWindow;
 
 // `shown`, when given, runs once the window is shown (the start-up
 // benchmark ends the run from there).
-int RunCompare(int argc, char* argv[], const std::function<void(TCompareWindow&)>& shown = {});
+int Run(int argc, char* argv[], const std::function<void(CompareWindow&)>& shown = {});
+
+}  // namespace compare
 
 #endif  // COMPARE_STARTUP_H

@@ -5,6 +5,8 @@
 
 #include "ui/platform/qt_translations.h"
 
+namespace compare {
+
 QTranslator* LoadCompareCatalogue(QCoreApplication& application, const QLocale& locale) {
   auto* catalogue = new QTranslator(&application);
   if (!catalogue->load(locale, QStringLiteral("zolvex-compare"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
@@ -22,3 +24,5 @@ bool InstallCompareTranslations(QCoreApplication& application, const QLocale& lo
   InstallRussianQtTranslations(application);
   return true;
 }
+
+}  // namespace compare

@@ -12,6 +12,8 @@ class QCoreApplication;
 class QTranslator;
 QT_END_NAMESPACE
 
+namespace compare {
+
 // The program's catalogue for the first of the locale's languages that has
 // one, owned by `application`; null when none has (English stays).
 QTranslator* LoadCompareCatalogue(QCoreApplication& application, const QLocale& locale);
@@ -19,5 +21,7 @@ QTranslator* LoadCompareCatalogue(QCoreApplication& application, const QLocale& 
 // Installs that catalogue, and under it Qt's Russian one when it is Russian.
 // True when the texts are translated.
 bool InstallCompareTranslations(QCoreApplication& application, const QLocale& locale = QLocale());
+
+}  // namespace compare
 
 #endif  // COMPARE_TRANSLATIONS_H

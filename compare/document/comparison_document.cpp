@@ -7,19 +7,19 @@
 
 namespace compare {
 
-TComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
-  TComparisonDocument document;
+ComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
+  ComparisonDocument document;
   const plans::Usage& usage = file.usage;
-  document.Usage(TUsageField::Minutes) = plans::FigureToFieldText(usage.minutes.text);
+  document.Usage(UsageField::Minutes) = plans::FigureToFieldText(usage.minutes.text);
   for (std::size_t i = 0; i < calc::kCallDirections; ++i) {
     document.Usage(ShareField(i)) = plans::FigureToFieldText(usage.shares[i].text);
   }
-  document.Usage(TUsageField::ShortShare) = plans::FigureToFieldText(usage.shortShare.text);
-  document.Usage(TUsageField::ShortSeconds) = plans::FigureToFieldText(usage.shortSeconds.text);
-  document.Usage(TUsageField::Rate) = plans::FigureToFieldText(file.rate.text);
+  document.Usage(UsageField::ShortShare) = plans::FigureToFieldText(usage.shortShare.text);
+  document.Usage(UsageField::ShortSeconds) = plans::FigureToFieldText(usage.shortSeconds.text);
+  document.Usage(UsageField::Rate) = plans::FigureToFieldText(file.rate.text);
   document.plans.reserve(file.plans.size());
   for (const plans::Plan& plan : file.plans) {
-    TPlanRow row;
+    PlanRow row;
     row.name = plan.name;
     row.fee = plans::FigureToFieldText(plan.fee.text);
     row.perSecond = plan.perSecond;
@@ -29,9 +29,9 @@ TComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
   return document;
 }
 
-TPlanRow DefaultPlan(std::string name) {
+PlanRow DefaultPlan(std::string name) {
   const calc::TPlanInputs defaults = calc::DefaultPlanInputs();
-  TPlanRow row;
+  PlanRow row;
   row.name = std::move(name);
   row.fee = defaults.FeeText;
   row.perSecond = defaults.PerSecond;
@@ -39,14 +39,14 @@ TPlanRow DefaultPlan(std::string name) {
   return row;
 }
 
-TComparisonDocument DefaultDocument(std::string planName) {
+ComparisonDocument DefaultDocument(std::string planName) {
   const calc::TPlanInputs defaults = calc::DefaultPlanInputs();
-  TComparisonDocument document;
-  document.Usage(TUsageField::Minutes) = defaults.MinutesText;
+  ComparisonDocument document;
+  document.Usage(UsageField::Minutes) = defaults.MinutesText;
   for (std::size_t i = 0; i < calc::kCallDirections; ++i) document.Usage(ShareField(i)) = defaults.Directions[i].ShareText;
-  document.Usage(TUsageField::ShortShare) = defaults.ShortShareText;
-  document.Usage(TUsageField::ShortSeconds) = defaults.ShortSecondsText;
-  document.Usage(TUsageField::Rate) = defaults.RateText;
+  document.Usage(UsageField::ShortShare) = defaults.ShortShareText;
+  document.Usage(UsageField::ShortSeconds) = defaults.ShortSecondsText;
+  document.Usage(UsageField::Rate) = defaults.RateText;
   document.plans.push_back(DefaultPlan(std::move(planName)));
   return document;
 }

@@ -18,7 +18,7 @@
 namespace compare {
 
 // The usage panel's fields, in the order of the screen.
-enum class TUsageField {
+enum class UsageField {
   Minutes,
   OutOwnShare,
   OutOtherShare,
@@ -33,35 +33,35 @@ enum class TUsageField {
 inline constexpr std::size_t kUsageFields = 10;
 
 // The share field of call direction `direction` (0..5, TPlanInputs order).
-constexpr TUsageField ShareField(std::size_t direction) {
-  return static_cast<TUsageField>(static_cast<std::size_t>(TUsageField::OutOwnShare) + direction);
+constexpr UsageField ShareField(std::size_t direction) {
+  return static_cast<UsageField>(static_cast<std::size_t>(UsageField::OutOwnShare) + direction);
 }
 
-struct TPlanRow {
+struct PlanRow {
   std::string name;  // UTF-8
   std::string fee;
   bool perSecond = false;
   std::array<std::string, calc::kCallDirections> prices;
-  friend bool operator==(const TPlanRow&, const TPlanRow&) = default;
+  friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };
 
-struct TComparisonDocument {
+struct ComparisonDocument {
   std::array<std::string, kUsageFields> usage;
-  std::vector<TPlanRow> plans;
+  std::vector<PlanRow> plans;
 
-  std::string& Usage(TUsageField field) { return usage[static_cast<std::size_t>(field)]; }
-  const std::string& Usage(TUsageField field) const { return usage[static_cast<std::size_t>(field)]; }
-  friend bool operator==(const TComparisonDocument&, const TComparisonDocument&) = default;
+  std::string& Usage(UsageField field) { return usage[static_cast<std::size_t>(field)]; }
+  const std::string& Usage(UsageField field) const { return usage[static_cast<std::size_t>(field)]; }
+  friend bool operator==(const ComparisonDocument&, const ComparisonDocument&) = default;
 };
 
 // A plan file's contents as field texts.
-TComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file);
+ComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file);
 
 // A new plan with the main window's default fee and prices.
-TPlanRow DefaultPlan(std::string name);
+PlanRow DefaultPlan(std::string name);
 
 // The main window's default usage, with one default plan named `planName`.
-TComparisonDocument DefaultDocument(std::string planName);
+ComparisonDocument DefaultDocument(std::string planName);
 
 }  // namespace compare
 

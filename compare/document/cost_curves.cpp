@@ -54,7 +54,7 @@ std::vector<plans::CostCurve> PriceCurves(const plans::PlanFile& file, const std
 
 }  // namespace
 
-void TCostCurves::Update(const TDocumentCheck& check, int upTo) {
+void CostCurves::update(const DocumentCheck& check, int upTo) {
   curves_.clear();
   ranges_.clear();
   if (!check.usageReady()) {

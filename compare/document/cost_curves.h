@@ -17,11 +17,11 @@
 
 namespace compare {
 
-class TCostCurves {
+class CostCurves {
  public:
   // Prices the plans of check.file up to `upTo` minutes; none when the
   // usage is not ready.
-  void Update(const TDocumentCheck& check, int upTo);
+  void update(const DocumentCheck& check, int upTo);
 
   // One per plan of the checked file, in its order.
   const std::vector<std::shared_ptr<const plans::CostCurve>>& curves() const { return curves_; }

@@ -15,7 +15,7 @@
 
 namespace compare {
 
-enum class TCellProblem {
+enum class CellProblem {
   None,
   NotANumber,    // not a figure in the user's decimal separator
   OutOfRange,    // a figure beyond the range of money amounts
@@ -23,13 +23,13 @@ enum class TCellProblem {
   RepeatedName,  // an earlier plan has the same name
 };
 
-using TRowProblems = std::array<TCellProblem, kInputColumns>;
+using RowProblems = std::array<CellProblem, kInputColumns>;
 
-struct TDocumentCheck {
-  std::array<TCellProblem, kUsageFields> usage{};
+struct DocumentCheck {
+  std::array<CellProblem, kUsageFields> usage{};
   // The sum of the six shares when each of them is a figure in range.
   std::optional<calc::TMoney> sharesTotal;
-  std::vector<TRowProblems> rows;
+  std::vector<RowProblems> rows;
   // The usage, and every row whose figures are all figures (names are not
   // needed to price), in row order; rowOfPlan[i] is the row of file.plans[i].
   plans::PlanFile file;
@@ -41,14 +41,14 @@ struct TDocumentCheck {
   bool complete() const;
 };
 
-TDocumentCheck CheckDocument(const TComparisonDocument& document);
+DocumentCheck CheckDocument(const ComparisonDocument& document);
 
 // The figure of a field text, or the reason it is none.
-struct TFigureCheck {
+struct FigureCheck {
   std::optional<plans::Figure> figure;
-  TCellProblem problem = TCellProblem::None;
+  CellProblem problem = CellProblem::None;
 };
-TFigureCheck CheckFigure(const std::string& fieldText);
+FigureCheck CheckFigure(const std::string& fieldText);
 
 }  // namespace compare
 

@@ -8,7 +8,7 @@
 
 namespace compare {
 
-enum TPlanColumn : int {
+enum PlanColumn : int {
   kNameColumn,
   kFeeColumn,
   kPerSecondColumn,

@@ -4,11 +4,11 @@
 
 namespace compare {
 
-std::vector<TRowResult> RankRows(const TDocumentCheck& check) {
-  std::vector<TRowResult> results(check.rows.size());
+std::vector<RowResult> RankRows(const DocumentCheck& check) {
+  std::vector<RowResult> results(check.rows.size());
   if (!check.usageReady()) return results;
   for (const plans::ComparisonRow& compared : plans::ComparePlans(check.file)) {
-    TRowResult& result = results[check.rowOfPlan[compared.plan]];
+    RowResult& result = results[check.rowOfPlan[compared.plan]];
     result.rank = compared.rank;
     if (compared.ranked()) {
       result.amount = compared.amount;

@@ -11,7 +11,7 @@
 
 namespace compare {
 
-struct TRowResult {
+struct RowResult {
   int rank = 0;  // 1, 2, 3, ...; 0 when not ranked
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
@@ -21,11 +21,11 @@ struct TRowResult {
   std::string error;
   bool ranked() const { return rank != 0; }
   bool cheapest() const { return ranked() && difference == 0; }
-  friend bool operator==(const TRowResult&, const TRowResult&) = default;
+  friend bool operator==(const RowResult&, const RowResult&) = default;
 };
 
 // One result per row of `check`; none ranked unless the usage is ready.
-std::vector<TRowResult> RankRows(const TDocumentCheck& check);
+std::vector<RowResult> RankRows(const DocumentCheck& check);
 
 }  // namespace compare
 

@@ -9,11 +9,13 @@
 #include "compare/files/plan_document_file.h"
 #include "compare/widgets/cost_chart.h"
 
+namespace compare {
+
 namespace {
 
 // Resizes the chart and lays it out at once, shown or not: a hidden view
 // would otherwise size its chart only when shown.
-void LayOut(TCostChart& chart, QSize size) {
+void LayOut(CostChart& chart, QSize size) {
   if (chart.isVisible() && chart.size() == size) return;
   chart.resize(size);
   chart.setSceneRect(QRectF(QPointF(0, 0), size));
@@ -27,7 +29,7 @@ bool IsPng(const QString& path) { return path.endsWith(QStringLiteral(".png"), Q
 
 }  // namespace
 
-QString TChartExport::Save(TCostChart& chart, const QString& path, QSize size, qreal pixelRatio) {
+QString ChartExport::Save(CostChart& chart, const QString& path, QSize size, qreal pixelRatio) {
   if (!IsSvg(path) && !IsPng(path)) return tr("%1: a chart is saved as .png or .svg").arg(path);
   const QSize before = chart.size();
   LayOut(chart, size);
@@ -55,5 +57,7 @@ QString TChartExport::Save(TCostChart& chart, const QString& path, QSize size, q
     image.save(&bytes, "PNG");
   }
   LayOut(chart, before);
-  return TPlanDocumentFile::WriteAtomically(path, bytes.data());
+  return PlanDocumentFile::WriteAtomically(path, bytes.data());
 }
+
+}  // namespace compare

@@ -7,15 +7,19 @@
 #include <QSize>
 #include <QString>
 
-class TCostChart;
+namespace compare {
 
-class TChartExport {
-  Q_DECLARE_TR_FUNCTIONS(TChartExport)
+class CostChart;
+
+class ChartExport {
+  Q_DECLARE_TR_FUNCTIONS(ChartExport)
 
  public:
   // Draws `chart` at `size` (device-independent pixels; a PNG has
   // `pixelRatio` pixels for each) into `path`; an empty error when saved.
-  static QString Save(TCostChart& chart, const QString& path, QSize size, qreal pixelRatio = 1);
+  static QString Save(CostChart& chart, const QString& path, QSize size, qreal pixelRatio = 1);
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_FILES_CHART_EXPORT_H

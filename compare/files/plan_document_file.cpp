@@ -9,7 +9,9 @@
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 
-TOpenedDocument TPlanDocumentFile::Open(const QString& path) {
+namespace compare {
+
+OpenedDocument PlanDocumentFile::Open(const QString& path) {
   const plans::ReadResult read = plans::ReadPlanFile(QFile::encodeName(path).toStdString());
   if (read.ok()) return {compare::DocumentFromPlanFile(read.file), {}};
   const std::string name = path.toStdString();
@@ -18,15 +20,15 @@ TOpenedDocument TPlanDocumentFile::Open(const QString& path) {
   return {std::nullopt, lines.join(QLatin1Char('\n'))};
 }
 
-QString TPlanDocumentFile::Save(const compare::TDocumentCheck& check, const QString& path) {
+QString PlanDocumentFile::Save(const compare::DocumentCheck& check, const QString& path) {
   return WriteAtomically(path, QByteArray::fromStdString(plans::WritePlanText(check.file)));
 }
 
-QByteArray TPlanDocumentFile::ComparisonCsv(const compare::TDocumentCheck& check) {
+QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check) {
   return QByteArray::fromStdString(plans::ComparisonCsv(check.file, plans::ComparePlans(check.file)));
 }
 
-QString TPlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {
+QString PlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return tr("%1 cannot be written: %2").arg(path, file.errorString());
   if (file.write(bytes) != bytes.size() || !file.commit()) {
@@ -36,3 +38,5 @@ QString TPlanDocumentFile::WriteAtomically(const QString& path, const QByteArray
   }
   return {};
 }
+
+}  // namespace compare

@@ -13,25 +13,29 @@
 #include "compare/document/comparison_document.h"
 #include "compare/document/document_check.h"
 
-struct TOpenedDocument {
-  std::optional<compare::TComparisonDocument> document;
+namespace compare {
+
+struct OpenedDocument {
+  std::optional<compare::ComparisonDocument> document;
   QString error;  // the reader's "FILE:LINE:COLUMN: message" lines when none
 };
 
-class TPlanDocumentFile {
-  Q_DECLARE_TR_FUNCTIONS(TPlanDocumentFile)
+class PlanDocumentFile {
+  Q_DECLARE_TR_FUNCTIONS(PlanDocumentFile)
 
  public:
-  static TOpenedDocument Open(const QString& path);
+  static OpenedDocument Open(const QString& path);
 
   // The canonical plan file of a complete check; an empty error when saved.
-  static QString Save(const compare::TDocumentCheck& check, const QString& path);
+  static QString Save(const compare::DocumentCheck& check, const QString& path);
 
   // The comparison as zolvex-calc compare --format csv writes it.
-  static QByteArray ComparisonCsv(const compare::TDocumentCheck& check);
+  static QByteArray ComparisonCsv(const compare::DocumentCheck& check);
 
   // Writes `bytes` to `path` atomically; the reason when it fails.
   static QString WriteAtomically(const QString& path, const QByteArray& bytes);
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_FILES_PLAN_DOCUMENT_FILE_H

@@ -14,8 +14,10 @@
 #include "compare/model/problem_texts.h"
 #include "compare/undo/edit_commands.h"
 
-using compare::TCellProblem;
-using compare::TPlanRow;
+namespace compare {
+
+using compare::CellProblem;
+using compare::PlanRow;
 
 namespace {
 
@@ -36,22 +38,22 @@ bool IsTextColumn(int column) { return column < compare::kInputColumns && column
 
 }  // namespace
 
-TComparisonModel::TComparisonModel(QObject* parent)
+ComparisonModel::ComparisonModel(QObject* parent)
     : QAbstractTableModel(parent), undoStack_(new QUndoStack(this)) {
   refresh();
 }
 
-int TComparisonModel::rowCount(const QModelIndex& parent) const {
+int ComparisonModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(document_.plans.size());
 }
 
-int TComparisonModel::columnCount(const QModelIndex& parent) const {
+int ComparisonModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : compare::kPlanColumns;
 }
 
-QString TComparisonModel::cellText(int row, int column) const {
-  const TPlanRow& plan = document_.plans[static_cast<std::size_t>(row)];
-  const compare::TRowResult& result = results_[static_cast<std::size_t>(row)];
+QString ComparisonModel::cellText(int row, int column) const {
+  const PlanRow& plan = document_.plans[static_cast<std::size_t>(row)];
+  const compare::RowResult& result = results_[static_cast<std::size_t>(row)];
   if (IsTextColumn(column)) return Text(CellOf(plan, column));
   if (column == compare::kPerSecondColumn) return {};
   if (!result.ranked()) return check_.usageReady() && column == compare::kRankColumn ? tr("—") : QString();
@@ -67,20 +69,20 @@ QString TComparisonModel::cellText(int row, int column) const {
   }
 }
 
-QString TComparisonModel::cellProblem(int row, int column) const {
+QString ComparisonModel::cellProblem(int row, int column) const {
   if (column >= compare::kInputColumns) return resultProblem(row);
-  const TCellProblem problem = check_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  return TProblemTexts::CellProblem(problem, cellText(row, column));
+  const CellProblem problem = check_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return ProblemTexts::CellProblem(problem, cellText(row, column));
 }
 
-QString TComparisonModel::resultProblem(int row) const {
-  const compare::TRowResult& result = results_[static_cast<std::size_t>(row)];
+QString ComparisonModel::resultProblem(int row) const {
+  const compare::RowResult& result = results_[static_cast<std::size_t>(row)];
   if (!check_.usageReady() || result.ranked()) return {};
   if (!result.error.empty()) return tr("Not priced: %1.").arg(Text(result.error));
   return tr("Not priced: a figure of this plan is not a number.");
 }
 
-QVariant TComparisonModel::data(const QModelIndex& index, int role) const {
+QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row();
   const int column = index.column();
@@ -127,7 +129,7 @@ QVariant TComparisonModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant TComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical) return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const kTitles[compare::kPlanColumns] = {
       QT_TR_NOOP("Name"),          QT_TR_NOOP("Fee, $"),      QT_TR_NOOP("Per second"),
@@ -163,7 +165,7 @@ QVariant TComparisonModel::headerData(int section, Qt::Orientation orientation, 
   }
 }
 
-Qt::ItemFlags TComparisonModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ComparisonModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   if (!index.isValid()) return flags;
   if (index.column() == compare::kPerSecondColumn) return flags | Qt::ItemIsUserCheckable;
@@ -171,79 +173,79 @@ Qt::ItemFlags TComparisonModel::flags(const QModelIndex& index) const {
   return flags;
 }
 
-bool TComparisonModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ComparisonModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid()) return false;
-  const TPlanRow& plan = document_.plans[static_cast<std::size_t>(index.row())];
+  const PlanRow& plan = document_.plans[static_cast<std::size_t>(index.row())];
   if (index.column() == compare::kPerSecondColumn && role == Qt::CheckStateRole) {
     const bool perSecond = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
     if (perSecond == plan.perSecond) return false;
-    undoStack_->push(new TSetPerSecondCommand(this, index.row(), perSecond));
+    undoStack_->push(new SetPerSecondCommand(this, index.row(), perSecond));
     return true;
   }
   if (!IsTextColumn(index.column()) || role != Qt::EditRole) return false;
   std::string text = value.toString().toStdString();
   const std::string& before = CellOf(plan, index.column());
   if (text == before) return false;
-  undoStack_->push(new TEditCellCommand(this, index.row(), index.column(), before, std::move(text)));
+  undoStack_->push(new EditCellCommand(this, index.row(), index.column(), before, std::move(text)));
   return true;
 }
 
-void TComparisonModel::resetDocument(compare::TComparisonDocument document) {
+void ComparisonModel::resetDocument(compare::ComparisonDocument document) {
   beginResetModel();
   document_ = std::move(document);
   recheck();
   endResetModel();
   undoStack_->clear();
   undoStack_->setClean();
-  for (std::size_t i = 0; i < compare::kUsageFields; ++i) emit usageTextChanged(static_cast<compare::TUsageField>(i));
+  for (std::size_t i = 0; i < compare::kUsageFields; ++i) emit usageTextChanged(static_cast<compare::UsageField>(i));
   emit comparisonChanged();
 }
 
-void TComparisonModel::setUsageText(compare::TUsageField field, const QString& text) {
+void ComparisonModel::setUsageText(compare::UsageField field, const QString& text) {
   std::string after = text.toStdString();
   const std::string& before = document_.Usage(field);
   if (after == before) return;
-  undoStack_->push(new TEditUsageCommand(this, field, before, std::move(after)));
+  undoStack_->push(new EditUsageCommand(this, field, before, std::move(after)));
 }
 
-void TComparisonModel::addPlan(int row) {
+void ComparisonModel::addPlan(int row) {
   row = std::clamp(row, 0, rowCount());
   const QString base = tr("Plan %1").arg(rowCount() + 1);
-  undoStack_->push(new TInsertPlansCommand(this, row, {compare::DefaultPlan(unusedName(base))}, tr("Add plan")));
+  undoStack_->push(new InsertPlansCommand(this, row, {compare::DefaultPlan(unusedName(base))}, tr("Add plan")));
 }
 
-void TComparisonModel::duplicatePlan(int row) {
+void ComparisonModel::duplicatePlan(int row) {
   if (row < 0 || row >= rowCount()) return;
-  TPlanRow copy = document_.plans[static_cast<std::size_t>(row)];
+  PlanRow copy = document_.plans[static_cast<std::size_t>(row)];
   copy.name = unusedName(Text(copy.name));
-  undoStack_->push(new TInsertPlansCommand(this, row + 1, {std::move(copy)}, tr("Duplicate plan")));
+  undoStack_->push(new InsertPlansCommand(this, row + 1, {std::move(copy)}, tr("Duplicate plan")));
 }
 
-void TComparisonModel::removePlans(QList<int> rows) {
+void ComparisonModel::removePlans(QList<int> rows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  std::vector<std::pair<int, TPlanRow>> removed;
+  std::vector<std::pair<int, PlanRow>> removed;
   for (int row : rows) {
     if (row >= 0 && row < rowCount()) removed.emplace_back(row, document_.plans[static_cast<std::size_t>(row)]);
   }
-  if (!removed.empty()) undoStack_->push(new TRemovePlansCommand(this, std::move(removed)));
+  if (!removed.empty()) undoStack_->push(new RemovePlansCommand(this, std::move(removed)));
 }
 
-void TComparisonModel::movePlan(int row, int to) {
+void ComparisonModel::movePlan(int row, int to) {
   if (row < 0 || row >= rowCount() || to < 0 || to >= rowCount() || row == to) return;
-  undoStack_->push(new TMovePlanCommand(this, row, to));
+  undoStack_->push(new MovePlanCommand(this, row, to));
 }
 
-bool TComparisonModel::pasteCells(int row, int column, const QString& block) {
+bool ComparisonModel::pasteCells(int row, int column, const QString& block) {
   const QList<QStringList> cells = SplitPasteBlock(block);
   if (cells.isEmpty() || column < 0 || column >= compare::kInputColumns) return false;
   row = std::clamp(row, 0, rowCount());
   const int existing = std::min(rowCount() - row, static_cast<int>(cells.size()));
-  std::vector<TPlanRow> before(document_.plans.begin() + row, document_.plans.begin() + row + existing);
-  std::vector<TPlanRow> after = before;
+  std::vector<PlanRow> before(document_.plans.begin() + row, document_.plans.begin() + row + existing);
+  std::vector<PlanRow> after = before;
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
     if (i >= existing) after.push_back(compare::DefaultPlan(unusedName(tr("Plan %1").arg(row + i + 1))));
-    TPlanRow& plan = after[static_cast<std::size_t>(i)];
+    PlanRow& plan = after[static_cast<std::size_t>(i)];
     const QStringList& line = cells[i];
     for (int j = 0; j < line.size() && column + j < compare::kInputColumns; ++j) {
       const int target = column + j;
@@ -255,31 +257,31 @@ bool TComparisonModel::pasteCells(int row, int column, const QString& block) {
     }
   }
   if (after == before) return false;
-  undoStack_->push(new TPasteCommand(this, row, std::move(before), std::move(after)));
+  undoStack_->push(new PasteCommand(this, row, std::move(before), std::move(after)));
   return true;
 }
 
-void TComparisonModel::applyCellText(int row, int column, const std::string& text) {
+void ComparisonModel::applyCellText(int row, int column, const std::string& text) {
   CellOf(document_.plans[static_cast<std::size_t>(row)], column) = text;
   const QModelIndex cell = index(row, column);
   emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
   refresh();
 }
 
-void TComparisonModel::applyPerSecond(int row, bool perSecond) {
+void ComparisonModel::applyPerSecond(int row, bool perSecond) {
   document_.plans[static_cast<std::size_t>(row)].perSecond = perSecond;
   const QModelIndex cell = index(row, compare::kPerSecondColumn);
   emit dataChanged(cell, cell, {Qt::CheckStateRole});
   refresh();
 }
 
-void TComparisonModel::applyUsageText(compare::TUsageField field, const std::string& text) {
+void ComparisonModel::applyUsageText(compare::UsageField field, const std::string& text) {
   document_.Usage(field) = text;
   emit usageTextChanged(field);
   refresh();
 }
 
-void TComparisonModel::insertPlanRows(int row, const std::vector<TPlanRow>& plans) {
+void ComparisonModel::insertPlanRows(int row, const std::vector<PlanRow>& plans) {
   beginInsertRows({}, row, row + static_cast<int>(plans.size()) - 1);
   document_.plans.insert(document_.plans.begin() + row, plans.begin(), plans.end());
   recheck();
@@ -287,7 +289,7 @@ void TComparisonModel::insertPlanRows(int row, const std::vector<TPlanRow>& plan
   announceAllRows();
 }
 
-void TComparisonModel::removePlanRows(int row, int count) {
+void ComparisonModel::removePlanRows(int row, int count) {
   beginRemoveRows({}, row, row + count - 1);
   document_.plans.erase(document_.plans.begin() + row, document_.plans.begin() + row + count);
   recheck();
@@ -295,10 +297,10 @@ void TComparisonModel::removePlanRows(int row, int count) {
   announceAllRows();
 }
 
-void TComparisonModel::movePlanRow(int from, int to) {
+void ComparisonModel::movePlanRow(int from, int to) {
   // Qt counts the destination before the move: one past `to` when moving down.
   beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-  TPlanRow plan = std::move(document_.plans[static_cast<std::size_t>(from)]);
+  PlanRow plan = std::move(document_.plans[static_cast<std::size_t>(from)]);
   document_.plans.erase(document_.plans.begin() + from);
   document_.plans.insert(document_.plans.begin() + to, std::move(plan));
   recheck();
@@ -306,36 +308,36 @@ void TComparisonModel::movePlanRow(int from, int to) {
   announceAllRows();
 }
 
-void TComparisonModel::replacePlanRows(int row, const std::vector<TPlanRow>& plans) {
+void ComparisonModel::replacePlanRows(int row, const std::vector<PlanRow>& plans) {
   if (plans.empty()) return;
   std::copy(plans.begin(), plans.end(), document_.plans.begin() + row);
   emit dataChanged(index(row, 0), index(row + static_cast<int>(plans.size()) - 1, compare::kPlanColumns - 1));
   refresh();
 }
 
-std::string TComparisonModel::unusedName(const QString& base) const {
+std::string ComparisonModel::unusedName(const QString& base) const {
   const auto taken = [this](const std::string& name) {
     return std::any_of(document_.plans.begin(), document_.plans.end(),
-                       [&name](const TPlanRow& plan) { return plan.name == name; });
+                       [&name](const PlanRow& plan) { return plan.name == name; });
   };
   std::string name = base.toStdString();
   for (int n = 2; taken(name); ++n) name = tr("%1 (%2)").arg(base).arg(n).toStdString();
   return name;
 }
 
-void TComparisonModel::recheck() {
+void ComparisonModel::recheck() {
   check_ = compare::CheckDocument(document_);
   results_ = compare::RankRows(check_);
 }
 
-void TComparisonModel::announceAllRows() {
+void ComparisonModel::announceAllRows() {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, compare::kPlanColumns - 1));
   emit comparisonChanged();
 }
 
-void TComparisonModel::refresh() {
-  compare::TDocumentCheck check = compare::CheckDocument(document_);
-  std::vector<compare::TRowResult> results = compare::RankRows(check);
+void ComparisonModel::refresh() {
+  compare::DocumentCheck check = compare::CheckDocument(document_);
+  std::vector<compare::RowResult> results = compare::RankRows(check);
   const bool readinessChanged = check.usageReady() != check_.usageReady();
   std::swap(check_, check);
   std::swap(results_, results);
@@ -349,3 +351,5 @@ void TComparisonModel::refresh() {
   }
   emit comparisonChanged();
 }
+
+}  // namespace compare

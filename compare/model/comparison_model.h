@@ -21,11 +21,13 @@ QT_BEGIN_NAMESPACE
 class QUndoStack;
 QT_END_NAMESPACE
 
-class TComparisonModel : public QAbstractTableModel {
+namespace compare {
+
+class ComparisonModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit TComparisonModel(QObject* parent = nullptr);
+  explicit ComparisonModel(QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,16 +37,16 @@ class TComparisonModel : public QAbstractTableModel {
   // An edit of a plan's text or of its per-second box, as one undo step.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-  const compare::TComparisonDocument& document() const { return document_; }
-  const compare::TDocumentCheck& check() const { return check_; }
-  const std::vector<compare::TRowResult>& results() const { return results_; }
+  const compare::ComparisonDocument& document() const { return document_; }
+  const compare::DocumentCheck& check() const { return check_; }
+  const std::vector<compare::RowResult>& results() const { return results_; }
   QUndoStack* undoStack() const { return undoStack_; }
 
   // A new document; the undo history starts anew, with nothing unsaved.
-  void resetDocument(compare::TComparisonDocument document);
+  void resetDocument(compare::ComparisonDocument document);
 
   // Edits, each one undo step.
-  void setUsageText(compare::TUsageField field, const QString& text);
+  void setUsageText(compare::UsageField field, const QString& text);
   void addPlan(int row);
   void duplicatePlan(int row);
   void removePlans(QList<int> rows);
@@ -56,17 +58,17 @@ class TComparisonModel : public QAbstractTableModel {
   // What the undo steps do and undo.
   void applyCellText(int row, int column, const std::string& text);
   void applyPerSecond(int row, bool perSecond);
-  void applyUsageText(compare::TUsageField field, const std::string& text);
-  void insertPlanRows(int row, const std::vector<compare::TPlanRow>& plans);
+  void applyUsageText(compare::UsageField field, const std::string& text);
+  void insertPlanRows(int row, const std::vector<compare::PlanRow>& plans);
   void removePlanRows(int row, int count);
   void movePlanRow(int from, int to);
-  void replacePlanRows(int row, const std::vector<compare::TPlanRow>& plans);
+  void replacePlanRows(int row, const std::vector<compare::PlanRow>& plans);
 
   // "Plan 3", or "Plan 3 (2)" when that is taken: `base` with a number.
   std::string unusedName(const QString& base) const;
 
  signals:
-  void usageTextChanged(compare::TUsageField field);
+  void usageTextChanged(compare::UsageField field);
   void comparisonChanged();
 
  private:
@@ -81,10 +83,12 @@ class TComparisonModel : public QAbstractTableModel {
   QString cellProblem(int row, int column) const;
   QString resultProblem(int row) const;
 
-  compare::TComparisonDocument document_;
-  compare::TDocumentCheck check_;
-  std::vector<compare::TRowResult> results_;
+  compare::ComparisonDocument document_;
+  compare::DocumentCheck check_;
+  std::vector<compare::RowResult> results_;
   QUndoStack* undoStack_;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_MODEL_COMPARISON_MODEL_H

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace compare {
+
 QList<QStringList> SplitPasteBlock(const QString& block) {
   QString text = block;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -20,12 +22,14 @@ std::optional<bool> PastedPerSecond(const QString& cell) {
   const QString word = cell.trimmed();
   const auto is = [&word](const QString& option) { return word.compare(option, Qt::CaseInsensitive) == 0; };
   if (is(QStringLiteral("yes")) || is(QStringLiteral("true")) || is(QStringLiteral("1")) ||
-      is(QCoreApplication::translate("TPasteBlock", "yes"))) {
+      is(QCoreApplication::translate("PasteBlock", "yes"))) {
     return true;
   }
   if (word.isEmpty() || is(QStringLiteral("no")) || is(QStringLiteral("false")) || is(QStringLiteral("0")) ||
-      is(QCoreApplication::translate("TPasteBlock", "no"))) {
+      is(QCoreApplication::translate("PasteBlock", "no"))) {
     return false;
   }
   return std::nullopt;
 }
+
+}  // namespace compare

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace compare {
+
 // The cells line by line, each without the blanks around it; "\r\n" and
 // "\n" both end a line, and the last line's end is not a line of its own.
 QList<QStringList> SplitPasteBlock(const QString& block);
@@ -16,5 +18,7 @@ QList<QStringList> SplitPasteBlock(const QString& block);
 // per second; no, false, 0, an empty cell or the user's own word for no is
 // per minute; anything else leaves the plan as it was.
 std::optional<bool> PastedPerSecond(const QString& cell);
+
+}  // namespace compare
 
 #endif  // COMPARE_MODEL_PASTE_BLOCK_H

@@ -2,19 +2,23 @@
 
 #include "calc/money.h"
 
-QString TProblemTexts::CellProblem(compare::TCellProblem problem, const QString& text) {
+namespace compare {
+
+QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& text) {
   switch (problem) {
-    case compare::TCellProblem::None:
+    case compare::CellProblem::None:
       return {};
-    case compare::TCellProblem::NotANumber:
+    case compare::CellProblem::NotANumber:
       return tr("“%1” is not a number: write digits, with “%2” before any decimals.")
           .arg(text, QChar::fromLatin1(calc::DecimalSeparator()));
-    case compare::TCellProblem::OutOfRange:
+    case compare::CellProblem::OutOfRange:
       return tr("“%1” lies outside the range of amounts.").arg(text);
-    case compare::TCellProblem::EmptyName:
+    case compare::CellProblem::EmptyName:
       return tr("Every plan needs a name.");
-    case compare::TCellProblem::RepeatedName:
+    case compare::CellProblem::RepeatedName:
       return tr("A plan above has the same name “%1”.").arg(text);
   }
   return {};
 }
+
+}  // namespace compare

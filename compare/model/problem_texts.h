@@ -8,12 +8,16 @@
 
 #include "compare/document/document_check.h"
 
-class TProblemTexts {
-  Q_DECLARE_TR_FUNCTIONS(TProblemTexts)
+namespace compare {
+
+class ProblemTexts {
+  Q_DECLARE_TR_FUNCTIONS(ProblemTexts)
 
  public:
-  // Empty for TCellProblem::None.
-  static QString CellProblem(compare::TCellProblem problem, const QString& text);
+  // Empty for CellProblem::None.
+  static QString CellProblem(compare::CellProblem problem, const QString& text);
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_MODEL_PROBLEM_TEXTS_H

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   calc::SetDecimalSeparator(',');
-  InstallCompareTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
-  TCompareWindow window;
+  compare::InstallCompareTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
+  compare::CompareWindow window;
   if (!window.openFile(QString::fromLocal8Bit(argv[1]))) return 1;
   window.show();
   QApplication::processEvents();

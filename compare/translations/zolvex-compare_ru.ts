@@ -2,14 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>TChartExport</name>
+    <name>ChartExport</name>
     <message>
         <source>%1: a chart is saved as .png or .svg</source>
         <translation>%1: график сохраняется в файл .png или .svg</translation>
     </message>
 </context>
 <context>
-    <name>TCompareWindow</name>
+    <name>EditCellCommand</name>
+    <message>
+        <source>Edit plan</source>
+        <translation>Правка тарифа</translation>
+    </message>
+</context>
+<context>
+    <name>EditUsageCommand</name>
+    <message>
+        <source>Edit usage</source>
+        <translation>Правка расхода</translation>
+    </message>
+</context>
+<context>
+    <name>MovePlanCommand</name>
+    <message>
+        <source>Move plan</source>
+        <translation>Перемещение тарифа</translation>
+    </message>
+</context>
+<context>
+    <name>PasteBlock</name>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>PasteCommand</name>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocumentFile</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemTexts</name>
+    <message>
+        <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
+        <translation>«%1» — не число: пишите цифры, перед дробной частью «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” lies outside the range of amounts.</source>
+        <translation>«%1» выходит за пределы допустимых сумм.</translation>
+    </message>
+    <message>
+        <source>Every plan needs a name.</source>
+        <translation>У каждого тарифа должно быть название.</translation>
+    </message>
+    <message>
+        <source>A plan above has the same name “%1”.</source>
+        <translation>Тариф выше уже называется «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>RemovePlansCommand</name>
+    <message>
+        <source>Remove plan</source>
+        <translation>Удаление тарифа</translation>
+    </message>
+    <message>
+        <source>Remove plans</source>
+        <translation>Удаление тарифов</translation>
+    </message>
+</context>
+<context>
+    <name>SetPerSecondCommand</name>
+    <message>
+        <source>Bill per second</source>
+        <translation>Посекундная тарификация</translation>
+    </message>
+    <message>
+        <source>Bill per minute</source>
+        <translation>Поминутная тарификация</translation>
+    </message>
+</context>
+<context>
+    <name>compare::CompareWindow</name>
     <message>
         <source>Plan 1</source>
         <translation>Тариф 1</translation>
@@ -172,7 +259,7 @@
     </message>
 </context>
 <context>
-    <name>TComparisonModel</name>
+    <name>compare::ComparisonModel</name>
     <message>
         <source>—</source>
         <translation>—</translation>
@@ -311,7 +398,7 @@
     </message>
 </context>
 <context>
-    <name>TCostChart</name>
+    <name>compare::CostChart</name>
     <message>
         <source>Monthly cost by minutes</source>
         <translation>Стоимость в месяц по минутам</translation>
@@ -346,94 +433,7 @@
     </message>
 </context>
 <context>
-    <name>TEditCellCommand</name>
-    <message>
-        <source>Edit plan</source>
-        <translation>Правка тарифа</translation>
-    </message>
-</context>
-<context>
-    <name>TEditUsageCommand</name>
-    <message>
-        <source>Edit usage</source>
-        <translation>Правка расхода</translation>
-    </message>
-</context>
-<context>
-    <name>TMovePlanCommand</name>
-    <message>
-        <source>Move plan</source>
-        <translation>Перемещение тарифа</translation>
-    </message>
-</context>
-<context>
-    <name>TPasteBlock</name>
-    <message>
-        <source>yes</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>нет</translation>
-    </message>
-</context>
-<context>
-    <name>TPasteCommand</name>
-    <message>
-        <source>Paste</source>
-        <translation>Вставка</translation>
-    </message>
-</context>
-<context>
-    <name>TPlanDocumentFile</name>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>Не удаётся записать %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TProblemTexts</name>
-    <message>
-        <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
-        <translation>«%1» — не число: пишите цифры, перед дробной частью «%2».</translation>
-    </message>
-    <message>
-        <source>“%1” lies outside the range of amounts.</source>
-        <translation>«%1» выходит за пределы допустимых сумм.</translation>
-    </message>
-    <message>
-        <source>Every plan needs a name.</source>
-        <translation>У каждого тарифа должно быть название.</translation>
-    </message>
-    <message>
-        <source>A plan above has the same name “%1”.</source>
-        <translation>Тариф выше уже называется «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>TRemovePlansCommand</name>
-    <message>
-        <source>Remove plan</source>
-        <translation>Удаление тарифа</translation>
-    </message>
-    <message>
-        <source>Remove plans</source>
-        <translation>Удаление тарифов</translation>
-    </message>
-</context>
-<context>
-    <name>TSetPerSecondCommand</name>
-    <message>
-        <source>Bill per second</source>
-        <translation>Посекундная тарификация</translation>
-    </message>
-    <message>
-        <source>Bill per minute</source>
-        <translation>Поминутная тарификация</translation>
-    </message>
-</context>
-<context>
-    <name>TUsagePanel</name>
+    <name>compare::UsagePanel</name>
     <message>
         <source>&amp;Minutes per month:</source>
         <translation>&amp;Минут в месяц:</translation>

@@ -13,119 +13,123 @@
 
 #include "compare/document/comparison_document.h"
 
-class TComparisonModel;
+namespace compare {
+
+class ComparisonModel;
 
 // Command ids for merging.
-enum TEditCommandId { kEditCellId = 1, kEditUsageId };
+enum EditCommandId { kEditCellId = 1, kEditUsageId };
 
-class TEditCellCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TEditCellCommand)
+class EditCellCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(EditCellCommand)
 
  public:
-  TEditCellCommand(TComparisonModel* model, int row, int column, std::string before, std::string after);
+  EditCellCommand(ComparisonModel* model, int row, int column, std::string before, std::string after);
   void redo() override;
   void undo() override;
   int id() const override { return kEditCellId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  TComparisonModel* model_;
+  ComparisonModel* model_;
   int row_;
   int column_;
   std::string before_;
   std::string after_;
 };
 
-class TSetPerSecondCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TSetPerSecondCommand)
+class SetPerSecondCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(SetPerSecondCommand)
 
  public:
-  TSetPerSecondCommand(TComparisonModel* model, int row, bool perSecond);
+  SetPerSecondCommand(ComparisonModel* model, int row, bool perSecond);
   void redo() override;
   void undo() override;
 
  private:
-  TComparisonModel* model_;
+  ComparisonModel* model_;
   int row_;
   bool perSecond_;
 };
 
-class TEditUsageCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TEditUsageCommand)
+class EditUsageCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(EditUsageCommand)
 
  public:
-  TEditUsageCommand(TComparisonModel* model, compare::TUsageField field, std::string before, std::string after);
+  EditUsageCommand(ComparisonModel* model, compare::UsageField field, std::string before, std::string after);
   void redo() override;
   void undo() override;
   int id() const override { return kEditUsageId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  TComparisonModel* model_;
-  compare::TUsageField field_;
+  ComparisonModel* model_;
+  compare::UsageField field_;
   std::string before_;
   std::string after_;
 };
 
 // Adding a plan and duplicating one.
-class TInsertPlansCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TInsertPlansCommand)
+class InsertPlansCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(InsertPlansCommand)
 
  public:
-  TInsertPlansCommand(TComparisonModel* model, int row, std::vector<compare::TPlanRow> plans, const QString& text);
+  InsertPlansCommand(ComparisonModel* model, int row, std::vector<compare::PlanRow> plans, const QString& text);
   void redo() override;
   void undo() override;
 
  private:
-  TComparisonModel* model_;
+  ComparisonModel* model_;
   int row_;
-  std::vector<compare::TPlanRow> plans_;
+  std::vector<compare::PlanRow> plans_;
 };
 
-class TRemovePlansCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TRemovePlansCommand)
+class RemovePlansCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(RemovePlansCommand)
 
  public:
   // `removed`: each plan with its row, rows ascending.
-  TRemovePlansCommand(TComparisonModel* model, std::vector<std::pair<int, compare::TPlanRow>> removed);
+  RemovePlansCommand(ComparisonModel* model, std::vector<std::pair<int, compare::PlanRow>> removed);
   void redo() override;
   void undo() override;
 
  private:
-  TComparisonModel* model_;
-  std::vector<std::pair<int, compare::TPlanRow>> removed_;
+  ComparisonModel* model_;
+  std::vector<std::pair<int, compare::PlanRow>> removed_;
 };
 
-class TMovePlanCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TMovePlanCommand)
+class MovePlanCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(MovePlanCommand)
 
  public:
-  TMovePlanCommand(TComparisonModel* model, int from, int to);
+  MovePlanCommand(ComparisonModel* model, int from, int to);
   void redo() override;
   void undo() override;
 
  private:
-  TComparisonModel* model_;
+  ComparisonModel* model_;
   int from_;
   int to_;
 };
 
 // A pasted block: the rows it covers as they were and as they become, the
 // rows past the old last one added.
-class TPasteCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(TPasteCommand)
+class PasteCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(PasteCommand)
 
  public:
-  TPasteCommand(TComparisonModel* model, int row, std::vector<compare::TPlanRow> before,
-                std::vector<compare::TPlanRow> after);
+  PasteCommand(ComparisonModel* model, int row, std::vector<compare::PlanRow> before,
+                std::vector<compare::PlanRow> after);
   void redo() override;
   void undo() override;
 
  private:
-  TComparisonModel* model_;
+  ComparisonModel* model_;
   int row_;
-  std::vector<compare::TPlanRow> before_;
-  std::vector<compare::TPlanRow> after_;
+  std::vector<compare::PlanRow> before_;
+  std::vector<compare::PlanRow> after_;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_UNDO_EDIT_COMMANDS_H

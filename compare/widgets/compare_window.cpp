@@ -26,6 +26,8 @@
 #include "compare/widgets/plan_delegate.h"
 #include "compare/widgets/usage_panel.h"
 
+namespace compare {
+
 namespace {
 
 constexpr int kLeastChartMinutes = 10;
@@ -33,20 +35,20 @@ constexpr int kMostChartMinutes = 10000;
 
 }  // namespace
 
-TCompareWindow::TCompareWindow(QWidget* parent)
+CompareWindow::CompareWindow(QWidget* parent)
     : QMainWindow(parent),
-      model_(new TComparisonModel(this)),
+      model_(new ComparisonModel(this)),
       usagePanel_(nullptr),
       table_(new QTableView(this)),
       chartMinutes_(new QSpinBox(this)),
-      chart_(new TCostChart(this)) {
+      chart_(new CostChart(this)) {
   model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
-  usagePanel_ = new TUsagePanel(model_, this);
+  usagePanel_ = new UsagePanel(model_, this);
 
   table_->setObjectName(QStringLiteral("plansTable"));
   table_->setAccessibleName(tr("Plans"));
   table_->setModel(model_);
-  table_->setItemDelegate(new TPlanDelegate(table_));
+  table_->setItemDelegate(new PlanDelegate(table_));
   // A key typed on a cell starts editing it; moving between cells does not,
   // so that the arrow keys move between them.
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -90,9 +92,9 @@ TCompareWindow::TCompareWindow(QWidget* parent)
   setTabOrder(chartMinutes_, chart_);
 
   createActions();
-  connect(model_, &TComparisonModel::comparisonChanged, this, &TCompareWindow::updateChart);
-  connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &TCompareWindow::updateTitle);
-  connect(chartMinutes_, &QSpinBox::valueChanged, this, &TCompareWindow::updateChart);
+  connect(model_, &ComparisonModel::comparisonChanged, this, &CompareWindow::updateChart);
+  connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
+  connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
   updateChart();
   updateTitle();
   resize(1120, 780);
@@ -100,9 +102,9 @@ TCompareWindow::TCompareWindow(QWidget* parent)
 
 // The undo stack, a child of the model, says it is clean while it goes: too
 // late for this window.
-TCompareWindow::~TCompareWindow() { model_->undoStack()->disconnect(this); }
+CompareWindow::~CompareWindow() { model_->undoStack()->disconnect(this); }
 
-void TCompareWindow::createActions() {
+void CompareWindow::createActions() {
   const auto action = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {
     auto* act = new QAction(text, this);
     act->setShortcut(keys);
@@ -111,13 +113,13 @@ void TCompareWindow::createActions() {
     return act;
   };
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  action(file, tr("&New"), QKeySequence::New, &TCompareWindow::newFile);
-  action(file, tr("&Open…"), QKeySequence::Open, &TCompareWindow::open);
-  action(file, tr("&Save"), QKeySequence::Save, &TCompareWindow::save);
-  action(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TCompareWindow::saveAs);
+  action(file, tr("&New"), QKeySequence::New, &CompareWindow::newFile);
+  action(file, tr("&Open…"), QKeySequence::Open, &CompareWindow::open);
+  action(file, tr("&Save"), QKeySequence::Save, &CompareWindow::save);
+  action(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CompareWindow::saveAs);
   file->addSeparator();
-  action(file, tr("Export &CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TCompareWindow::exportCsv);
-  action(file, tr("Export C&hart…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TCompareWindow::exportChart);
+  action(file, tr("Export &CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E), &CompareWindow::exportCsv);
+  action(file, tr("Export C&hart…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &CompareWindow::exportChart);
   file->addSeparator();
   action(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
@@ -129,17 +131,17 @@ void TCompareWindow::createActions() {
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  action(edit, tr("&Paste"), QKeySequence::Paste, &TCompareWindow::paste);
+  action(edit, tr("&Paste"), QKeySequence::Paste, &CompareWindow::paste);
   edit->addSeparator();
-  action(edit, tr("&Add Plan"), QKeySequence(Qt::Key_Insert), &TCompareWindow::addPlan);
-  action(edit, tr("&Duplicate Plan"), QKeySequence(Qt::CTRL | Qt::Key_D), &TCompareWindow::duplicatePlan);
-  action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &TCompareWindow::removePlans);
-  action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &TCompareWindow::movePlanUp);
-  action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &TCompareWindow::movePlanDown);
+  action(edit, tr("&Add Plan"), QKeySequence(Qt::Key_Insert), &CompareWindow::addPlan);
+  action(edit, tr("&Duplicate Plan"), QKeySequence(Qt::CTRL | Qt::Key_D), &CompareWindow::duplicatePlan);
+  action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &CompareWindow::removePlans);
+  action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &CompareWindow::movePlanUp);
+  action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &CompareWindow::movePlanDown);
 }
 
-bool TCompareWindow::openFile(const QString& path) {
-  TOpenedDocument opened = TPlanDocumentFile::Open(path);
+bool CompareWindow::openFile(const QString& path) {
+  OpenedDocument opened = PlanDocumentFile::Open(path);
   if (!opened.document) {
     showError(opened.error);
     return false;
@@ -149,9 +151,9 @@ bool TCompareWindow::openFile(const QString& path) {
   return true;
 }
 
-bool TCompareWindow::saveFile(const QString& path) {
+bool CompareWindow::saveFile(const QString& path) {
   QString error = incompleteReason();
-  if (error.isEmpty()) error = TPlanDocumentFile::Save(model_->check(), path);
+  if (error.isEmpty()) error = PlanDocumentFile::Save(model_->check(), path);
   if (!error.isEmpty()) {
     showError(tr("The plans are not saved. %1").arg(error));
     return false;
@@ -161,7 +163,7 @@ bool TCompareWindow::saveFile(const QString& path) {
   return true;
 }
 
-void TCompareWindow::closeEvent(QCloseEvent* event) {
+void CompareWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
     event->accept();
   } else {
@@ -169,27 +171,27 @@ void TCompareWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TCompareWindow::newFile() {
+void CompareWindow::newFile() {
   if (!maybeSave()) return;
   model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
   setFilePath({});
 }
 
-void TCompareWindow::open() {
+void CompareWindow::open() {
   if (!maybeSave()) return;
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Plans"), QFileInfo(filePath_).path(),
                                                     tr("Plan files (*.toml);;All files (*)"));
   if (!path.isEmpty()) openFile(path);
 }
 
-bool TCompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }
+bool CompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }
 
-bool TCompareWindow::saveAs() {
+bool CompareWindow::saveAs() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Plans"), filePath_, tr("Plan files (*.toml)"));
   return !path.isEmpty() && saveFile(path);
 }
 
-void TCompareWindow::exportCsv() {
+void CompareWindow::exportCsv() {
   QString error = incompleteReason();
   if (!error.isEmpty()) {
     showError(tr("The comparison is not exported. %1").arg(error));
@@ -198,44 +200,44 @@ void TCompareWindow::exportCsv() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(),
                                                     tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  error = TPlanDocumentFile::WriteAtomically(path, TPlanDocumentFile::ComparisonCsv(model_->check()));
+  error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(model_->check()));
   if (!error.isEmpty()) showError(error);
 }
 
-void TCompareWindow::exportChart() {
+void CompareWindow::exportChart() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export Chart"), QFileInfo(filePath_).path(),
                                                     tr("PNG pictures (*.png);;SVG drawings (*.svg)"));
   if (path.isEmpty()) return;
-  const QString error = TChartExport::Save(*chart_, path, chart_->size(), chart_->devicePixelRatioF());
+  const QString error = ChartExport::Save(*chart_, path, chart_->size(), chart_->devicePixelRatioF());
   if (!error.isEmpty()) showError(error);
 }
 
-int TCompareWindow::currentRow() const {
+int CompareWindow::currentRow() const {
   const QModelIndex current = table_->currentIndex();
   return current.isValid() ? current.row() : -1;
 }
 
-void TCompareWindow::addPlan() {
+void CompareWindow::addPlan() {
   const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
   model_->addPlan(row);
   table_->setCurrentIndex(model_->index(row, compare::kNameColumn));
 }
 
-void TCompareWindow::duplicatePlan() {
+void CompareWindow::duplicatePlan() {
   const int row = currentRow();
   if (row < 0) return;
   model_->duplicatePlan(row);
   table_->setCurrentIndex(model_->index(row + 1, compare::kNameColumn));
 }
 
-void TCompareWindow::removePlans() {
+void CompareWindow::removePlans() {
   QList<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.append(index.row());
   if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
   model_->removePlans(rows);
 }
 
-void TCompareWindow::movePlan(int delta) {
+void CompareWindow::movePlan(int delta) {
   const int row = currentRow();
   const int to = row + delta;
   if (row < 0 || to < 0 || to >= model_->rowCount()) return;
@@ -244,17 +246,17 @@ void TCompareWindow::movePlan(int delta) {
   table_->setCurrentIndex(model_->index(to, column));
 }
 
-void TCompareWindow::movePlanUp() { movePlan(-1); }
-void TCompareWindow::movePlanDown() { movePlan(+1); }
+void CompareWindow::movePlanUp() { movePlan(-1); }
+void CompareWindow::movePlanDown() { movePlan(+1); }
 
-void TCompareWindow::paste() {
+void CompareWindow::paste() {
   const QModelIndex current = table_->currentIndex();
   model_->pasteCells(current.isValid() ? current.row() : model_->rowCount(),
                      current.isValid() ? current.column() : compare::kNameColumn,
                      QApplication::clipboard()->text());
 }
 
-bool TCompareWindow::maybeSave() {
+bool CompareWindow::maybeSave() {
   if (model_->undoStack()->isClean()) return true;
   const QMessageBox::StandardButton answer =
       QMessageBox::warning(this, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
@@ -263,40 +265,42 @@ bool TCompareWindow::maybeSave() {
   return answer == QMessageBox::Discard;
 }
 
-QString TCompareWindow::incompleteReason() const {
-  const compare::TDocumentCheck& check = model_->check();
-  const compare::TComparisonDocument& document = model_->document();
+QString CompareWindow::incompleteReason() const {
+  const compare::DocumentCheck& check = model_->check();
+  const compare::ComparisonDocument& document = model_->document();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
     const QString text = QString::fromStdString(document.usage[i]);
-    if (check.usage[i] == compare::TCellProblem::NotANumber) return tr("Usage: %1").arg(TProblemTexts::CellProblem(check.usage[i], text));
+    if (check.usage[i] == compare::CellProblem::NotANumber) return tr("Usage: %1").arg(ProblemTexts::CellProblem(check.usage[i], text));
   }
   if (!check.usageReady()) return tr("The shares do not add up to 100.");
   if (document.plans.empty()) return tr("There is no plan.");
   for (std::size_t row = 0; row < check.rows.size(); ++row) {
     for (int column = 0; column < compare::kInputColumns; ++column) {
-      const compare::TCellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
-      if (problem == compare::TCellProblem::None || problem == compare::TCellProblem::OutOfRange) continue;
+      const compare::CellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
+      if (problem == compare::CellProblem::None || problem == compare::CellProblem::OutOfRange) continue;
       const QString text = model_->index(static_cast<int>(row), column).data().toString();
-      return tr("Plan %1: %2").arg(row + 1).arg(TProblemTexts::CellProblem(problem, text));
+      return tr("Plan %1: %2").arg(row + 1).arg(ProblemTexts::CellProblem(problem, text));
     }
   }
   return {};
 }
 
-void TCompareWindow::showError(const QString& text) { QMessageBox::critical(this, tr("Zolvex: plan comparison"), text); }
+void CompareWindow::showError(const QString& text) { QMessageBox::critical(this, tr("Zolvex: plan comparison"), text); }
 
-void TCompareWindow::setFilePath(const QString& path) {
+void CompareWindow::setFilePath(const QString& path) {
   filePath_ = path;
   updateTitle();
 }
 
-void TCompareWindow::updateTitle() {
+void CompareWindow::updateTitle() {
   const QString name = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
   setWindowTitle(tr("%1[*] — Zolvex: plan comparison").arg(name));
   setWindowModified(!model_->undoStack()->isClean());
 }
 
-void TCompareWindow::updateChart() {
-  curves_.Update(model_->check(), chartMinutes_->value());
+void CompareWindow::updateChart() {
+  curves_.update(model_->check(), chartMinutes_->value());
   chart_->showCurves(model_->check(), curves_);
 }
+
+}  // namespace compare

@@ -15,16 +15,19 @@ class QAction;
 class QSpinBox;
 class QTableView;
 QT_END_NAMESPACE
-class TComparisonModel;
-class TCostChart;
-class TUsagePanel;
 
-class TCompareWindow : public QMainWindow {
+namespace compare {
+
+class ComparisonModel;
+class CostChart;
+class UsagePanel;
+
+class CompareWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TCompareWindow(QWidget* parent = nullptr);
-  ~TCompareWindow() override;
+  explicit CompareWindow(QWidget* parent = nullptr);
+  ~CompareWindow() override;
 
   // Opens a plan file; when it does not read, says why (the reader's
   // message) and keeps the window as it was. No question about unsaved
@@ -34,10 +37,10 @@ class TCompareWindow : public QMainWindow {
   // why and keeps everything as it was.
   bool saveFile(const QString& path);
 
-  TComparisonModel* model() const { return model_; }
-  TUsagePanel* usagePanel() const { return usagePanel_; }
+  ComparisonModel* model() const { return model_; }
+  UsagePanel* usagePanel() const { return usagePanel_; }
   QTableView* table() const { return table_; }
-  TCostChart* chart() const { return chart_; }
+  CostChart* chart() const { return chart_; }
   QSpinBox* chartMinutes() const { return chartMinutes_; }
   const QString& filePath() const { return filePath_; }
 
@@ -74,13 +77,15 @@ class TCompareWindow : public QMainWindow {
   void movePlan(int delta);
   int currentRow() const;
 
-  TComparisonModel* model_;
-  TUsagePanel* usagePanel_;
+  ComparisonModel* model_;
+  UsagePanel* usagePanel_;
   QTableView* table_;
   QSpinBox* chartMinutes_;
-  TCostChart* chart_;
-  compare::TCostCurves curves_;
+  CostChart* chart_;
+  compare::CostCurves curves_;
   QString filePath_;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_WIDGETS_COMPARE_WINDOW_H

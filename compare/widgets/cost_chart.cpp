@@ -10,6 +10,8 @@
 #include "calc/money.h"
 #include "plans/figure_text.h"
 
+namespace compare {
+
 namespace {
 
 // A plan's cost grows in proportion to the minutes but for the rounding of
@@ -30,7 +32,7 @@ QLocale NumberLocale() {
 
 }  // namespace
 
-QColor TCostChart::PlanColour(std::size_t index) {
+QColor CostChart::PlanColour(std::size_t index) {
   // Told apart by most kinds of colour blindness (Okabe and Ito).
   static const QColor kColours[] = {
       QColor(0, 114, 178), QColor(213, 94, 0),  QColor(0, 158, 115),  QColor(204, 121, 167),
@@ -39,7 +41,7 @@ QColor TCostChart::PlanColour(std::size_t index) {
   return kColours[index % std::size(kColours)];
 }
 
-TCostChart::TCostChart(QWidget* parent)
+CostChart::CostChart(QWidget* parent)
     : QChartView(parent), minutesAxis_(new QValueAxis(this)), costAxis_(new QValueAxis(this)) {
   setObjectName(QStringLiteral("costChart"));
   setRenderHint(QPainter::Antialiasing);
@@ -58,7 +60,7 @@ TCostChart::TCostChart(QWidget* parent)
   costAxis_->setRange(0, 1);
 }
 
-void TCostChart::showCurves(const compare::TDocumentCheck& check, const compare::TCostCurves& curves) {
+void CostChart::showCurves(const compare::DocumentCheck& check, const compare::CostCurves& curves) {
   const std::size_t count = curves.curves().size();
   while (static_cast<std::size_t>(series_.size()) > count) {
     QLineSeries* series = series_.takeLast();
@@ -115,13 +117,13 @@ void TCostChart::showCurves(const compare::TDocumentCheck& check, const compare:
   viewport()->update();
 }
 
-QList<int> TCostChart::crossingMinutes() const {
+QList<int> CostChart::crossingMinutes() const {
   QList<int> minutes;
   for (std::size_t i = 1; i < ranges_.size(); ++i) minutes.append(ranges_[i].from);
   return minutes;
 }
 
-void TCostChart::describe(const compare::TDocumentCheck& check) {
+void CostChart::describe(const compare::DocumentCheck& check) {
   QStringList parts;
   for (const plans::MinuteRange& range : ranges_) {
     const QString plan = range.plan ? QString::fromStdString(check.file.plans[*range.plan].name) : tr("no plan");
@@ -131,11 +133,11 @@ void TCostChart::describe(const compare::TDocumentCheck& check) {
                                            : tr("Cheapest by minutes: %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
-QPointF TCostChart::position(double minutes, double dollars) const {
+QPointF CostChart::position(double minutes, double dollars) const {
   return chart()->mapToScene(chart()->mapToPosition({minutes, dollars}, series_.front()));
 }
 
-void TCostChart::drawForeground(QPainter* painter, const QRectF& rect) {
+void CostChart::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
   if (series_.isEmpty() || upTo_ <= 0) return;
   const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
@@ -168,3 +170,5 @@ void TCostChart::drawForeground(QPainter* painter, const QRectF& rect) {
   }
   painter->restore();
 }
+
+}  // namespace compare

@@ -22,15 +22,17 @@ class QLineSeries;
 class QValueAxis;
 QT_END_NAMESPACE
 
-class TCostChart : public QChartView {
+namespace compare {
+
+class CostChart : public QChartView {
   Q_OBJECT
 
  public:
-  explicit TCostChart(QWidget* parent = nullptr);
+  explicit CostChart(QWidget* parent = nullptr);
 
   // The plans of check.file with their curves; nothing when the usage is not
   // ready.
-  void showCurves(const compare::TDocumentCheck& check, const compare::TCostCurves& curves);
+  void showCurves(const compare::DocumentCheck& check, const compare::CostCurves& curves);
 
   // What the band shows: each range's first and last minute and its plan's
   // index into the checked file (none: no plan can be priced there).
@@ -46,7 +48,7 @@ class TCostChart : public QChartView {
 
  private:
   QPointF position(double minutes, double dollars) const;
-  void describe(const compare::TDocumentCheck& check);
+  void describe(const compare::DocumentCheck& check);
 
   QValueAxis* minutesAxis_;
   QValueAxis* costAxis_;
@@ -58,5 +60,7 @@ class TCostChart : public QChartView {
   QString usageText_;  // the minutes as the field shows them
   int upTo_ = 0;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_WIDGETS_COST_CHART_H

@@ -4,15 +4,17 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+namespace compare {
+
 namespace {
 
 const QColor kProblemBase(255, 214, 214);
 
 }  // namespace
 
-TFigureEdit::TFigureEdit(QWidget* parent) : QLineEdit(parent) {}
+FigureEdit::FigureEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TFigureEdit::setProblem(const QString& problem) {
+void FigureEdit::setProblem(const QString& problem) {
   QPalette colours = palette();
   colours.setColor(QPalette::Base, problem.isEmpty() ? QPalette().color(QPalette::Base) : kProblemBase);
   colours.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(Qt::black));
@@ -21,14 +23,16 @@ void TFigureEdit::setProblem(const QString& problem) {
   setAccessibleDescription(problem);
 }
 
-void TFigureEdit::showText(const QString& text) {
+void FigureEdit::showText(const QString& text) {
   if (text != this->text()) setText(text);
 }
 
-bool TFigureEdit::event(QEvent* event) {
+bool FigureEdit::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return false;
   }
   return QLineEdit::event(event);
 }
+
+}  // namespace compare

@@ -7,11 +7,13 @@
 
 #include <QLineEdit>
 
-class TFigureEdit : public QLineEdit {
+namespace compare {
+
+class FigureEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit TFigureEdit(QWidget* parent = nullptr);
+  explicit FigureEdit(QWidget* parent = nullptr);
 
   // Shows `problem` (empty: none) as a mark, the tooltip and the accessible
   // description.
@@ -22,5 +24,7 @@ class TFigureEdit : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_WIDGETS_FIGURE_EDIT_H

@@ -7,7 +7,9 @@
 
 #include <QStyledItemDelegate>
 
-class TPlanDelegate : public QStyledItemDelegate {
+namespace compare {
+
+class PlanDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
@@ -17,5 +19,7 @@ class TPlanDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_WIDGETS_PLAN_DELEGATE_H

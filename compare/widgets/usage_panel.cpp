@@ -8,43 +8,45 @@
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/figure_edit.h"
 
-using compare::TUsageField;
+namespace compare {
+
+using compare::UsageField;
 
 namespace {
 
 // What a field is called on the screen and to a screen reader.
-struct TFieldTitle {
-  TUsageField field;
+struct FieldTitle {
+  UsageField field;
   const char* label;
   const char* accessibleName;
 };
 
 // The plain fields, top to bottom.
-constexpr TFieldTitle kPlainFields[] = {
-    {TUsageField::Minutes, QT_TRANSLATE_NOOP("TUsagePanel", "&Minutes per month:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Minutes per month")},
-    {TUsageField::ShortShare, QT_TRANSLATE_NOOP("TUsagePanel", "Calls under a minute, % of &time:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of talk time in calls under a minute, per cent")},
-    {TUsageField::ShortSeconds, QT_TRANSLATE_NOOP("TUsagePanel", "Their average &length, s:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Average length of a call under a minute, seconds")},
-    {TUsageField::Rate, QT_TRANSLATE_NOOP("TUsagePanel", "&Rate, roubles per $:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Exchange rate, roubles per conventional unit")},
+constexpr FieldTitle kPlainFields[] = {
+    {UsageField::Minutes, QT_TRANSLATE_NOOP("compare::UsagePanel", "&Minutes per month:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Minutes per month")},
+    {UsageField::ShortShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "Calls under a minute, % of &time:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of talk time in calls under a minute, per cent")},
+    {UsageField::ShortSeconds, QT_TRANSLATE_NOOP("compare::UsagePanel", "Their average &length, s:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Average length of a call under a minute, seconds")},
+    {UsageField::Rate, QT_TRANSLATE_NOOP("compare::UsagePanel", "&Rate, roubles per $:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Exchange rate, roubles per conventional unit")},
 };
 
 // The shares, in two rows of three as the plans table orders the prices.
-constexpr TFieldTitle kShareFields[] = {
-    {TUsageField::OutOwnShare, QT_TRANSLATE_NOOP("TUsagePanel", "To own:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls to mobiles of one's own company, per cent")},
-    {TUsageField::OutOtherShare, QT_TRANSLATE_NOOP("TUsagePanel", "To other:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls to other mobiles, per cent")},
-    {TUsageField::OutLandlineShare, QT_TRANSLATE_NOOP("TUsagePanel", "To landline:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls to landlines, per cent")},
-    {TUsageField::InOwnShare, QT_TRANSLATE_NOOP("TUsagePanel", "From own:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls from mobiles of one's own company, per cent")},
-    {TUsageField::InOtherShare, QT_TRANSLATE_NOOP("TUsagePanel", "From other:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls from other mobiles, per cent")},
-    {TUsageField::InLandlineShare, QT_TRANSLATE_NOOP("TUsagePanel", "From landline:"),
-     QT_TRANSLATE_NOOP("TUsagePanel", "Share of calls from landlines, per cent")},
+constexpr FieldTitle kShareFields[] = {
+    {UsageField::OutOwnShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To own:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to mobiles of one's own company, per cent")},
+    {UsageField::OutOtherShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To other:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to other mobiles, per cent")},
+    {UsageField::OutLandlineShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To landline:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to landlines, per cent")},
+    {UsageField::InOwnShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From own:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from mobiles of one's own company, per cent")},
+    {UsageField::InOtherShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From other:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from other mobiles, per cent")},
+    {UsageField::InLandlineShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From landline:"),
+     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from landlines, per cent")},
 };
 
 constexpr int kSharesPerRow = 3;
@@ -52,10 +54,10 @@ constexpr int kFieldWidthChars = 9;
 
 }  // namespace
 
-TUsagePanel::TUsagePanel(TComparisonModel* model, QWidget* parent)
+UsagePanel::UsagePanel(ComparisonModel* model, QWidget* parent)
     : QGroupBox(tr("Usage"), parent), model_(model), sharesTotal_(new QLabel(this)) {
-  const auto makeField = [this](const TFieldTitle& title, QGridLayout* grid, int row, int column) {
-    auto* edit = new TFigureEdit(this);
+  const auto makeField = [this](const FieldTitle& title, QGridLayout* grid, int row, int column) {
+    auto* edit = new FigureEdit(this);
     edit->setObjectName(QStringLiteral("usageField%1").arg(static_cast<int>(title.field)));
     edit->setAccessibleName(tr(title.accessibleName));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldWidthChars);
@@ -70,7 +72,7 @@ TUsagePanel::TUsagePanel(TComparisonModel* model, QWidget* parent)
 
   auto* plain = new QGridLayout;
   int row = 0;
-  for (const TFieldTitle& title : kPlainFields) makeField(title, plain, row++, 0);
+  for (const FieldTitle& title : kPlainFields) makeField(title, plain, row++, 0);
 
   auto* shares = new QGridLayout;
   shares->addWidget(new QLabel(tr("Share of talk time, %"), this), 0, 0, 1, 2 * kSharesPerRow);
@@ -94,25 +96,25 @@ TUsagePanel::TUsagePanel(TComparisonModel* model, QWidget* parent)
     if (previous) setTabOrder(previous, next);
     previous = next;
   };
-  for (const TFieldTitle& title : kPlainFields) chain(field(title.field));
-  for (const TFieldTitle& title : kShareFields) chain(field(title.field));
+  for (const FieldTitle& title : kPlainFields) chain(field(title.field));
+  for (const FieldTitle& title : kShareFields) chain(field(title.field));
 
-  connect(model_, &TComparisonModel::usageTextChanged, this, &TUsagePanel::showUsageText);
-  connect(model_, &TComparisonModel::comparisonChanged, this, &TUsagePanel::showCheck);
-  for (std::size_t i = 0; i < compare::kUsageFields; ++i) showUsageText(static_cast<TUsageField>(i));
+  connect(model_, &ComparisonModel::usageTextChanged, this, &UsagePanel::showUsageText);
+  connect(model_, &ComparisonModel::comparisonChanged, this, &UsagePanel::showCheck);
+  for (std::size_t i = 0; i < compare::kUsageFields; ++i) showUsageText(static_cast<UsageField>(i));
   showCheck();
 }
 
-QWidget* TUsagePanel::lastField() const { return field(std::end(kShareFields)[-1].field); }
+QWidget* UsagePanel::lastField() const { return field(std::end(kShareFields)[-1].field); }
 
-void TUsagePanel::showUsageText(TUsageField field) {
+void UsagePanel::showUsageText(UsageField field) {
   this->field(field)->showText(QString::fromStdString(model_->document().Usage(field)));
 }
 
-void TUsagePanel::showCheck() {
-  const compare::TDocumentCheck& check = model_->check();
+void UsagePanel::showCheck() {
+  const compare::DocumentCheck& check = model_->check();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
-    fields_[i]->setProblem(TProblemTexts::CellProblem(check.usage[i], fields_[i]->text()));
+    fields_[i]->setProblem(ProblemTexts::CellProblem(check.usage[i], fields_[i]->text()));
   }
   QString total;
   if (!check.sharesTotal) {
@@ -125,3 +127,5 @@ void TUsagePanel::showCheck() {
   }
   sharesTotal_->setText(total);
 }
+
+}  // namespace compare

@@ -14,26 +14,31 @@
 QT_BEGIN_NAMESPACE
 class QLabel;
 QT_END_NAMESPACE
-class TComparisonModel;
-class TFigureEdit;
 
-class TUsagePanel : public QGroupBox {
+namespace compare {
+
+class ComparisonModel;
+class FigureEdit;
+
+class UsagePanel : public QGroupBox {
   Q_OBJECT
 
  public:
-  explicit TUsagePanel(TComparisonModel* model, QWidget* parent = nullptr);
+  explicit UsagePanel(ComparisonModel* model, QWidget* parent = nullptr);
 
-  TFigureEdit* field(compare::TUsageField field) const { return fields_[static_cast<std::size_t>(field)]; }
+  FigureEdit* field(compare::UsageField field) const { return fields_[static_cast<std::size_t>(field)]; }
   // The last field in tab order.
   QWidget* lastField() const;
 
  private:
-  void showUsageText(compare::TUsageField field);
+  void showUsageText(compare::UsageField field);
   void showCheck();
 
-  TComparisonModel* model_;
-  std::array<TFigureEdit*, compare::kUsageFields> fields_{};
+  ComparisonModel* model_;
+  std::array<FigureEdit*, compare::kUsageFields> fields_{};
   QLabel* sharesTotal_;
 };
+
+}  // namespace compare
 
 #endif  // COMPARE_WIDGETS_USAGE_PANEL_H

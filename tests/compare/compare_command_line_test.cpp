@@ -71,7 +71,7 @@ class CompareCommandLineTest : public ::testing::Test {
   QString plans_;
 };
 
-TEST_F(CompareCommandLineTest, exports_the_csv_of_zolvex_calc_and_the_chart_without_a_display) {
+TEST_F(CompareCommandLineTest, ExportsTheCsvOfZolvexCalcAndTheChartWithoutADisplay) {
   const ProcessResult run = Start(ZOLVEX_COMPARE, {plans_, "--export-csv", Out("plans.csv"), "--export-chart", Out("chart.png")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "");
@@ -88,7 +88,7 @@ TEST_F(CompareCommandLineTest, exports_the_csv_of_zolvex_calc_and_the_chart_with
 }
 
 #ifdef ZOLVEX_CALC
-TEST_F(CompareCommandLineTest, the_csv_is_byte_for_byte_that_of_zolvex_calc) {
+TEST_F(CompareCommandLineTest, TheCsvIsByteForByteThatOfZolvexCalc) {
   QByteArray file = compare::testing::kTwoPlans;
   // A plan that cannot be priced, too: its error column.
   file.append("\n[[plan]]\nname = \"Огромный\"\nfee = 1e15\nper_second = false\n[plan.prices]\n"
@@ -101,7 +101,7 @@ TEST_F(CompareCommandLineTest, the_csv_is_byte_for_byte_that_of_zolvex_calc) {
 }
 #endif
 
-TEST_F(CompareCommandLineTest, a_file_that_does_not_read_ends_with_1_and_the_readers_message) {
+TEST_F(CompareCommandLineTest, AFileThatDoesNotReadEndsWith1AndTheReadersMessage) {
   const QString bad = Write("bad.toml", "rate = 28.6\nrate = 1\n");
   const ProcessResult run = Start(ZOLVEX_COMPARE, {bad, "--export-csv", Out("bad.csv")});
   EXPECT_EQ(run.status, 1);
@@ -109,7 +109,7 @@ TEST_F(CompareCommandLineTest, a_file_that_does_not_read_ends_with_1_and_the_rea
   EXPECT_FALSE(QFile::exists(Out("bad.csv")));
 }
 
-TEST_F(CompareCommandLineTest, an_export_that_cannot_be_written_ends_with_1) {
+TEST_F(CompareCommandLineTest, AnExportThatCannotBeWrittenEndsWith1) {
   const struct {
     const char* name;
     QStringList arguments;
@@ -126,7 +126,7 @@ TEST_F(CompareCommandLineTest, an_export_that_cannot_be_written_ends_with_1) {
   }
 }
 
-TEST_F(CompareCommandLineTest, bad_usage_ends_with_2) {
+TEST_F(CompareCommandLineTest, BadUsageEndsWith2) {
   for (const QStringList& arguments : {QStringList{"--export-csv", "x.csv"}, QStringList{"--no-such-option"},
                                        QStringList{plans_, plans_, "--export-csv", "x.csv"}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -23,9 +23,10 @@
 #include "compare/widgets/usage_panel.h"
 #include "tests/qt_printers.h"
 
+namespace compare {
 namespace {
 
-using compare::TUsageField;
+using compare::UsageField;
 
 // The 2 x 2 pixel blocks, from the top left, that hold more than one colour.
 int BlocksOfMoreThanOneColour(const QImage& image) {
@@ -45,19 +46,19 @@ class CompareDisplayTest : public ::testing::Test {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
-  QWidget* Field(TUsageField field) const { return window_.usagePanel()->field(field); }
+  QWidget* Field(UsageField field) const { return window_.usagePanel()->field(field); }
 
-  TCompareWindow window_;
+  CompareWindow window_;
 };
 
 // The usage's left column down, then its shares row by row, then the table
 // and the chart below.
-TEST_F(CompareDisplayTest, tab_goes_through_the_window_as_the_screen_reads) {
+TEST_F(CompareDisplayTest, TabGoesThroughTheWindowAsTheScreenReads) {
   const std::vector<QWidget*> expected = {
-      Field(TUsageField::Minutes),         Field(TUsageField::ShortShare),    Field(TUsageField::ShortSeconds),
-      Field(TUsageField::Rate),            Field(TUsageField::OutOwnShare),   Field(TUsageField::OutOtherShare),
-      Field(TUsageField::OutLandlineShare), Field(TUsageField::InOwnShare),   Field(TUsageField::InOtherShare),
-      Field(TUsageField::InLandlineShare), window_.table(),                   window_.chartMinutes(),
+      Field(UsageField::Minutes),         Field(UsageField::ShortShare),    Field(UsageField::ShortSeconds),
+      Field(UsageField::Rate),            Field(UsageField::OutOwnShare),   Field(UsageField::OutOtherShare),
+      Field(UsageField::OutLandlineShare), Field(UsageField::InOwnShare),   Field(UsageField::InOtherShare),
+      Field(UsageField::InLandlineShare), window_.table(),                   window_.chartMinutes(),
       window_.chart(),
   };
   expected.front()->setFocus(Qt::TabFocusReason);
@@ -69,16 +70,16 @@ TEST_F(CompareDisplayTest, tab_goes_through_the_window_as_the_screen_reads) {
   EXPECT_EQ(order, expected);
 }
 
-TEST_F(CompareDisplayTest, fields_headers_and_the_chart_have_accessible_names) {
+TEST_F(CompareDisplayTest, FieldsHeadersAndTheChartHaveAccessibleNames) {
   QStringList names;
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
-    const QString name = Field(static_cast<TUsageField>(i))->accessibleName();
+    const QString name = Field(static_cast<UsageField>(i))->accessibleName();
     EXPECT_FALSE(name.isEmpty()) << i;
     names.append(name);
   }
   names.removeDuplicates();
   EXPECT_EQ(names.size(), static_cast<qsizetype>(compare::kUsageFields)) << "each name its own";
-  const TComparisonModel& model = *window_.model();
+  const ComparisonModel& model = *window_.model();
   for (int column = 0; column < compare::kPlanColumns; ++column) {
     EXPECT_FALSE(model.headerData(column, Qt::Horizontal).toString().isEmpty()) << column;
     EXPECT_FALSE(model.headerData(column, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString().isEmpty())
@@ -89,7 +90,7 @@ TEST_F(CompareDisplayTest, fields_headers_and_the_chart_have_accessible_names) {
   EXPECT_EQ(window_.chart()->accessibleDescription(), "Cheapest by minutes: 0–1000 minutes: Plan 1.");
 }
 
-TEST_F(CompareDisplayTest, every_action_has_its_shortcut) {
+TEST_F(CompareDisplayTest, EveryActionHasItsShortcut) {
   const struct {
     const char* text;
     QKeySequence keys;
@@ -121,7 +122,7 @@ TEST_F(CompareDisplayTest, every_action_has_its_shortcut) {
   }
 }
 
-TEST_F(CompareDisplayTest, insert_and_delete_add_and_remove_plans_from_the_table) {
+TEST_F(CompareDisplayTest, InsertAndDeleteAddAndRemovePlansFromTheTable) {
   window_.table()->setFocus();
   window_.table()->setCurrentIndex(window_.model()->index(0, compare::kRankColumn));
   QTest::keyClick(window_.table(), Qt::Key_Insert);
@@ -134,15 +135,15 @@ TEST_F(CompareDisplayTest, insert_and_delete_add_and_remove_plans_from_the_table
 
 // Typing in a cell ranks on every key, as typing in a field does; Space
 // ticks the per-second box.
-TEST_F(CompareDisplayTest, typing_in_a_cell_ranks_the_plans_at_every_key) {
-  TComparisonModel& model = *window_.model();
+TEST_F(CompareDisplayTest, TypingInACellRanksThePlansAtEveryKey) {
+  ComparisonModel& model = *window_.model();
   model.addPlan(1);
   QTableView* table = window_.table();
   table->setFocus();
   table->setCurrentIndex(model.index(1, compare::kFeeColumn));
   QTest::keyClicks(table, "9");  // opens the editor with the key
   QWidget* editor = QApplication::focusWidget();
-  ASSERT_NE(qobject_cast<TFigureEdit*>(editor), nullptr);
+  ASSERT_NE(qobject_cast<FigureEdit*>(editor), nullptr);
   EXPECT_EQ(model.document().plans[1].fee, "9");
   EXPECT_EQ(model.index(0, compare::kRankColumn).data().toString(), "1");
   QTest::keyClick(editor, Qt::Key_Backspace);
@@ -161,13 +162,13 @@ TEST_F(CompareDisplayTest, typing_in_a_cell_ranks_the_plans_at_every_key) {
 
 // The window and a chart picture have the screen's pixels, not a picture of
 // fewer pixels scaled up.
-TEST_F(CompareDisplayTest, the_window_and_the_chart_are_drawn_at_the_screens_pixel_ratio) {
+TEST_F(CompareDisplayTest, TheWindowAndTheChartAreDrawnAtTheScreensPixelRatio) {
   const qreal ratio = window_.devicePixelRatioF();
   const QImage window = window_.grab().toImage();
   EXPECT_EQ(window.size(), (window_.size().toSizeF() * ratio).toSize());
   QTemporaryDir folder;
   const QString path = folder.filePath("chart.png");
-  ASSERT_EQ(TChartExport::Save(*window_.chart(), path, window_.chart()->size(), ratio), "");
+  ASSERT_EQ(ChartExport::Save(*window_.chart(), path, window_.chart()->size(), ratio), "");
   const QImage chart(path);
   EXPECT_EQ(chart.size(), (window_.chart()->size().toSizeF() * ratio).toSize());
   // A picture drawn at half the pixels and doubled would have every 2 x 2
@@ -178,3 +179,4 @@ TEST_F(CompareDisplayTest, the_window_and_the_chart_are_drawn_at_the_screens_pix
 }
 
 }  // namespace
+}  // namespace compare

@@ -10,6 +10,7 @@
 #include "compare/widgets/compare_window.h"
 #include "tests/qt_printers.h"
 
+namespace compare {
 namespace {
 
 class CompareTranslationsTest : public ::testing::Test {
@@ -20,27 +21,27 @@ class CompareTranslationsTest : public ::testing::Test {
       delete translator;
     }
   }
-  static QStringList MenuTitles(const TCompareWindow& window) {
+  static QStringList MenuTitles(const CompareWindow& window) {
     QStringList titles;
     for (const QAction* menu : window.menuBar()->actions()) titles.append(menu->text());
     return titles;
   }
 };
 
-TEST_F(CompareTranslationsTest, a_russian_locale_shows_russian_texts_and_qts_own) {
+TEST_F(CompareTranslationsTest, ARussianLocaleShowsRussianTextsAndQtsOwn) {
   ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
-  const TCompareWindow window;
+  const CompareWindow window;
   EXPECT_EQ(window.windowTitle(), "Без имени[*] — Zolvex: сравнение тарифов");
   EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка"}));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Отменить действие") << "Qt's catalogue";
 }
 
-TEST_F(CompareTranslationsTest, other_locales_keep_the_english_texts) {
+TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
   for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
                                 QLocale::c()}) {
     SCOPED_TRACE(locale.name().toStdString());
     EXPECT_FALSE(InstallCompareTranslations(*qApp, locale));
-    const TCompareWindow window;
+    const CompareWindow window;
     EXPECT_EQ(window.windowTitle(), "Untitled[*] — Zolvex: plan comparison");
     EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit"}));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
@@ -48,3 +49,4 @@ TEST_F(CompareTranslationsTest, other_locales_keep_the_english_texts) {
 }
 
 }  // namespace
+}  // namespace compare

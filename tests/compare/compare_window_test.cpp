@@ -23,6 +23,7 @@
 #include "tests/modal_runner.h"
 #include "tests/scoped_decimal_separator.h"
 
+namespace compare {
 namespace {
 
 using compare::testing::kTwoPlans;
@@ -61,10 +62,10 @@ class CompareWindowTest : public ::testing::Test {
 
   calc::testing::ScopedDecimalSeparator comma_{','};
   QTemporaryDir folder_;
-  TCompareWindow window_;
+  CompareWindow window_;
 };
 
-TEST_F(CompareWindowTest, open_then_save_of_a_canonical_file_is_byte_identical) {
+TEST_F(CompareWindowTest, OpenThenSaveOfACanonicalFileIsByteIdentical) {
   const QString path = Write("plans.toml", kTwoPlans);
   ASSERT_TRUE(window_.openFile(path));
   EXPECT_EQ(window_.model()->rowCount(), 2);
@@ -75,13 +76,13 @@ TEST_F(CompareWindowTest, open_then_save_of_a_canonical_file_is_byte_identical) 
   EXPECT_FALSE(window_.isWindowModified());
 }
 
-TEST_F(CompareWindowTest, a_file_that_does_not_read_shows_the_readers_message_and_opens_nothing) {
+TEST_F(CompareWindowTest, AFileThatDoesNotReadShowsTheReadersMessageAndOpensNothing) {
   const QString good = Write("plans.toml", kTwoPlans);
   ASSERT_TRUE(window_.openFile(good));
   QByteArray broken = kTwoPlans;
   broken.replace("out_landline = 5\n", "out_landlin = 5\n");
   const QString bad = Write("bad.toml", broken);
-  const compare::TComparisonDocument before = window_.model()->document();
+  const compare::ComparisonDocument before = window_.model()->document();
   bool opened = true;
   const QString message = MessageOf([&] { opened = window_.openFile(bad); });
   EXPECT_FALSE(opened);
@@ -90,10 +91,10 @@ TEST_F(CompareWindowTest, a_file_that_does_not_read_shows_the_readers_message_an
   EXPECT_EQ(window_.filePath(), good);
 }
 
-TEST_F(CompareWindowTest, a_failed_save_says_why_and_keeps_the_contents) {
+TEST_F(CompareWindowTest, AFailedSaveSaysWhyAndKeepsTheContents) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   Type(0, compare::kFeeColumn, QStringLiteral("1"));
-  const compare::TComparisonDocument edited = window_.model()->document();
+  const compare::ComparisonDocument edited = window_.model()->document();
   // A folder that cannot be made, whoever runs the test: below a file.
   const QString unwritable = Write("not-a-folder", "x") + "/plans.toml";
   bool saved = true;
@@ -105,7 +106,7 @@ TEST_F(CompareWindowTest, a_failed_save_says_why_and_keeps_the_contents) {
   EXPECT_EQ(window_.filePath(), folder_.filePath("plans.toml"));
 }
 
-TEST_F(CompareWindowTest, a_document_that_is_no_plan_file_is_not_saved) {
+TEST_F(CompareWindowTest, ADocumentThatIsNoPlanFileIsNotSaved) {
   const QString path = Write("plans.toml", kTwoPlans);
   ASSERT_TRUE(window_.openFile(path));
   Type(1, compare::kFirstPriceColumn, QStringLiteral("abc"));
@@ -116,7 +117,7 @@ TEST_F(CompareWindowTest, a_document_that_is_no_plan_file_is_not_saved) {
   EXPECT_EQ(Read(path), kTwoPlans);
 }
 
-TEST_F(CompareWindowTest, unsaved_changes_are_asked_about_on_close) {
+TEST_F(CompareWindowTest, UnsavedChangesAreAskedAboutOnClose) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   window_.show();
   EXPECT_TRUE(window_.close()) << "nothing to ask";
@@ -134,11 +135,11 @@ TEST_F(CompareWindowTest, unsaved_changes_are_asked_about_on_close) {
   EXPECT_TRUE(closed);
 }
 
-TEST_F(CompareWindowTest, the_shares_sum_is_shown_and_says_when_it_is_not_100) {
+TEST_F(CompareWindowTest, TheSharesSumIsShownAndSaysWhenItIsNot100) {
   const auto* total = window_.usagePanel()->findChild<QLabel*>("sharesTotal");
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->text(), "Sum of shares: 100 %");
-  TFigureEdit* share = window_.usagePanel()->field(compare::TUsageField::InOwnShare);
+  FigureEdit* share = window_.usagePanel()->field(compare::UsageField::InOwnShare);
   share->setText(QStringLiteral("20"));
   emit share->textEdited(share->text());
   EXPECT_EQ(total->text(), "Sum of shares: 95 %. It must be 100: no plan is ranked until it is.");
@@ -154,10 +155,10 @@ TEST_F(CompareWindowTest, the_shares_sum_is_shown_and_says_when_it_is_not_100) {
 
 // The band along the minutes axis, after edits that keep most cost curves
 // and edits that change them all, against zolvex-calc's cheapest.
-TEST_F(CompareWindowTest, the_charts_ranges_are_those_of_cheapest) {
+TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   window_.chartMinutes()->setValue(400);
-  TComparisonModel& model = *window_.model();
+  ComparisonModel& model = *window_.model();
   model.duplicatePlan(1);
   const auto expectSame = [&] {
     const std::vector<plans::MinuteRange> want = plans::CheapestByMinutes(model.check().file, 400);
@@ -184,11 +185,12 @@ TEST_F(CompareWindowTest, the_charts_ranges_are_those_of_cheapest) {
                       Qt::CheckStateRole);
         break;
       default:
-        model.setUsageText(compare::TUsageField::ShortShare, QString::number(pick(30)));
-        model.setUsageText(compare::TUsageField::ShortSeconds, QString::number(pick(60)));
+        model.setUsageText(compare::UsageField::ShortShare, QString::number(pick(30)));
+        model.setUsageText(compare::UsageField::ShortSeconds, QString::number(pick(60)));
     }
     expectSame();
   }
 }
 
 }  // namespace
+}  // namespace compare

@@ -13,9 +13,10 @@
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
+namespace compare {
 namespace {
 
-using compare::TUsageField;
+using compare::UsageField;
 
 class ComparisonModelTest : public ::testing::Test {
  protected:
@@ -34,10 +35,10 @@ class ComparisonModelTest : public ::testing::Test {
   void Type(int row, int column, const QString& text) { model_.setData(model_.index(row, column), text); }
 
   calc::testing::ScopedDecimalSeparator comma_{','};
-  TComparisonModel model_;
+  ComparisonModel model_;
 };
 
-TEST_F(ComparisonModelTest, editing_a_price_reranks_and_moves_the_highlight) {
+TEST_F(ComparisonModelTest, EditingAPriceReranksAndMovesTheHighlight) {
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
   EXPECT_EQ(Cell(0, compare::kAmountColumn), "6,018");
   EXPECT_EQ(Cell(0, compare::kRoublesColumn), "172,1148");
@@ -56,7 +57,7 @@ TEST_F(ComparisonModelTest, editing_a_price_reranks_and_moves_the_highlight) {
   EXPECT_TRUE(Highlighted(1));
 }
 
-TEST_F(ComparisonModelTest, a_bad_cell_keeps_its_text_and_message_while_the_others_rank) {
+TEST_F(ComparisonModelTest, ABadCellKeepsItsTextAndMessageWhileTheOthersRank) {
   struct Case {
     const char* name;
     int column;
@@ -87,7 +88,7 @@ TEST_F(ComparisonModelTest, a_bad_cell_keeps_its_text_and_message_while_the_othe
   }
 }
 
-TEST_F(ComparisonModelTest, names_must_be_there_and_differ) {
+TEST_F(ComparisonModelTest, NamesMustBeThereAndDiffer) {
   Type(1, compare::kNameColumn, QStringLiteral("Простой"));
   EXPECT_TRUE(Cell(1, compare::kNameColumn, Qt::ToolTipRole).contains("same name"));
   EXPECT_EQ(Cell(0, compare::kNameColumn, Qt::ToolTipRole), "");
@@ -97,8 +98,8 @@ TEST_F(ComparisonModelTest, names_must_be_there_and_differ) {
   EXPECT_FALSE(model_.check().complete());
 }
 
-TEST_F(ComparisonModelTest, shares_that_do_not_add_up_to_100_stop_the_ranking) {
-  model_.setUsageText(TUsageField::OutOwnShare, QStringLiteral("39,5"));
+TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
+  model_.setUsageText(UsageField::OutOwnShare, QStringLiteral("39,5"));
   ASSERT_TRUE(model_.check().sharesTotal.has_value());
   EXPECT_EQ(*model_.check().sharesTotal, 995'000);
   for (int row = 0; row < 2; ++row) {
@@ -106,11 +107,11 @@ TEST_F(ComparisonModelTest, shares_that_do_not_add_up_to_100_stop_the_ranking) {
     EXPECT_EQ(Cell(row, compare::kAmountColumn), "");
     EXPECT_FALSE(Highlighted(row));
   }
-  model_.setUsageText(TUsageField::OutOtherShare, QStringLiteral("15,5"));
+  model_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
 }
 
-TEST_F(ComparisonModelTest, a_pasted_block_fills_cells_and_adds_plans) {
+TEST_F(ComparisonModelTest, APastedBlockFillsCellsAndAddsPlans) {
   // From the second plan's name on: two lines, the second one new, the
   // third cell of the first line a word for per second.
   const QString block = QStringLiteral(
@@ -118,14 +119,14 @@ TEST_F(ComparisonModelTest, a_pasted_block_fills_cells_and_adds_plans) {
       "Дневной\t2\tno\t0,2\t0,2\t0,2\t0\t0\t0\textra\r\n");
   ASSERT_TRUE(model_.pasteCells(1, compare::kNameColumn, block));
   ASSERT_EQ(model_.rowCount(), 3);
-  const compare::TPlanRow& night = model_.document().plans[1];
+  const compare::PlanRow& night = model_.document().plans[1];
   EXPECT_EQ(night.name, "Ночной");
   EXPECT_EQ(night.fee, "1,5");
   EXPECT_TRUE(night.perSecond);
   EXPECT_EQ(night.prices[0], "0");
   EXPECT_EQ(night.prices[1], "0,1");
   EXPECT_EQ(night.prices[2], "0,1");  // beyond the block: as it was
-  const compare::TPlanRow& day = model_.document().plans[2];
+  const compare::PlanRow& day = model_.document().plans[2];
   EXPECT_EQ(day.name, "Дневной");
   EXPECT_FALSE(day.perSecond);
   EXPECT_EQ(day.prices[5], "0");
@@ -138,34 +139,34 @@ TEST_F(ComparisonModelTest, a_pasted_block_fills_cells_and_adds_plans) {
 }
 
 // Each kind of edit, undone and redone.
-TEST_F(ComparisonModelTest, every_kind_of_edit_is_undone_and_redone) {
+TEST_F(ComparisonModelTest, EveryKindOfEditIsUndoneAndRedone) {
   struct Case {
     const char* name;
-    std::function<void(TComparisonModel&)> edit;
+    std::function<void(ComparisonModel&)> edit;
   };
   const Case cases[] = {
       {"typing in a cell",
-       [](TComparisonModel& m) {
+       [](ComparisonModel& m) {
          for (const char* text : {"0", "0,", "0,5"}) m.setData(m.index(1, compare::kFeeColumn), QString(text));
        }},
-      {"per-second box", [](TComparisonModel& m) { m.setData(m.index(0, compare::kPerSecondColumn), Qt::Checked, Qt::CheckStateRole); }},
+      {"per-second box", [](ComparisonModel& m) { m.setData(m.index(0, compare::kPerSecondColumn), Qt::Checked, Qt::CheckStateRole); }},
       {"typing in a usage field",
-       [](TComparisonModel& m) {
-         for (const char* text : {"1", "12", "120"}) m.setUsageText(TUsageField::Minutes, text);
+       [](ComparisonModel& m) {
+         for (const char* text : {"1", "12", "120"}) m.setUsageText(UsageField::Minutes, text);
        }},
-      {"adding a plan", [](TComparisonModel& m) { m.addPlan(1); }},
-      {"duplicating a plan", [](TComparisonModel& m) { m.duplicatePlan(0); }},
-      {"removing two plans", [](TComparisonModel& m) { m.removePlans({1, 0}); }},
-      {"moving a plan down", [](TComparisonModel& m) { m.movePlan(0, 1); }},
-      {"moving a plan up", [](TComparisonModel& m) { m.movePlan(1, 0); }},
-      {"pasting", [](TComparisonModel& m) { m.pasteCells(0, compare::kFeeColumn, "7\tyes\n8\tyes\n9\n"); }},
+      {"adding a plan", [](ComparisonModel& m) { m.addPlan(1); }},
+      {"duplicating a plan", [](ComparisonModel& m) { m.duplicatePlan(0); }},
+      {"removing two plans", [](ComparisonModel& m) { m.removePlans({1, 0}); }},
+      {"moving a plan down", [](ComparisonModel& m) { m.movePlan(0, 1); }},
+      {"moving a plan up", [](ComparisonModel& m) { m.movePlan(1, 0); }},
+      {"pasting", [](ComparisonModel& m) { m.pasteCells(0, compare::kFeeColumn, "7\tyes\n8\tyes\n9\n"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const compare::TComparisonDocument before = model_.document();
+    const compare::ComparisonDocument before = model_.document();
     c.edit(model_);
-    const compare::TComparisonDocument after = model_.document();
+    const compare::ComparisonDocument after = model_.document();
     ASSERT_NE(after, before);
     EXPECT_EQ(model_.undoStack()->count(), 1) << "one step";
     EXPECT_FALSE(model_.undoStack()->isClean());
@@ -178,7 +179,7 @@ TEST_F(ComparisonModelTest, every_kind_of_edit_is_undone_and_redone) {
   }
 }
 
-TEST_F(ComparisonModelTest, moved_plans_keep_their_figures_and_names) {
+TEST_F(ComparisonModelTest, MovedPlansKeepTheirFiguresAndNames) {
   model_.movePlan(0, 1);
   EXPECT_EQ(model_.document().plans[0].name, "Безлимит");
   EXPECT_EQ(model_.document().plans[1].name, "Простой");
@@ -186,15 +187,16 @@ TEST_F(ComparisonModelTest, moved_plans_keep_their_figures_and_names) {
   EXPECT_TRUE(Highlighted(1));
 }
 
-TEST_F(ComparisonModelTest, new_and_duplicated_plans_get_unused_names) {
+TEST_F(ComparisonModelTest, NewAndDuplicatedPlansGetUnusedNames) {
   model_.duplicatePlan(0);
   model_.duplicatePlan(0);
   model_.addPlan(0);
   Type(0, compare::kNameColumn, QStringLiteral("Plan 6"));
   model_.addPlan(0);
   QStringList names;
-  for (const compare::TPlanRow& plan : model_.document().plans) names.append(QString::fromStdString(plan.name));
+  for (const compare::PlanRow& plan : model_.document().plans) names.append(QString::fromStdString(plan.name));
   EXPECT_EQ(names, (QStringList{"Plan 6 (2)", "Plan 6", "Простой", "Простой (3)", "Простой (2)", "Безлимит"}));
 }
 
 }  // namespace
+}  // namespace compare
