@@ -23,6 +23,7 @@ required=(
   usr/bin/zolvex-compare
   usr/bin/zolvex-calc
   usr/share/man/man1/zolvex-calc.1.gz
+  usr/share/bash-completion/completions/zolvex-calc
   usr/share/applications/io.sourceforge.zolvex.zolvex.desktop
   usr/share/applications/io.sourceforge.zolvex.compare.desktop
   usr/share/metainfo/io.sourceforge.zolvex.compare.metainfo.xml
@@ -50,7 +51,7 @@ while IFS= read -r f; do
   case "$f" in
     usr/bin/zolvex | usr/bin/zolvex-compare | usr/bin/zolvex-calc | usr/share/applications/* | usr/share/icons/hicolor/* | \
     usr/share/metainfo/* | usr/share/man/* | usr/share/doc/zolvex/* | usr/share/zolvex/* | \
-    usr/share/lintian/overrides/zolvex) ;;
+    usr/share/lintian/overrides/zolvex | usr/share/bash-completion/completions/zolvex-calc) ;;
     *) problem "unexpected file installed: $f" ;;
   esac
 done < <(find . -type f -printf '%P\n' | sort)
