@@ -10,7 +10,8 @@
 #include "compare/headless_export.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
+#include "desktop/display_opening.h"
 
 namespace compare {
 
@@ -84,11 +85,13 @@ int Run(int argc, char* argv[], const std::function<void(CompareWindow&)>& shown
   // Exports need no display: they run where none is, as in a script.
   if (line.exports() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   calc::ReadDecimalSeparator();
+  desktop::DisplayOpening opening("zolvex-compare");
   QApplication application(argc, argv);
+  opening.Opened();
   QApplication::setApplicationName(QStringLiteral("zolvex-compare"));
   QApplication::setApplicationVersion(QStringLiteral(ZOLVEX_COMPARE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.zolvex.compare"));
-  QApplication::setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
+  QApplication::setWindowIcon(desktop::ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   InstallCompareTranslations(application);
   if (line.exports()) return HeadlessExport::Run(line.file, line.csv, line.chart);
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "ui/platform/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 namespace compare {
 
@@ -21,7 +21,7 @@ bool InstallCompareTranslations(QCoreApplication& application, const QLocale& lo
   if (!catalogue) return false;
   QCoreApplication::installTranslator(catalogue);
   // Russian is the one language with a catalogue of ours.
-  InstallRussianQtTranslations(application);
+  desktop::InstallRussianQtTranslations(application);
   return true;
 }
 

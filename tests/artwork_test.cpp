@@ -15,7 +15,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 #include "ui/widgets/bit_btn.h"
 
 namespace {
@@ -26,8 +26,8 @@ qreal Ratio() { return qApp->devicePixelRatio(); }
 qreal PictureRatio() { return Ratio() > 1.0 ? 2.0 : 1.0; }
 
 TEST(Artwork, TwinPathInsertsTheSuffixBeforeTheExtension) {
-  EXPECT_EQ(TwinPath(QStringLiteral(":/glyphs/ok.png")), QStringLiteral(":/glyphs/ok@2x.png"));
-  EXPECT_EQ(TwinPath(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral(":/menu/magenta_sphere@2x.png"));
+  EXPECT_EQ(desktop::TwinPath(QStringLiteral(":/glyphs/ok.png")), QStringLiteral(":/glyphs/ok@2x.png"));
+  EXPECT_EQ(desktop::TwinPath(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral(":/menu/magenta_sphere@2x.png"));
 }
 
 TEST(Artwork, LoadingPicksTheTwinAboveRatioOne) {
@@ -38,7 +38,7 @@ TEST(Artwork, LoadingPicksTheTwinAboveRatioOne) {
   };
   for (const Case& c : {Case{1.0, {32, 32}, 1.0}, Case{1.5, {64, 64}, 2.0}, Case{2.0, {64, 64}, 2.0}}) {
     SCOPED_TRACE(c.ratio);
-    const QPixmap icon = LoadArtwork(QStringLiteral(":/icons/zolvex.png"), c.ratio);
+    const QPixmap icon = desktop::LoadArtwork(QStringLiteral(":/icons/zolvex.png"), c.ratio);
     EXPECT_EQ(icon.size(), c.pixels);
     EXPECT_EQ(icon.devicePixelRatio(), c.pixelRatio);
     EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
@@ -46,7 +46,7 @@ TEST(Artwork, LoadingPicksTheTwinAboveRatioOne) {
 }
 
 TEST(Artwork, PictureWithoutATwinLoadsAsItIs) {
-  const QPixmap none = LoadArtwork(QStringLiteral(":/no/such.png"), 2.0);
+  const QPixmap none = desktop::LoadArtwork(QStringLiteral(":/no/such.png"), 2.0);
   EXPECT_TRUE(none.isNull());
 }
 
@@ -86,7 +86,7 @@ TEST(Artwork, AboutBoxIconIsDrawnPixelForPixel) {
   TAboutBox about;
   about.show();
   const QImage shot = about.ProgramIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage want = LoadArtwork(QStringLiteral(":/icons/zolvex.png"), ratio).toImage();
+  const QImage want = desktop::LoadArtwork(QStringLiteral(":/icons/zolvex.png"), ratio).toImage();
   const QRect iconPixels(QPoint(0, 0), want.size());
   ASSERT_TRUE(QRect(QPoint(0, 0), shot.size()).contains(iconPixels));
   EXPECT_EQ(shot.copy(iconPixels), want.convertToFormat(QImage::Format_RGB32));

@@ -16,7 +16,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit5.h"
 #include "ui/platform/message_dialog.h"
-#include "ui/platform/qt_translations.h"
+#include "desktop/qt_translations.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/memo.h"
 
@@ -25,7 +25,7 @@ namespace {
 // Qt's catalogue, installed once for the whole run as start-up does.
 class QtTranslationsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { installed_ = InstallRussianQtTranslations(*qApp); }
+  static void SetUpTestSuite() { installed_ = desktop::InstallRussianQtTranslations(*qApp); }
   void SetUp() override { ASSERT_TRUE(installed_) << "qtbase_ru.qm missing: install qt6-translations-l10n"; }
 
  private:

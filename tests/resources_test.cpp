@@ -8,7 +8,7 @@
 
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 #include "ui/widgets/bit_btn.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(Pictures, LoadFromTheResourcesAtTheirSizes) {
     const QImage image(QString::fromLatin1(c.path));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), c.size);
-    const QImage twin(TwinPath(QString::fromLatin1(c.path)));  // for pixel ratio 2
+    const QImage twin(desktop::TwinPath(QString::fromLatin1(c.path)));  // for pixel ratio 2
     ASSERT_FALSE(twin.isNull());
     EXPECT_EQ(twin.size(), 2 * c.size);
   }
@@ -39,7 +39,7 @@ TEST(Pictures, LoadFromTheResourcesAtTheirSizes) {
 TEST(Pictures, GlyphsAreOliveWhereTransparentAndIconAndSignAreOpaque) {
   const QRgb olive = 0xFF808000;
   const auto twins = [](const char* path) {
-    return std::array{QImage(QString::fromLatin1(path)), QImage(TwinPath(QString::fromLatin1(path)))};
+    return std::array{QImage(QString::fromLatin1(path)), QImage(desktop::TwinPath(QString::fromLatin1(path)))};
   };
   for (const QImage& image : twins(":/glyphs/ok.png")) EXPECT_EQ(image.pixel(0, 0), olive);
   for (const QImage& image : twins(":/glyphs/exit.png")) EXPECT_EQ(image.pixel(0, 0), olive);

@@ -26,7 +26,7 @@
 #include "ui/platform/error_report.h"
 #include "ui/platform/menu_letters.h"
 #include "ui/platform/window_placement.h"
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/label.h"
@@ -90,7 +90,7 @@ TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zolvex 1.0a"));
   setAccessibleDescription(QStringLiteral("Расчет месячной стоимости тарифа сотового телефона"));
-  setWindowIcon(ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
+  setWindowIcon(desktop::ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   setFont(WindowFont());
   resize(kInsideFrame);
   CreateControls();
@@ -212,14 +212,14 @@ void TForm1::CreateMenu() {
   setMenuBar(MainMenu1);
 
   N11 = Named(MainMenu1->addMenu(QStringLiteral("Расчет")), "N11");
-  N1 = Named(N11->addAction(ArtworkIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
-  N4 = Named(N11->addAction(ArtworkIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
+  N1 = Named(N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
+  N4 = Named(N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
              "N4");
   N11->setFont(WindowFont());  // a sub-menu is a window of its own: the font does not pass on to it
   N21 = Named(MainMenu1->addMenu(QStringLiteral("Справка")), "N21");
   N21->setFont(WindowFont());
-  N2 = Named(N21->addAction(ArtworkIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
-  N3 = Named(N21->addAction(ArtworkIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
+  N2 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
+  N3 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
   N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
 
   // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 #include "ui/widgets/make_control.h"
 #include "ui/widgets/window_style.h"
 
@@ -13,7 +13,7 @@ namespace {
 QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) {
   auto* image = MakeControl<QLabel>(parent, name, {left, top, 41, 41});
   image->setScaledContents(true);
-  image->setPixmap(LoadArtwork(QStringLiteral(":/images/roadworks.png")));
+  image->setPixmap(desktop::LoadArtwork(QStringLiteral(":/images/roadworks.png")));
   return image;
 }
 

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "ui/home_page.h"
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 #include "ui/widgets/make_control.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -23,7 +23,7 @@ void TAboutBox::CreateControls() {
   auto* icon = MakeControl<QLabel>(panel, "ProgramIcon", {8, 8, 33, 33});
   ProgramIcon = icon;
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  icon->setPixmap(LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
+  icon->setPixmap(desktop::LoadArtwork(QStringLiteral(":/icons/zolvex.png")));
 
   ProductName = MakeLabel(panel, "ProductName", {64, 16}, QStringLiteral("Product Name: Zolvex"));
   Version = MakeLabel(panel, "Version", {64, 40}, QStringLiteral("Version: 1.0\u0430"));

@@ -139,4 +139,10 @@ TEST_F(CompareCommandLineTest, BadUsageEndsWith2) {
   EXPECT_TRUE(help.out.contains("--export-csv"));
 }
 
+TEST_F(CompareCommandLineTest, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
+  const ProcessResult run = Start(ZOLVEX_COMPARE, {plans_});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "zolvex-compare: no display to open: DISPLAY is not set\n");
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ TBitBtn* TBitBtn::MakeOk(QWidget* parent, const QString& caption) {
 }
 
 void TBitBtn::SetGlyph(const QString& resourcePath) {
-  const QPixmap glyph = LoadArtwork(resourcePath, 1.0);
+  const QPixmap glyph = desktop::LoadArtwork(resourcePath, 1.0);
   if (glyph.isNull()) return;
   // Both sizes, so that the icon is sharp on screens of either pixel ratio.
   QIcon icon;
-  for (const QPixmap& cells : {glyph, LoadArtwork(resourcePath, 2.0)}) {
+  for (const QPixmap& cells : {glyph, desktop::LoadArtwork(resourcePath, 2.0)}) {
     icon.addPixmap(CellWithOliveTransparent(cells, 0), QIcon::Normal);
     icon.addPixmap(CellWithOliveTransparent(cells, 1), QIcon::Disabled);
   }

@@ -1,7 +1,13 @@
-#ifndef UI_PLATFORM_QT_TRANSLATIONS_H
-#define UI_PLATFORM_QT_TRANSLATIONS_H
+#ifndef DESKTOP_QT_TRANSLATIONS_H
+#define DESKTOP_QT_TRANSLATIONS_H
 
+#include <QtGlobal>
+
+QT_BEGIN_NAMESPACE
 class QCoreApplication;
+QT_END_NAMESPACE
+
+namespace desktop {
 
 // Qt's own texts (the standard context menu of an edit field or of the
 // version-history text box, the names of the page tabs' scroll buttons that
@@ -16,4 +22,6 @@ class QCoreApplication;
 // The program's own buttons keep the caption "OK": they set it themselves.
 bool InstallRussianQtTranslations(QCoreApplication& application);
 
-#endif  // UI_PLATFORM_QT_TRANSLATIONS_H
+}  // namespace desktop
+
+#endif  // DESKTOP_QT_TRANSLATIONS_H

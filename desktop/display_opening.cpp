@@ -1,4 +1,4 @@
-#include "ui/platform/display_opening.h"
+#include "desktop/display_opening.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <utility>
 
+namespace desktop {
+
 namespace {
 
 // What Qt said while the display was being opened. Qt's message handler is a
 // plain function, so the watch keeps its state here; there is one watch, at
 // start-up.
-struct THeldMessage {
+struct HeldMessage {
   QtMsgType type;
   QByteArray file;
   int line;
@@ -23,8 +25,9 @@ struct THeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-QList<THeldMessage>& HeldMessages() {
-  static QList<THeldMessage> messages;
+const char* programName = "";
+QList<HeldMessage>& HeldMessages() {
+  static QList<HeldMessage> messages;
   return messages;
 }
 
@@ -34,13 +37,14 @@ void ReportNoDisplay() {
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
   if (!platform.isEmpty())
-    std::fprintf(stderr, "zolvex: cannot start the window system \"%s\" (QT_QPA_PLATFORM)\n", platform.constData());
+    std::fprintf(stderr, "%s: cannot start the window system \"%s\" (QT_QPA_PLATFORM)\n", programName,
+                 platform.constData());
   else if (!display.isEmpty())
-    std::fprintf(stderr, "zolvex: cannot open the display \"%s\"\n", display.constData());
+    std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", programName, display.constData());
   else if (!wayland.isEmpty())
-    std::fprintf(stderr, "zolvex: cannot open the Wayland display \"%s\"\n", wayland.constData());
+    std::fprintf(stderr, "%s: cannot open the Wayland display \"%s\"\n", programName, wayland.constData());
   else
-    std::fputs("zolvex: no display to open: DISPLAY is not set\n", stderr);
+    std::fprintf(stderr, "%s: no display to open: DISPLAY is not set\n", programName);
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -54,18 +58,23 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-TDisplayOpening::TDisplayOpening() { previousHandler = qInstallMessageHandler(HoldMessage); }
+DisplayOpening::DisplayOpening(const char* program) {
+  programName = program;
+  previousHandler = qInstallMessageHandler(HoldMessage);
+}
 
-TDisplayOpening::~TDisplayOpening() { Opened(); }
+DisplayOpening::~DisplayOpening() { Opened(); }
 
-void TDisplayOpening::Opened() {
+void DisplayOpening::Opened() {
   if (!watching_) return;
   watching_ = false;
   qInstallMessageHandler(previousHandler);
-  const QList<THeldMessage> held = std::exchange(HeldMessages(), {});
-  for (const THeldMessage& message : held) {
+  const QList<HeldMessage> held = std::exchange(HeldMessages(), {});
+  for (const HeldMessage& message : held) {
     const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                      message.category);
     qt_message_output(message.type, context, message.text);
   }
 }
+
+}  // namespace desktop

@@ -1,7 +1,9 @@
-#include "ui/widgets/artwork.h"
+#include "desktop/artwork.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
+
+namespace desktop {
 
 namespace {
 
@@ -41,3 +43,5 @@ QIcon ArtworkIcon(const QString& path) {
   if (twin.devicePixelRatio() > 1.0) icon.addPixmap(twin);
   return icon;
 }
+
+}  // namespace desktop

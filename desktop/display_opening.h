@@ -1,5 +1,7 @@
-#ifndef UI_PLATFORM_DISPLAY_OPENING_H
-#define UI_PLATFORM_DISPLAY_OPENING_H
+#ifndef DESKTOP_DISPLAY_OPENING_H
+#define DESKTOP_DISPLAY_OPENING_H
+
+namespace desktop {
 
 // Watches the application object open the display. Qt's messages meanwhile
 // are held back; should the window system fail to start (Qt's fatal message,
@@ -8,15 +10,16 @@
 // with status 1. Opened(), or the end of the watch, hands the held messages
 // on to the message handler that was there before.
 //
-//   TDisplayOpening opening;
+//   DisplayOpening opening("zolvex");
 //   QApplication application(argc, argv);
 //   opening.Opened();
-class TDisplayOpening {
+class DisplayOpening {
  public:
-  TDisplayOpening();
-  ~TDisplayOpening();
-  TDisplayOpening(const TDisplayOpening&) = delete;
-  TDisplayOpening& operator=(const TDisplayOpening&) = delete;
+  // `program` names the program in the message; it must outlive the watch.
+  explicit DisplayOpening(const char* program);
+  ~DisplayOpening();
+  DisplayOpening(const DisplayOpening&) = delete;
+  DisplayOpening& operator=(const DisplayOpening&) = delete;
 
   void Opened();
 
@@ -24,4 +27,6 @@ class TDisplayOpening {
   bool watching_ = true;
 };
 
-#endif  // UI_PLATFORM_DISPLAY_OPENING_H
+}  // namespace desktop
+
+#endif  // DESKTOP_DISPLAY_OPENING_H

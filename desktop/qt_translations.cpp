@@ -1,8 +1,10 @@
-#include "ui/platform/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace desktop {
 
 bool InstallRussianQtTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
@@ -12,3 +14,5 @@ bool InstallRussianQtTranslations(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace desktop

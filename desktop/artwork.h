@@ -1,9 +1,11 @@
-#ifndef UI_WIDGETS_ARTWORK_H
-#define UI_WIDGETS_ARTWORK_H
+#ifndef DESKTOP_ARTWORK_H
+#define DESKTOP_ARTWORK_H
 
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+namespace desktop {
 
 // The program's pictures from the resources, sharp at any device pixel ratio.
 // Each picture ":/folder/name.png" has a twin ":/folder/name@2x.png" with
@@ -25,4 +27,6 @@ QPixmap LoadArtwork(const QString& path);
 // The picture and its twin as an icon.
 QIcon ArtworkIcon(const QString& path);
 
-#endif  // UI_WIDGETS_ARTWORK_H
+}  // namespace desktop
+
+#endif  // DESKTOP_ARTWORK_H
