@@ -28,6 +28,12 @@ void ForEachCodePoint(std::string_view text, Visit visit) {
   }
 }
 
+// A lone byte of 0x80 or above is no UTF-8 sequence: a terminal in an 8-bit
+// mode would take 0x9B for CSI.
+bool IsStrayByte(std::string_view bytes) {
+  return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80;
+}
+
 bool IsBidiControl(utf8proc_int32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
 void AppendHex(std::string& text, std::uint32_t value, int digits) {
@@ -48,9 +54,9 @@ std::string EscapeControls(std::string_view text) {
       escaped += "\\t";
     } else if (c == '\r') {
       escaped += "\\r";
-    } else if (c < 0x80 && utf8proc_category(c) == UTF8PROC_CATEGORY_CC) {
+    } else if ((c < 0x80 && utf8proc_category(c) == UTF8PROC_CATEGORY_CC) || IsStrayByte(bytes)) {
       escaped += "\\x";
-      AppendHex(escaped, code, 2);
+      AppendHex(escaped, static_cast<unsigned char>(bytes[0]), 2);
     } else if (utf8proc_category(c) == UTF8PROC_CATEGORY_CC || IsBidiControl(c)) {
       escaped += "\\u";
       AppendHex(escaped, code, 4);

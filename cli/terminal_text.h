@@ -12,8 +12,8 @@ namespace cli {
 
 // `text` (UTF-8) with every control character and every bidirectional
 // embedding, override or isolate written as an escape ("\x1B", "\n",
-// "\u202E"), so that a file cannot move the cursor, recolour or reorder what
-// the user sees.
+// "\u202E"), and every byte that is not UTF-8 as "\xFF", so that a file
+// cannot move the cursor, recolour or reorder what the user sees.
 std::string EscapeControls(std::string_view text);
 
 // The number of terminal columns `text` (UTF-8) takes: wide characters two,
