@@ -1,6 +1,8 @@
 # Sourced by the checks in this folder: a virtual X server (1280 x 1024) with
 # a window manager that frames windows (openbox), and helpers to start the
-# program and find its window. A check whose tools are missing is skipped
+# program and find its window. openbox places new windows at the top left
+# rather than in the middle of an empty screen, so that a window is centred
+# only where the program centres it. A check whose tools are missing is skipped
 # with status 77.
 
 x11_need() {
@@ -26,7 +28,13 @@ x11_session() {
   read -r -t 20 number <"$x11_scratch/display" || { echo "FAIL: the virtual X server did not start"; exit 1; }
   export DISPLAY=:$number
   unset XAUTHORITY
-  openbox >/dev/null 2>&1 &
+  cat >"$x11_scratch/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <placement><policy>Smart</policy><center>no</center></placement>
+</openbox_config>
+EOF
+  openbox --config-file "$x11_scratch/openbox.xml" >/dev/null 2>&1 &
   local i
   for i in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
