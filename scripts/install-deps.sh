@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 locales
-  libx11-dev
+  libx11-dev libxtst-dev
   librsvg2-bin desktop-file-utils appstream lintian file dpkg-dev xdotool
   x11-xkb-utils devscripts
   # the program on a virtual X server with a window manager (tests/x11/)

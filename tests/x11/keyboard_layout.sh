@@ -3,10 +3,13 @@
 # for the desktop's other programs, and the user's again however the program
 # ends; nothing changes for a user without a Russian layout. The keyboard has
 # the layouts us (group 0) and ru (group 1).
-# Usage: keyboard_layout.sh PROGRAM XKB_GROUP_PROBE
+# Keys are pressed with PRESS_KEYS, which leaves the locked group alone.
+# Usage: keyboard_layout.sh PROGRAM XKB_GROUP_PROBE PRESS_KEYS
 set -euo pipefail
-program=${1:?usage: $0 PROGRAM XKB_GROUP_PROBE}
-probe=${2:?usage: $0 PROGRAM XKB_GROUP_PROBE}
+usage="usage: $0 PROGRAM XKB_GROUP_PROBE PRESS_KEYS"
+program=${1:?$usage}
+probe=${2:?$usage}
+press=${3:?$usage}
 source "$(dirname "$0")/session.sh"
 x11_need setxkbmap xmessage
 x11_session
@@ -23,16 +26,12 @@ expect_group() {  # WANT WHEN
   exit 1
 }
 
-# Activates WINDOW through the window manager and waits until it is active,
-# with a moment more for the program to take in the focus.
+# Activates WINDOW through the window manager and waits until it is active.
 activate() {  # WINDOW
   local i
   for i in $(seq 100); do
     [ $((i % 10)) -eq 1 ] && xdotool windowactivate "$1" 2>/dev/null
-    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
-      sleep 0.2
-      return 0
-    fi
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
   echo "FAIL: window $1 did not become active"
@@ -61,7 +60,7 @@ expect_group 0 "after SIGTERM"
 x11_start "$program" '^Zolvex 1\.0a$'
 expect_group 1 "at the second start"
 activate "$x11_window"
-xdotool key Return  # the focus is on the exit button
+"$press" Return  # the focus is on the exit button
 x11_wait_end "Enter on the exit button"
 expect_group 0 "after the exit button"
 
@@ -69,8 +68,8 @@ expect_group 0 "after the exit button"
 x11_start "$program" '^Zolvex 1\.0a$'
 activate "$x11_window"
 expect_group 1 "at the third start"
-xdotool key Tab Tab Tab  # to the first share field
-xdotool key alt+shift+Cyrillic_ve
+"$press" Tab Tab Tab  # to the first share field
+"$press" alt+shift+Cyrillic_ve
 x11_wait_end Alt+Shift+В
 expect_group 0 "after Alt+Shift+В"
 
