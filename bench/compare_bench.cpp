@@ -1,4 +1,4 @@
-// The comparison window's work after one edit, in one process: the model
+// The comparison window's work after one edit, in one process: the editor
 // checks every text and ranks 100 plans, and the chart takes the cost
 // curves (the edited plan's priced again at every minute up to 1000) and
 // the cheapest ranges. No painting: that is the frame's, not the edit's.
@@ -12,6 +12,7 @@
 #include "bench/plan_files.h"
 #include "compare/document/cost_curves.h"
 #include "compare/document/plan_columns.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/cost_chart.h"
 #include "plans/plan_reader.h"
@@ -24,14 +25,15 @@ constexpr int kChartMinutes = 1000;
 struct TComparison {
   TComparison() {
     const plans::ReadResult read = plans::ReadPlanText(PlanFileText(kPlans));
-    model.resetDocument(compare::DocumentFromPlanFile(read.file));
+    editor.reset(compare::DocumentFromPlanFile(read.file));
     Redraw();
   }
   void Redraw() {
-    curves.update(model.check(), kChartMinutes);
-    chart.showCurves(model.check(), curves);
+    curves.update(editor.check(), kChartMinutes);
+    chart.showCurves(editor.check(), curves);
   }
-  compare::ComparisonModel model;
+  compare::DocumentEditor editor;
+  compare::ComparisonModel model{&editor};
   compare::CostCurves curves;
   compare::CostChart chart;
 };
@@ -51,7 +53,7 @@ void BM_EditTheMinutes(benchmark::State& state) {
   TComparison comparison;
   int edit = 0;
   for (auto _ : state) {
-    comparison.model.setUsageText(compare::UsageField::Minutes, QString::number(100 + ++edit % 9));
+    comparison.editor.setUsageText(compare::UsageField::Minutes, QString::number(100 + ++edit % 9));
     comparison.Redraw();
   }
 }

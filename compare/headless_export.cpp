@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "compare/document/chart_minutes.h"
 #include "compare/document/cost_curves.h"
 #include "compare/document/document_check.h"
-#include "compare/files/chart_export.h"
 #include "compare/files/plan_document_file.h"
-#include "compare/widgets/compare_window.h"
+#include "compare/widgets/chart_export.h"
 #include "compare/widgets/cost_chart.h"
 
 namespace compare {
@@ -30,7 +30,7 @@ int HeadlessExport::Run(const QString& planFile, const QString& csvPath, const Q
   }
   if (!chartPath.isEmpty()) {
     compare::CostCurves curves;
-    curves.update(check, CompareWindow::kDefaultChartMinutes);
+    curves.update(check, kDefaultChartMinutes);
     CostChart chart;
     chart.showCurves(check, curves);
     const QString error = ChartExport::Save(chart, chartPath, kChartSize);

@@ -380,22 +380,6 @@
         <source>How much more than the cheapest plan, in conventional units</source>
         <translation>На сколько дороже самого дешёвого тарифа, у. е.</translation>
     </message>
-    <message>
-        <source>Plan %1</source>
-        <translation>Тариф %1</translation>
-    </message>
-    <message>
-        <source>Add plan</source>
-        <translation>Добавление тарифа</translation>
-    </message>
-    <message>
-        <source>Duplicate plan</source>
-        <translation>Дублирование тарифа</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>compare::CostChart</name>
@@ -430,6 +414,25 @@
     <message>
         <source>usage: %1 min</source>
         <translation>расход: %1 мин</translation>
+    </message>
+</context>
+<context>
+    <name>compare::DocumentEditor</name>
+    <message>
+        <source>Plan %1</source>
+        <translation>Тариф %1</translation>
+    </message>
+    <message>
+        <source>Add plan</source>
+        <translation>Добавление тарифа</translation>
+    </message>
+    <message>
+        <source>Duplicate plan</source>
+        <translation>Дублирование тарифа</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "compare/files/chart_export.h"
+#include "compare/widgets/chart_export.h"
 #include "compare/files/plan_document_file.h"
+#include "compare/document/chart_minutes.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/cost_chart.h"
@@ -37,13 +39,14 @@ constexpr int kMostChartMinutes = 10000;
 
 CompareWindow::CompareWindow(QWidget* parent)
     : QMainWindow(parent),
-      model_(new ComparisonModel(this)),
+      editor_(new DocumentEditor(this)),
+      model_(new ComparisonModel(editor_, this)),
       usagePanel_(nullptr),
       table_(new QTableView(this)),
       chartMinutes_(new QSpinBox(this)),
       chart_(new CostChart(this)) {
-  model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
-  usagePanel_ = new UsagePanel(model_, this);
+  editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  usagePanel_ = new UsagePanel(editor_, this);
 
   table_->setObjectName(QStringLiteral("plansTable"));
   table_->setAccessibleName(tr("Plans"));
@@ -92,17 +95,17 @@ CompareWindow::CompareWindow(QWidget* parent)
   setTabOrder(chartMinutes_, chart_);
 
   createActions();
-  connect(model_, &ComparisonModel::comparisonChanged, this, &CompareWindow::updateChart);
-  connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
+  connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
+  connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
   updateChart();
   updateTitle();
   resize(1120, 780);
 }
 
-// The undo stack, a child of the model, says it is clean while it goes: too
+// The undo stack, a child of the editor, says it is clean while it goes: too
 // late for this window.
-CompareWindow::~CompareWindow() { model_->undoStack()->disconnect(this); }
+CompareWindow::~CompareWindow() { editor_->undoStack()->disconnect(this); }
 
 void CompareWindow::createActions() {
   const auto action = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {
@@ -124,9 +127,9 @@ void CompareWindow::createActions() {
   action(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  QAction* undo = model_->undoStack()->createUndoAction(this, tr("&Undo"));
+  QAction* undo = editor_->undoStack()->createUndoAction(this, tr("&Undo"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = model_->undoStack()->createRedoAction(this, tr("&Redo"));
+  QAction* redo = editor_->undoStack()->createRedoAction(this, tr("&Redo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo);
   edit->addAction(redo);
@@ -146,19 +149,19 @@ bool CompareWindow::openFile(const QString& path) {
     showError(opened.error);
     return false;
   }
-  model_->resetDocument(std::move(*opened.document));
+  editor_->reset(std::move(*opened.document));
   setFilePath(path);
   return true;
 }
 
 bool CompareWindow::saveFile(const QString& path) {
   QString error = incompleteReason();
-  if (error.isEmpty()) error = PlanDocumentFile::Save(model_->check(), path);
+  if (error.isEmpty()) error = PlanDocumentFile::Save(editor_->check(), path);
   if (!error.isEmpty()) {
     showError(tr("The plans are not saved. %1").arg(error));
     return false;
   }
-  model_->undoStack()->setClean();
+  editor_->undoStack()->setClean();
   setFilePath(path);
   return true;
 }
@@ -173,7 +176,7 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 
 void CompareWindow::newFile() {
   if (!maybeSave()) return;
-  model_->resetDocument(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
   setFilePath({});
 }
 
@@ -200,7 +203,7 @@ void CompareWindow::exportCsv() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(),
                                                     tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(model_->check()));
+  error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(editor_->check()));
   if (!error.isEmpty()) showError(error);
 }
 
@@ -219,14 +222,14 @@ int CompareWindow::currentRow() const {
 
 void CompareWindow::addPlan() {
   const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
-  model_->addPlan(row);
+  editor_->addPlan(row);
   table_->setCurrentIndex(model_->index(row, compare::kNameColumn));
 }
 
 void CompareWindow::duplicatePlan() {
   const int row = currentRow();
   if (row < 0) return;
-  model_->duplicatePlan(row);
+  editor_->duplicatePlan(row);
   table_->setCurrentIndex(model_->index(row + 1, compare::kNameColumn));
 }
 
@@ -234,7 +237,7 @@ void CompareWindow::removePlans() {
   QList<int> rows;
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.append(index.row());
   if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
-  model_->removePlans(rows);
+  editor_->removePlans(rows);
 }
 
 void CompareWindow::movePlan(int delta) {
@@ -242,7 +245,7 @@ void CompareWindow::movePlan(int delta) {
   const int to = row + delta;
   if (row < 0 || to < 0 || to >= model_->rowCount()) return;
   const int column = table_->currentIndex().column();
-  model_->movePlan(row, to);
+  editor_->movePlan(row, to);
   table_->setCurrentIndex(model_->index(to, column));
 }
 
@@ -251,13 +254,13 @@ void CompareWindow::movePlanDown() { movePlan(+1); }
 
 void CompareWindow::paste() {
   const QModelIndex current = table_->currentIndex();
-  model_->pasteCells(current.isValid() ? current.row() : model_->rowCount(),
+  editor_->pasteCells(current.isValid() ? current.row() : model_->rowCount(),
                      current.isValid() ? current.column() : compare::kNameColumn,
                      QApplication::clipboard()->text());
 }
 
 bool CompareWindow::maybeSave() {
-  if (model_->undoStack()->isClean()) return true;
+  if (editor_->undoStack()->isClean()) return true;
   const QMessageBox::StandardButton answer =
       QMessageBox::warning(this, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -266,8 +269,8 @@ bool CompareWindow::maybeSave() {
 }
 
 QString CompareWindow::incompleteReason() const {
-  const compare::DocumentCheck& check = model_->check();
-  const compare::ComparisonDocument& document = model_->document();
+  const compare::DocumentCheck& check = editor_->check();
+  const compare::ComparisonDocument& document = editor_->document();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
     const QString text = QString::fromStdString(document.usage[i]);
     if (check.usage[i] == compare::CellProblem::NotANumber) return tr("Usage: %1").arg(ProblemTexts::CellProblem(check.usage[i], text));
@@ -295,12 +298,12 @@ void CompareWindow::setFilePath(const QString& path) {
 void CompareWindow::updateTitle() {
   const QString name = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
   setWindowTitle(tr("%1[*] — Zolvex: plan comparison").arg(name));
-  setWindowModified(!model_->undoStack()->isClean());
+  setWindowModified(!editor_->undoStack()->isClean());
 }
 
 void CompareWindow::updateChart() {
-  curves_.update(model_->check(), chartMinutes_->value());
-  chart_->showCurves(model_->check(), curves_);
+  curves_.update(editor_->check(), chartMinutes_->value());
+  chart_->showCurves(editor_->check(), curves_);
 }
 
 }  // namespace compare

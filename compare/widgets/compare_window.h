@@ -19,6 +19,7 @@ QT_END_NAMESPACE
 namespace compare {
 
 class ComparisonModel;
+class DocumentEditor;
 class CostChart;
 class UsagePanel;
 
@@ -37,15 +38,13 @@ class CompareWindow : public QMainWindow {
   // why and keeps everything as it was.
   bool saveFile(const QString& path);
 
+  DocumentEditor* editor() const { return editor_; }
   ComparisonModel* model() const { return model_; }
   UsagePanel* usagePanel() const { return usagePanel_; }
   QTableView* table() const { return table_; }
   CostChart* chart() const { return chart_; }
   QSpinBox* chartMinutes() const { return chartMinutes_; }
   const QString& filePath() const { return filePath_; }
-
-  // The minutes the chart reaches when the window opens.
-  static constexpr int kDefaultChartMinutes = 1000;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -77,6 +76,7 @@ class CompareWindow : public QMainWindow {
   void movePlan(int delta);
   int currentRow() const;
 
+  DocumentEditor* editor_;
   ComparisonModel* model_;
   UsagePanel* usagePanel_;
   QTableView* table_;

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "compare/model/comparison_model.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/figure_edit.h"
 
@@ -54,8 +54,8 @@ constexpr int kFieldWidthChars = 9;
 
 }  // namespace
 
-UsagePanel::UsagePanel(ComparisonModel* model, QWidget* parent)
-    : QGroupBox(tr("Usage"), parent), model_(model), sharesTotal_(new QLabel(this)) {
+UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
+    : QGroupBox(tr("Usage"), parent), editor_(editor), sharesTotal_(new QLabel(this)) {
   const auto makeField = [this](const FieldTitle& title, QGridLayout* grid, int row, int column) {
     auto* edit = new FigureEdit(this);
     edit->setObjectName(QStringLiteral("usageField%1").arg(static_cast<int>(title.field)));
@@ -67,7 +67,7 @@ UsagePanel::UsagePanel(ComparisonModel* model, QWidget* parent)
     grid->addWidget(edit, row, column + 1);
     fields_[static_cast<std::size_t>(title.field)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field = title.field](const QString& text) { model_->setUsageText(field, text); });
+            [this, field = title.field](const QString& text) { editor_->setUsageText(field, text); });
   };
 
   auto* plain = new QGridLayout;
@@ -99,8 +99,8 @@ UsagePanel::UsagePanel(ComparisonModel* model, QWidget* parent)
   for (const FieldTitle& title : kPlainFields) chain(field(title.field));
   for (const FieldTitle& title : kShareFields) chain(field(title.field));
 
-  connect(model_, &ComparisonModel::usageTextChanged, this, &UsagePanel::showUsageText);
-  connect(model_, &ComparisonModel::comparisonChanged, this, &UsagePanel::showCheck);
+  connect(editor_, &DocumentEditor::usageTextChanged, this, &UsagePanel::showUsageText);
+  connect(editor_, &DocumentEditor::comparisonChanged, this, &UsagePanel::showCheck);
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) showUsageText(static_cast<UsageField>(i));
   showCheck();
 }
@@ -108,11 +108,11 @@ UsagePanel::UsagePanel(ComparisonModel* model, QWidget* parent)
 QWidget* UsagePanel::lastField() const { return field(std::end(kShareFields)[-1].field); }
 
 void UsagePanel::showUsageText(UsageField field) {
-  this->field(field)->showText(QString::fromStdString(model_->document().Usage(field)));
+  this->field(field)->showText(QString::fromStdString(editor_->document().Usage(field)));
 }
 
 void UsagePanel::showCheck() {
-  const compare::DocumentCheck& check = model_->check();
+  const compare::DocumentCheck& check = editor_->check();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
     fields_[i]->setProblem(ProblemTexts::CellProblem(check.usage[i], fields_[i]->text()));
   }

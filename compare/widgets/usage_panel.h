@@ -3,7 +3,7 @@
 
 // The subscriber's usage: minutes per month, the six shares with their sum
 // shown as they are typed, the short calls and the exchange rate. Every
-// keystroke goes to the model; the model's changes (undo, a file opened)
+// keystroke goes to the editor; the editor's changes (undo, a file opened)
 // come back into the fields.
 
 #include <QGroupBox>
@@ -17,14 +17,14 @@ QT_END_NAMESPACE
 
 namespace compare {
 
-class ComparisonModel;
+class DocumentEditor;
 class FigureEdit;
 
 class UsagePanel : public QGroupBox {
   Q_OBJECT
 
  public:
-  explicit UsagePanel(ComparisonModel* model, QWidget* parent = nullptr);
+  explicit UsagePanel(DocumentEditor* editor, QWidget* parent = nullptr);
 
   FigureEdit* field(compare::UsageField field) const { return fields_[static_cast<std::size_t>(field)]; }
   // The last field in tab order.
@@ -34,7 +34,7 @@ class UsagePanel : public QGroupBox {
   void showUsageText(compare::UsageField field);
   void showCheck();
 
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   std::array<FigureEdit*, compare::kUsageFields> fields_{};
   QLabel* sharesTotal_;
 };

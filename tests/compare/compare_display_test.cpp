@@ -15,7 +15,8 @@
 #include <algorithm>
 
 #include "compare/document/plan_columns.h"
-#include "compare/files/chart_export.h"
+#include "compare/widgets/chart_export.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
@@ -137,27 +138,27 @@ TEST_F(CompareDisplayTest, InsertAndDeleteAddAndRemovePlansFromTheTable) {
 // ticks the per-second box.
 TEST_F(CompareDisplayTest, TypingInACellRanksThePlansAtEveryKey) {
   ComparisonModel& model = *window_.model();
-  model.addPlan(1);
+  window_.editor()->addPlan(1);
   QTableView* table = window_.table();
   table->setFocus();
   table->setCurrentIndex(model.index(1, compare::kFeeColumn));
   QTest::keyClicks(table, "9");  // opens the editor with the key
   QWidget* editor = QApplication::focusWidget();
   ASSERT_NE(qobject_cast<FigureEdit*>(editor), nullptr);
-  EXPECT_EQ(model.document().plans[1].fee, "9");
+  EXPECT_EQ(window_.editor()->document().plans[1].fee, "9");
   EXPECT_EQ(model.index(0, compare::kRankColumn).data().toString(), "1");
   QTest::keyClick(editor, Qt::Key_Backspace);
-  EXPECT_EQ(model.document().plans[1].fee, "");
+  EXPECT_EQ(window_.editor()->document().plans[1].fee, "");
   EXPECT_EQ(model.index(1, compare::kRankColumn).data().toString(), "—") << "an empty fee is no number";
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(model.document().plans[1].fee, "0") << "the typing is one undo step";
+  EXPECT_EQ(window_.editor()->document().plans[1].fee, "0") << "the typing is one undo step";
   EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "0");
   QTest::keyClick(editor, Qt::Key_Escape);
 
   table->setFocus();
   table->setCurrentIndex(model.index(1, compare::kPerSecondColumn));
   QTest::keyClick(table, Qt::Key_Space);
-  EXPECT_TRUE(model.document().plans[1].perSecond);
+  EXPECT_TRUE(window_.editor()->document().plans[1].perSecond);
 }
 
 // The window and a chart picture have the screen's pixels, not a picture of

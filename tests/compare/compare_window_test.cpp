@@ -12,6 +12,7 @@
 #include <random>
 
 #include "compare/document/plan_columns.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
@@ -82,26 +83,26 @@ TEST_F(CompareWindowTest, AFileThatDoesNotReadShowsTheReadersMessageAndOpensNoth
   QByteArray broken = kTwoPlans;
   broken.replace("out_landline = 5\n", "out_landlin = 5\n");
   const QString bad = Write("bad.toml", broken);
-  const compare::ComparisonDocument before = window_.model()->document();
+  const compare::ComparisonDocument before = window_.editor()->document();
   bool opened = true;
   const QString message = MessageOf([&] { opened = window_.openFile(bad); });
   EXPECT_FALSE(opened);
   EXPECT_TRUE(message.contains(bad + ":11:1: unknown key \"out_landlin\"")) << message.toStdString();
-  EXPECT_EQ(window_.model()->document(), before);
+  EXPECT_EQ(window_.editor()->document(), before);
   EXPECT_EQ(window_.filePath(), good);
 }
 
 TEST_F(CompareWindowTest, AFailedSaveSaysWhyAndKeepsTheContents) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   Type(0, compare::kFeeColumn, QStringLiteral("1"));
-  const compare::ComparisonDocument edited = window_.model()->document();
+  const compare::ComparisonDocument edited = window_.editor()->document();
   // A folder that cannot be made, whoever runs the test: below a file.
   const QString unwritable = Write("not-a-folder", "x") + "/plans.toml";
   bool saved = true;
   const QString message = MessageOf([&] { saved = window_.saveFile(unwritable); });
   EXPECT_FALSE(saved);
   EXPECT_TRUE(message.contains(unwritable + " cannot be written: ")) << message.toStdString();
-  EXPECT_EQ(window_.model()->document(), edited);
+  EXPECT_EQ(window_.editor()->document(), edited);
   EXPECT_TRUE(window_.isWindowModified());
   EXPECT_EQ(window_.filePath(), folder_.filePath("plans.toml"));
 }
@@ -129,7 +130,7 @@ TEST_F(CompareWindowTest, UnsavedChangesAreAskedAboutOnClose) {
   const QString question = MessageOf([&] { closed = window_.close(); }, QMessageBox::Cancel);
   EXPECT_EQ(question, "The plans have changed. Save them?");
   EXPECT_FALSE(closed);
-  EXPECT_EQ(window_.model()->document().plans[0].fee, "2");
+  EXPECT_EQ(window_.editor()->document().plans[0].fee, "2");
 
   MessageOf([&] { closed = window_.close(); }, QMessageBox::Discard);
   EXPECT_TRUE(closed);
@@ -148,7 +149,7 @@ TEST_F(CompareWindowTest, TheSharesSumIsShownAndSaysWhenItIsNot100) {
   EXPECT_TRUE(total->text().startsWith("Sum of shares: —"));
   EXPECT_TRUE(share->toolTip().contains("“2x” is not a number"));
   EXPECT_EQ(share->accessibleDescription(), share->toolTip());
-  window_.model()->undoStack()->undo();
+  window_.editor()->undoStack()->undo();
   EXPECT_EQ(share->text(), "25");
   EXPECT_EQ(share->toolTip(), "");
 }
@@ -159,9 +160,10 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   window_.chartMinutes()->setValue(400);
   ComparisonModel& model = *window_.model();
-  model.duplicatePlan(1);
+  DocumentEditor& editor = *window_.editor();
+  editor.duplicatePlan(1);
   const auto expectSame = [&] {
-    const std::vector<plans::MinuteRange> want = plans::CheapestByMinutes(model.check().file, 400);
+    const std::vector<plans::MinuteRange> want = plans::CheapestByMinutes(editor.check().file, 400);
     EXPECT_EQ(window_.chart()->markedRanges(), want);
   };
   expectSame();
@@ -185,8 +187,8 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
                       Qt::CheckStateRole);
         break;
       default:
-        model.setUsageText(compare::UsageField::ShortShare, QString::number(pick(30)));
-        model.setUsageText(compare::UsageField::ShortSeconds, QString::number(pick(60)));
+        editor.setUsageText(compare::UsageField::ShortShare, QString::number(pick(30)));
+        editor.setUsageText(compare::UsageField::ShortSeconds, QString::number(pick(60)));
     }
     expectSame();
   }

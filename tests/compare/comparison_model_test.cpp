@@ -1,14 +1,21 @@
-// The comparison's model: ranking on every edit, bad cells, the shares'
-// sum, paste, and undo of every kind of edit.
+// The comparison's model over its editor: ranking on every edit, bad cells,
+// the shares' sum, paste, and undo of every kind of edit, with Qt's model
+// tester watching every signal.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QUndoStack>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "compare/document/plan_columns.h"
+#include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "plans/plan_reader.h"
+#include "plans/plan_writer.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
@@ -23,7 +30,7 @@ class ComparisonModelTest : public ::testing::Test {
   void SetUp() override {
     const plans::ReadResult read = plans::ReadPlanText(compare::testing::kTwoPlans.toStdString());
     ASSERT_TRUE(read.ok());
-    model_.resetDocument(compare::DocumentFromPlanFile(read.file));
+    editor_.reset(compare::DocumentFromPlanFile(read.file));
   }
 
   QString Cell(int row, int column, int role = Qt::DisplayRole) const {
@@ -35,7 +42,11 @@ class ComparisonModelTest : public ::testing::Test {
   void Type(int row, int column, const QString& text) { model_.setData(model_.index(row, column), text); }
 
   calc::testing::ScopedDecimalSeparator comma_{','};
-  ComparisonModel model_;
+  DocumentEditor editor_;
+  ComparisonModel model_{&editor_};
+  // Fails the test at the first signal or answer that breaks the rules of
+  // QAbstractItemModel.
+  QAbstractItemModelTester tester_{&model_, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(ComparisonModelTest, EditingAPriceReranksAndMovesTheHighlight) {
@@ -95,19 +106,19 @@ TEST_F(ComparisonModelTest, NamesMustBeThereAndDiffer) {
   Type(0, compare::kNameColumn, QString());
   EXPECT_TRUE(Cell(0, compare::kNameColumn, Qt::ToolTipRole).contains("needs a name"));
   EXPECT_EQ(Cell(1, compare::kNameColumn, Qt::ToolTipRole), "");
-  EXPECT_FALSE(model_.check().complete());
+  EXPECT_FALSE(editor_.check().complete());
 }
 
 TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
-  model_.setUsageText(UsageField::OutOwnShare, QStringLiteral("39,5"));
-  ASSERT_TRUE(model_.check().sharesTotal.has_value());
-  EXPECT_EQ(*model_.check().sharesTotal, 995'000);
+  editor_.setUsageText(UsageField::OutOwnShare, QStringLiteral("39,5"));
+  ASSERT_TRUE(editor_.check().sharesTotal.has_value());
+  EXPECT_EQ(*editor_.check().sharesTotal, 995'000);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, compare::kRankColumn), "");
     EXPECT_EQ(Cell(row, compare::kAmountColumn), "");
     EXPECT_FALSE(Highlighted(row));
   }
-  model_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
+  editor_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
 }
 
@@ -117,84 +128,179 @@ TEST_F(ComparisonModelTest, APastedBlockFillsCellsAndAddsPlans) {
   const QString block = QStringLiteral(
       "Ночной\t1,5\t1\t0\t0,1\n"
       "Дневной\t2\tno\t0,2\t0,2\t0,2\t0\t0\t0\textra\r\n");
-  ASSERT_TRUE(model_.pasteCells(1, compare::kNameColumn, block));
+  ASSERT_TRUE(editor_.pasteCells(1, compare::kNameColumn, block));
   ASSERT_EQ(model_.rowCount(), 3);
-  const compare::PlanRow& night = model_.document().plans[1];
+  const compare::PlanRow& night = editor_.document().plans[1];
   EXPECT_EQ(night.name, "Ночной");
   EXPECT_EQ(night.fee, "1,5");
   EXPECT_TRUE(night.perSecond);
   EXPECT_EQ(night.prices[0], "0");
   EXPECT_EQ(night.prices[1], "0,1");
   EXPECT_EQ(night.prices[2], "0,1");  // beyond the block: as it was
-  const compare::PlanRow& day = model_.document().plans[2];
+  const compare::PlanRow& day = editor_.document().plans[2];
   EXPECT_EQ(day.name, "Дневной");
   EXPECT_FALSE(day.perSecond);
   EXPECT_EQ(day.prices[5], "0");
   EXPECT_EQ(Cell(1, compare::kRankColumn), "1");
   EXPECT_EQ(Cell(2, compare::kRankColumn), "3");
 
-  model_.undoStack()->undo();
+  editor_.undoStack()->undo();
   EXPECT_EQ(model_.rowCount(), 2);
-  EXPECT_EQ(model_.document().plans[1].name, "Безлимит");
+  EXPECT_EQ(editor_.document().plans[1].name, "Безлимит");
 }
 
-// Each kind of edit, undone and redone.
-TEST_F(ComparisonModelTest, EveryKindOfEditIsUndoneAndRedone) {
+// Only the undo steps change the document: the editor hands it out
+// read-only, and the changes the steps make are private to it. A caller
+// that could reach one of them would compile these checks to true.
+template <typename Editor>
+concept ChangesTheDocumentPastTheSteps =
+    !std::is_const_v<std::remove_reference_t<decltype(std::declval<Editor&>().document())>> ||
+    requires(Editor& e, const std::string& text) {
+      e.applyCellText(0, 0, text);
+    } || requires(Editor& e) { e.applyPerSecond(0, true); } ||
+    requires(Editor& e) { e.applyUsage(e.document().usage); } ||
+    requires(Editor& e, const std::vector<PlanRow>& plans) { e.insertPlanRows(0, plans); } ||
+    requires(Editor& e) { e.removePlanRows(0, 1); } ||
+    requires(Editor& e) { e.movePlanRow(0, 1); } ||
+    requires(Editor& e, const std::vector<PlanRow>& plans) { e.replacePlanRows(0, plans); };
+static_assert(!ChangesTheDocumentPastTheSteps<DocumentEditor>);
+
+// The document as a plan file: what Save would write.
+std::string Written(const DocumentEditor& editor) {
+  EXPECT_TRUE(editor.check().complete());
+  return plans::WritePlanText(editor.check().file);
+}
+
+// Every edit the editor offers, through the model where the views make it,
+// is one step; undone, the document is the one before to the byte, and
+// redone the one after.
+TEST_F(ComparisonModelTest, EveryKindOfEditIsOneStepUndoneAndRedone) {
   struct Case {
     const char* name;
-    std::function<void(ComparisonModel&)> edit;
+    std::function<void()> edit;
   };
   const Case cases[] = {
       {"typing in a cell",
-       [](ComparisonModel& m) {
-         for (const char* text : {"0", "0,", "0,5"}) m.setData(m.index(1, compare::kFeeColumn), QString(text));
+       [this] {
+         for (const char* text : {"0", "0,", "0,5"}) Type(1, compare::kFeeColumn, text);
        }},
-      {"per-second box", [](ComparisonModel& m) { m.setData(m.index(0, compare::kPerSecondColumn), Qt::Checked, Qt::CheckStateRole); }},
+      {"a cell's text", [this] { editor_.setCellText(0, compare::kNameColumn, "Новый"); }},
+      {"per-second box",
+       [this] { model_.setData(model_.index(0, compare::kPerSecondColumn), Qt::Checked, Qt::CheckStateRole); }},
+      {"per second", [this] { editor_.setPerSecond(1, false); }},
       {"typing in a usage field",
-       [](ComparisonModel& m) {
-         for (const char* text : {"1", "12", "120"}) m.setUsageText(UsageField::Minutes, text);
+       [this] {
+         for (const char* text : {"1", "12", "120"}) editor_.setUsageText(UsageField::Minutes, text);
        }},
-      {"adding a plan", [](ComparisonModel& m) { m.addPlan(1); }},
-      {"duplicating a plan", [](ComparisonModel& m) { m.duplicatePlan(0); }},
-      {"removing two plans", [](ComparisonModel& m) { m.removePlans({1, 0}); }},
-      {"moving a plan down", [](ComparisonModel& m) { m.movePlan(0, 1); }},
-      {"moving a plan up", [](ComparisonModel& m) { m.movePlan(1, 0); }},
-      {"pasting", [](ComparisonModel& m) { m.pasteCells(0, compare::kFeeColumn, "7\tyes\n8\tyes\n9\n"); }},
+      {"all the usage",
+       [this] {
+         std::array<std::string, kUsageFields> usage = editor_.document().usage;
+         usage[static_cast<std::size_t>(UsageField::Minutes)] = "250";
+         usage[static_cast<std::size_t>(UsageField::OutOwnShare)] = "30";
+         usage[static_cast<std::size_t>(UsageField::InOwnShare)] = "35";
+         editor_.replaceUsage(usage, QStringLiteral("Import usage"));
+       }},
+      {"adding a plan", [this] { editor_.addPlan(1); }},
+      {"duplicating a plan", [this] { editor_.duplicatePlan(0); }},
+      {"removing two plans", [this] { editor_.removePlans({1, 0}); }},
+      {"moving a plan down", [this] { editor_.movePlan(0, 1); }},
+      {"moving a plan up", [this] { editor_.movePlan(1, 0); }},
+      {"pasting", [this] { editor_.pasteCells(0, compare::kFeeColumn, "7\tyes\n8\tyes\n9\n"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    const compare::ComparisonDocument before = model_.document();
-    c.edit(model_);
-    const compare::ComparisonDocument after = model_.document();
+    const ComparisonDocument before = editor_.document();
+    const std::string beforeFile = Written(editor_);
+    c.edit();
+    const ComparisonDocument after = editor_.document();
     ASSERT_NE(after, before);
-    EXPECT_EQ(model_.undoStack()->count(), 1) << "one step";
-    EXPECT_FALSE(model_.undoStack()->isClean());
-    model_.undoStack()->undo();
-    EXPECT_EQ(model_.document(), before);
-    EXPECT_TRUE(model_.undoStack()->isClean());
+    EXPECT_EQ(editor_.undoStack()->count(), 1) << "one step";
+    EXPECT_FALSE(editor_.undoStack()->isClean());
+    editor_.undoStack()->undo();
+    EXPECT_EQ(editor_.document(), before);
+    EXPECT_EQ(Written(editor_), beforeFile);
+    EXPECT_TRUE(editor_.undoStack()->isClean());
     EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
-    model_.undoStack()->redo();
-    EXPECT_EQ(model_.document(), after);
+    editor_.undoStack()->redo();
+    EXPECT_EQ(editor_.document(), after);
+  }
+}
+
+// An edit that changes nothing, or names a cell that is not there, is no
+// step.
+TEST_F(ComparisonModelTest, AnEditThatChangesNothingIsNoStep) {
+  EXPECT_FALSE(editor_.setCellText(0, compare::kFeeColumn, "0"));
+  EXPECT_FALSE(editor_.setCellText(2, compare::kFeeColumn, "1"));
+  EXPECT_FALSE(editor_.setCellText(0, compare::kRankColumn, "1"));
+  EXPECT_FALSE(editor_.setPerSecond(1, true));
+  EXPECT_FALSE(editor_.setUsageText(UsageField::Minutes, "100"));
+  EXPECT_FALSE(editor_.replaceUsage(editor_.document().usage, QStringLiteral("Import usage")));
+  EXPECT_FALSE(editor_.pasteCells(0, compare::kNameColumn, "Простой"));
+  editor_.movePlan(0, 2);
+  editor_.removePlans({2});
+  editor_.duplicatePlan(-1);
+  EXPECT_EQ(editor_.undoStack()->count(), 0);
+}
+
+// Typing merges into one step only while it stays in one cell or field.
+TEST_F(ComparisonModelTest, TypingMergesWithinOneCellOnly) {
+  struct Edit {
+    int row;      // -1: a usage field
+    int column;   // or the usage field
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Edit> edits;
+    int steps;
+  };
+  const int fee = compare::kFeeColumn;
+  const int price = compare::kFirstPriceColumn;
+  const int minutes = static_cast<int>(UsageField::Minutes);
+  const int shortShare = static_cast<int>(UsageField::ShortShare);
+  const Case cases[] = {
+      {"three keys in one cell", {{0, fee, "1"}, {0, fee, "12"}, {0, fee, "12,5"}}, 1},
+      {"two cells of one plan", {{0, fee, "1"}, {0, price, "0,2"}}, 2},
+      {"one column of two plans", {{0, fee, "1"}, {1, fee, "2"}}, 2},
+      {"a cell, another, the first again", {{0, fee, "1"}, {0, price, "0,2"}, {0, fee, "12"}}, 3},
+      {"three keys in one usage field", {{-1, minutes, "1"}, {-1, minutes, "12"}, {-1, minutes, "120"}}, 1},
+      {"two usage fields", {{-1, minutes, "120"}, {-1, shortShare, "5"}}, 2},
+      {"a cell, then a usage field", {{0, fee, "1"}, {-1, minutes, "120"}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const ComparisonDocument before = editor_.document();
+    for (const Edit& e : c.edits) {
+      if (e.row < 0) {
+        editor_.setUsageText(static_cast<UsageField>(e.column), e.text);
+      } else {
+        Type(e.row, e.column, e.text);
+      }
+    }
+    EXPECT_EQ(editor_.undoStack()->count(), c.steps);
+    for (int i = 0; i < c.steps; ++i) editor_.undoStack()->undo();
+    EXPECT_EQ(editor_.document(), before);
   }
 }
 
 TEST_F(ComparisonModelTest, MovedPlansKeepTheirFiguresAndNames) {
-  model_.movePlan(0, 1);
-  EXPECT_EQ(model_.document().plans[0].name, "Безлимит");
-  EXPECT_EQ(model_.document().plans[1].name, "Простой");
+  editor_.movePlan(0, 1);
+  EXPECT_EQ(editor_.document().plans[0].name, "Безлимит");
+  EXPECT_EQ(editor_.document().plans[1].name, "Простой");
   EXPECT_EQ(Cell(1, compare::kRankColumn), "1");
   EXPECT_TRUE(Highlighted(1));
 }
 
 TEST_F(ComparisonModelTest, NewAndDuplicatedPlansGetUnusedNames) {
-  model_.duplicatePlan(0);
-  model_.duplicatePlan(0);
-  model_.addPlan(0);
+  editor_.duplicatePlan(0);
+  editor_.duplicatePlan(0);
+  editor_.addPlan(0);
   Type(0, compare::kNameColumn, QStringLiteral("Plan 6"));
-  model_.addPlan(0);
+  editor_.addPlan(0);
   QStringList names;
-  for (const compare::PlanRow& plan : model_.document().plans) names.append(QString::fromStdString(plan.name));
+  for (const compare::PlanRow& plan : editor_.document().plans) names.append(QString::fromStdString(plan.name));
   EXPECT_EQ(names, (QStringList{"Plan 6 (2)", "Plan 6", "Простой", "Простой (3)", "Простой (2)", "Безлимит"}));
 }
 

@@ -1,4 +1,4 @@
-#include "compare/model/paste_block.h"
+#include "compare/editing/paste_block.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#ifndef COMPARE_UNDO_EDIT_COMMANDS_H
-#define COMPARE_UNDO_EDIT_COMMANDS_H
+#ifndef COMPARE_EDITING_EDIT_COMMANDS_H
+#define COMPARE_EDITING_EDIT_COMMANDS_H
 
 // One undo step per kind of edit of the comparison. Typing in one cell or
 // one usage field merges into a single step, as long as nothing else comes
@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QUndoCommand>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@
 
 namespace compare {
 
-class ComparisonModel;
+class DocumentEditor;
 
 // Command ids for merging.
 enum EditCommandId { kEditCellId = 1, kEditUsageId };
@@ -24,14 +25,14 @@ class EditCellCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(EditCellCommand)
 
  public:
-  EditCellCommand(ComparisonModel* model, int row, int column, std::string before, std::string after);
+  EditCellCommand(DocumentEditor* editor, int row, int column, std::string before, std::string after);
   void redo() override;
   void undo() override;
   int id() const override { return kEditCellId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   int row_;
   int column_;
   std::string before_;
@@ -42,12 +43,12 @@ class SetPerSecondCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(SetPerSecondCommand)
 
  public:
-  SetPerSecondCommand(ComparisonModel* model, int row, bool perSecond);
+  SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond);
   void redo() override;
   void undo() override;
 
  private:
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   int row_;
   bool perSecond_;
 };
@@ -56,17 +57,33 @@ class EditUsageCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(EditUsageCommand)
 
  public:
-  EditUsageCommand(ComparisonModel* model, compare::UsageField field, std::string before, std::string after);
+  EditUsageCommand(DocumentEditor* editor, UsageField field, std::string before, std::string after);
   void redo() override;
   void undo() override;
   int id() const override { return kEditUsageId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  ComparisonModel* model_;
-  compare::UsageField field_;
+  void apply(const std::string& text);
+
+  DocumentEditor* editor_;
+  UsageField field_;
   std::string before_;
   std::string after_;
+};
+
+// All usage fields at once.
+class ReplaceUsageCommand : public QUndoCommand {
+ public:
+  ReplaceUsageCommand(DocumentEditor* editor, std::array<std::string, kUsageFields> before,
+                      std::array<std::string, kUsageFields> after, const QString& text);
+  void redo() override;
+  void undo() override;
+
+ private:
+  DocumentEditor* editor_;
+  std::array<std::string, kUsageFields> before_;
+  std::array<std::string, kUsageFields> after_;
 };
 
 // Adding a plan and duplicating one.
@@ -74,14 +91,14 @@ class InsertPlansCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(InsertPlansCommand)
 
  public:
-  InsertPlansCommand(ComparisonModel* model, int row, std::vector<compare::PlanRow> plans, const QString& text);
+  InsertPlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> plans, const QString& text);
   void redo() override;
   void undo() override;
 
  private:
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   int row_;
-  std::vector<compare::PlanRow> plans_;
+  std::vector<PlanRow> plans_;
 };
 
 class RemovePlansCommand : public QUndoCommand {
@@ -89,25 +106,25 @@ class RemovePlansCommand : public QUndoCommand {
 
  public:
   // `removed`: each plan with its row, rows ascending.
-  RemovePlansCommand(ComparisonModel* model, std::vector<std::pair<int, compare::PlanRow>> removed);
+  RemovePlansCommand(DocumentEditor* editor, std::vector<std::pair<int, PlanRow>> removed);
   void redo() override;
   void undo() override;
 
  private:
-  ComparisonModel* model_;
-  std::vector<std::pair<int, compare::PlanRow>> removed_;
+  DocumentEditor* editor_;
+  std::vector<std::pair<int, PlanRow>> removed_;
 };
 
 class MovePlanCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(MovePlanCommand)
 
  public:
-  MovePlanCommand(ComparisonModel* model, int from, int to);
+  MovePlanCommand(DocumentEditor* editor, int from, int to);
   void redo() override;
   void undo() override;
 
  private:
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   int from_;
   int to_;
 };
@@ -118,18 +135,17 @@ class PasteCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(PasteCommand)
 
  public:
-  PasteCommand(ComparisonModel* model, int row, std::vector<compare::PlanRow> before,
-                std::vector<compare::PlanRow> after);
+  PasteCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after);
   void redo() override;
   void undo() override;
 
  private:
-  ComparisonModel* model_;
+  DocumentEditor* editor_;
   int row_;
-  std::vector<compare::PlanRow> before_;
-  std::vector<compare::PlanRow> after_;
+  std::vector<PlanRow> before_;
+  std::vector<PlanRow> after_;
 };
 
 }  // namespace compare
 
-#endif  // COMPARE_UNDO_EDIT_COMMANDS_H
+#endif  // COMPARE_EDITING_EDIT_COMMANDS_H

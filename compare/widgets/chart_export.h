@@ -1,5 +1,5 @@
-#ifndef COMPARE_FILES_CHART_EXPORT_H
-#define COMPARE_FILES_CHART_EXPORT_H
+#ifndef COMPARE_WIDGETS_CHART_EXPORT_H
+#define COMPARE_WIDGETS_CHART_EXPORT_H
 
 // The chart as a picture: PNG or SVG, chosen by the file's suffix.
 
@@ -22,4 +22,4 @@ class ChartExport {
 
 }  // namespace compare
 
-#endif  // COMPARE_FILES_CHART_EXPORT_H
+#endif  // COMPARE_WIDGETS_CHART_EXPORT_H

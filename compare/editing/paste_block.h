@@ -1,5 +1,5 @@
-#ifndef COMPARE_MODEL_PASTE_BLOCK_H
-#define COMPARE_MODEL_PASTE_BLOCK_H
+#ifndef COMPARE_EDITING_PASTE_BLOCK_H
+#define COMPARE_EDITING_PASTE_BLOCK_H
 
 // A block of cells copied from a spreadsheet: lines of tab-separated cells.
 
@@ -21,4 +21,4 @@ std::optional<bool> PastedPerSecond(const QString& cell);
 
 }  // namespace compare
 
-#endif  // COMPARE_MODEL_PASTE_BLOCK_H
+#endif  // COMPARE_EDITING_PASTE_BLOCK_H

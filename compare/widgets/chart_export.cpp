@@ -1,4 +1,4 @@
-#include "compare/files/chart_export.h"
+#include "compare/widgets/chart_export.h"
 
 #include <QBuffer>
 #include <QChart>

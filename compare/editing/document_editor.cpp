@@ -1,0 +1,197 @@
+#include "compare/editing/document_editor.h"
+
+#include <QUndoStack>
+#include <algorithm>
+#include <utility>
+
+#include "compare/document/plan_cells.h"
+#include "compare/editing/edit_commands.h"
+#include "compare/editing/paste_block.h"
+
+namespace compare {
+
+DocumentEditor::DocumentEditor(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) { recheck(); }
+
+void DocumentEditor::reset(ComparisonDocument document) {
+  emit aboutToReset();
+  document_ = std::move(document);
+  recheck();
+  emit documentReset();
+  undoStack_->clear();
+  undoStack_->setClean();
+  for (std::size_t i = 0; i < kUsageFields; ++i) emit usageTextChanged(static_cast<UsageField>(i));
+  emit comparisonChanged();
+}
+
+bool DocumentEditor::setCellText(int row, int column, const QString& text) {
+  if (row < 0 || row >= planCount() || !IsTextColumn(column)) return false;
+  std::string after = text.toStdString();
+  const std::string& before = CellOf(document_.plans[static_cast<std::size_t>(row)], column);
+  if (after == before) return false;
+  undoStack_->push(new EditCellCommand(this, row, column, before, std::move(after)));
+  return true;
+}
+
+bool DocumentEditor::setPerSecond(int row, bool perSecond) {
+  if (row < 0 || row >= planCount() || document_.plans[static_cast<std::size_t>(row)].perSecond == perSecond) {
+    return false;
+  }
+  undoStack_->push(new SetPerSecondCommand(this, row, perSecond));
+  return true;
+}
+
+bool DocumentEditor::setUsageText(UsageField field, const QString& text) {
+  std::string after = text.toStdString();
+  const std::string& before = document_.Usage(field);
+  if (after == before) return false;
+  undoStack_->push(new EditUsageCommand(this, field, before, std::move(after)));
+  return true;
+}
+
+bool DocumentEditor::replaceUsage(const std::array<std::string, kUsageFields>& usage, const QString& stepText) {
+  if (usage == document_.usage) return false;
+  undoStack_->push(new ReplaceUsageCommand(this, document_.usage, usage, stepText));
+  return true;
+}
+
+void DocumentEditor::addPlan(int row) {
+  row = std::clamp(row, 0, planCount());
+  const QString base = tr("Plan %1").arg(planCount() + 1);
+  undoStack_->push(new InsertPlansCommand(this, row, {DefaultPlan(unusedName(base))}, tr("Add plan")));
+}
+
+void DocumentEditor::duplicatePlan(int row) {
+  if (row < 0 || row >= planCount()) return;
+  PlanRow copy = document_.plans[static_cast<std::size_t>(row)];
+  copy.name = unusedName(QString::fromStdString(copy.name));
+  undoStack_->push(new InsertPlansCommand(this, row + 1, {std::move(copy)}, tr("Duplicate plan")));
+}
+
+void DocumentEditor::removePlans(QList<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<std::pair<int, PlanRow>> removed;
+  for (int row : rows) {
+    if (row >= 0 && row < planCount()) removed.emplace_back(row, document_.plans[static_cast<std::size_t>(row)]);
+  }
+  if (!removed.empty()) undoStack_->push(new RemovePlansCommand(this, std::move(removed)));
+}
+
+void DocumentEditor::movePlan(int row, int to) {
+  if (row < 0 || row >= planCount() || to < 0 || to >= planCount() || row == to) return;
+  undoStack_->push(new MovePlanCommand(this, row, to));
+}
+
+bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
+  const QList<QStringList> cells = SplitPasteBlock(block);
+  if (cells.isEmpty() || column < 0 || column >= kInputColumns) return false;
+  row = std::clamp(row, 0, planCount());
+  const int existing = std::min(planCount() - row, static_cast<int>(cells.size()));
+  std::vector<PlanRow> before(document_.plans.begin() + row, document_.plans.begin() + row + existing);
+  std::vector<PlanRow> after = before;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    if (i >= existing) after.push_back(DefaultPlan(unusedName(tr("Plan %1").arg(row + i + 1))));
+    PlanRow& plan = after[static_cast<std::size_t>(i)];
+    const QStringList& line = cells[i];
+    for (int j = 0; j < line.size() && column + j < kInputColumns; ++j) {
+      const int target = column + j;
+      if (target == kPerSecondColumn) {
+        if (const std::optional<bool> perSecond = PastedPerSecond(line[j])) plan.perSecond = *perSecond;
+      } else {
+        CellOf(plan, target) = line[j].toStdString();
+      }
+    }
+  }
+  if (after == before) return false;
+  undoStack_->push(new PasteCommand(this, row, std::move(before), std::move(after)));
+  return true;
+}
+
+std::string DocumentEditor::unusedName(const QString& base) const {
+  const auto taken = [this](const std::string& name) {
+    return std::any_of(document_.plans.begin(), document_.plans.end(),
+                       [&name](const PlanRow& plan) { return plan.name == name; });
+  };
+  std::string name = base.toStdString();
+  for (int n = 2; taken(name); ++n) name = tr("%1 (%2)").arg(base).arg(n).toStdString();
+  return name;
+}
+
+void DocumentEditor::applyCellText(int row, int column, const std::string& text) {
+  CellOf(document_.plans[static_cast<std::size_t>(row)], column) = text;
+  emit cellChanged(row, column);
+  refresh();
+}
+
+void DocumentEditor::applyPerSecond(int row, bool perSecond) {
+  document_.plans[static_cast<std::size_t>(row)].perSecond = perSecond;
+  emit cellChanged(row, kPerSecondColumn);
+  refresh();
+}
+
+void DocumentEditor::applyUsage(const std::array<std::string, kUsageFields>& usage) {
+  const std::array<std::string, kUsageFields> before = std::exchange(document_.usage, usage);
+  for (std::size_t i = 0; i < kUsageFields; ++i) {
+    if (usage[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
+  }
+  refresh();
+}
+
+void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) {
+  emit plansAboutToBeInserted(row, static_cast<int>(plans.size()));
+  document_.plans.insert(document_.plans.begin() + row, plans.begin(), plans.end());
+  recheck();
+  emit plansInserted();
+  announceAllRows();
+}
+
+void DocumentEditor::removePlanRows(int row, int count) {
+  emit plansAboutToBeRemoved(row, count);
+  document_.plans.erase(document_.plans.begin() + row, document_.plans.begin() + row + count);
+  recheck();
+  emit plansRemoved();
+  announceAllRows();
+}
+
+void DocumentEditor::movePlanRow(int from, int to) {
+  emit planAboutToBeMoved(from, to);
+  PlanRow plan = std::move(document_.plans[static_cast<std::size_t>(from)]);
+  document_.plans.erase(document_.plans.begin() + from);
+  document_.plans.insert(document_.plans.begin() + to, std::move(plan));
+  recheck();
+  emit planMoved();
+  announceAllRows();
+}
+
+void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans) {
+  if (plans.empty()) return;
+  std::copy(plans.begin(), plans.end(), document_.plans.begin() + row);
+  emit rowsChanged(row, row + static_cast<int>(plans.size()) - 1);
+  refresh();
+}
+
+void DocumentEditor::recheck() {
+  check_ = CheckDocument(document_);
+  results_ = RankRows(check_);
+}
+
+void DocumentEditor::announceAllRows() {
+  if (planCount() > 0) emit rowsChanged(0, planCount() - 1);
+  emit comparisonChanged();
+}
+
+void DocumentEditor::refresh() {
+  DocumentCheck check = CheckDocument(document_);
+  std::vector<RowResult> results = RankRows(check);
+  const bool readinessChanged = check.usageReady() != check_.usageReady();
+  std::swap(check_, check);
+  std::swap(results_, results);
+  for (std::size_t row = 0; row < results_.size(); ++row) {
+    const bool same = !readinessChanged && row < results.size() && results[row] == results_[row] &&
+                      check.rows[row] == check_.rows[row];
+    if (!same) emit rowsChanged(static_cast<int>(row), static_cast<int>(row));
+  }
+  emit comparisonChanged();
+}
+
+}  // namespace compare

@@ -1,0 +1,112 @@
+#ifndef COMPARE_EDITING_DOCUMENT_EDITOR_H
+#define COMPARE_EDITING_DOCUMENT_EDITOR_H
+
+// The comparison window's one document with its undo history: the usage
+// and the plans, the check of every text and the ranking that follow from
+// them. Every change is an undo step; the steps (edit_commands.h) are the
+// only code that changes the document, and every change checks and ranks
+// again before comparisonChanged() is emitted. The signals say what changed
+// in the order views need it: before and after rows come, go or move.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "compare/document/comparison_document.h"
+#include "compare/document/document_check.h"
+#include "compare/document/ranking.h"
+
+QT_BEGIN_NAMESPACE
+class QUndoStack;
+QT_END_NAMESPACE
+
+namespace compare {
+
+class DocumentEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DocumentEditor(QObject* parent = nullptr);
+
+  const ComparisonDocument& document() const { return document_; }
+  const DocumentCheck& check() const { return check_; }
+  const std::vector<RowResult>& results() const { return results_; }
+  int planCount() const { return static_cast<int>(document_.plans.size()); }
+  QUndoStack* undoStack() const { return undoStack_; }
+
+  // A new document; the undo history starts anew, with nothing unsaved.
+  void reset(ComparisonDocument document);
+
+  // Edits, each one undo step; false (and no step) when nothing changes.
+  // Typing into one cell or one usage field merges into the step before.
+  bool setCellText(int row, int column, const QString& text);
+  bool setPerSecond(int row, bool perSecond);
+  bool setUsageText(UsageField field, const QString& text);
+  // All the usage at once, as one step called `stepText` (an import).
+  bool replaceUsage(const std::array<std::string, kUsageFields>& usage, const QString& stepText);
+  void addPlan(int row);
+  void duplicatePlan(int row);
+  void removePlans(QList<int> rows);
+  void movePlan(int row, int to);
+  // Tab-separated lines, their first cell at (row, column); plans are added
+  // below the last one as needed.
+  bool pasteCells(int row, int column, const QString& block);
+
+  // "Plan 3", or "Plan 3 (2)" when that is taken: `base` with a number.
+  std::string unusedName(const QString& base) const;
+
+ signals:
+  void aboutToReset();
+  void documentReset();
+  void plansAboutToBeInserted(int row, int count);
+  void plansInserted();
+  void plansAboutToBeRemoved(int row, int count);
+  void plansRemoved();
+  void planAboutToBeMoved(int from, int to);
+  void planMoved();
+  // The text or box of one input cell.
+  void cellChanged(int row, int column);
+  // Rows whose texts, problems or results may have changed, first to last.
+  void rowsChanged(int first, int last);
+  void usageTextChanged(compare::UsageField field);
+  void comparisonChanged();
+
+ private:
+  friend class EditCellCommand;
+  friend class SetPerSecondCommand;
+  friend class EditUsageCommand;
+  friend class ReplaceUsageCommand;
+  friend class InsertPlansCommand;
+  friend class RemovePlansCommand;
+  friend class MovePlanCommand;
+  friend class PasteCommand;
+
+  // What the undo steps do and undo.
+  void applyCellText(int row, int column, const std::string& text);
+  void applyPerSecond(int row, bool perSecond);
+  void applyUsage(const std::array<std::string, kUsageFields>& usage);
+  void insertPlanRows(int row, const std::vector<PlanRow>& plans);
+  void removePlanRows(int row, int count);
+  void movePlanRow(int from, int to);
+  void replacePlanRows(int row, const std::vector<PlanRow>& plans);
+
+  // Checks and ranks again.
+  void recheck();
+  // After a change of texts: checks and ranks again, and announces the rows
+  // whose problems or results changed.
+  void refresh();
+  // After rows came, went or moved.
+  void announceAllRows();
+
+  ComparisonDocument document_;
+  DocumentCheck check_;
+  std::vector<RowResult> results_;
+  QUndoStack* undoStack_;
+};
+
+}  // namespace compare
+
+#endif  // COMPARE_EDITING_DOCUMENT_EDITOR_H

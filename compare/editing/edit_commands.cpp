@@ -1,0 +1,108 @@
+#include "compare/editing/edit_commands.h"
+
+#include "compare/editing/document_editor.h"
+
+namespace compare {
+
+EditCellCommand::EditCellCommand(DocumentEditor* editor, int row, int column, std::string before, std::string after)
+    : editor_(editor), row_(row), column_(column), before_(std::move(before)), after_(std::move(after)) {
+  setText(tr("Edit plan"));
+}
+
+void EditCellCommand::redo() { editor_->applyCellText(row_, column_, after_); }
+void EditCellCommand::undo() { editor_->applyCellText(row_, column_, before_); }
+
+bool EditCellCommand::mergeWith(const QUndoCommand* other) {
+  const auto* edit = static_cast<const EditCellCommand*>(other);
+  if (edit->row_ != row_ || edit->column_ != column_) return false;
+  after_ = edit->after_;
+  return true;
+}
+
+SetPerSecondCommand::SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond)
+    : editor_(editor), row_(row), perSecond_(perSecond) {
+  setText(perSecond ? tr("Bill per second") : tr("Bill per minute"));
+}
+
+void SetPerSecondCommand::redo() { editor_->applyPerSecond(row_, perSecond_); }
+void SetPerSecondCommand::undo() { editor_->applyPerSecond(row_, !perSecond_); }
+
+EditUsageCommand::EditUsageCommand(DocumentEditor* editor, UsageField field, std::string before, std::string after)
+    : editor_(editor), field_(field), before_(std::move(before)), after_(std::move(after)) {
+  setText(tr("Edit usage"));
+}
+
+void EditUsageCommand::redo() { apply(after_); }
+void EditUsageCommand::undo() { apply(before_); }
+
+void EditUsageCommand::apply(const std::string& text) {
+  std::array<std::string, kUsageFields> usage = editor_->document().usage;
+  usage[static_cast<std::size_t>(field_)] = text;
+  editor_->applyUsage(usage);
+}
+
+bool EditUsageCommand::mergeWith(const QUndoCommand* other) {
+  const auto* edit = static_cast<const EditUsageCommand*>(other);
+  if (edit->field_ != field_) return false;
+  after_ = edit->after_;
+  return true;
+}
+
+ReplaceUsageCommand::ReplaceUsageCommand(DocumentEditor* editor, std::array<std::string, kUsageFields> before,
+                                         std::array<std::string, kUsageFields> after, const QString& text)
+    : editor_(editor), before_(std::move(before)), after_(std::move(after)) {
+  setText(text);
+}
+
+void ReplaceUsageCommand::redo() { editor_->applyUsage(after_); }
+void ReplaceUsageCommand::undo() { editor_->applyUsage(before_); }
+
+InsertPlansCommand::InsertPlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> plans, const QString& text)
+    : editor_(editor), row_(row), plans_(std::move(plans)) {
+  setText(text);
+}
+
+void InsertPlansCommand::redo() { editor_->insertPlanRows(row_, plans_); }
+void InsertPlansCommand::undo() { editor_->removePlanRows(row_, static_cast<int>(plans_.size())); }
+
+RemovePlansCommand::RemovePlansCommand(DocumentEditor* editor, std::vector<std::pair<int, PlanRow>> removed)
+    : editor_(editor), removed_(std::move(removed)) {
+  setText(removed_.size() == 1 ? tr("Remove plan") : tr("Remove plans"));
+}
+
+void RemovePlansCommand::redo() {
+  for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) editor_->removePlanRows(it->first, 1);
+}
+
+void RemovePlansCommand::undo() {
+  for (const auto& [row, plan] : removed_) editor_->insertPlanRows(row, {plan});
+}
+
+MovePlanCommand::MovePlanCommand(DocumentEditor* editor, int from, int to) : editor_(editor), from_(from), to_(to) {
+  setText(tr("Move plan"));
+}
+
+void MovePlanCommand::redo() { editor_->movePlanRow(from_, to_); }
+void MovePlanCommand::undo() { editor_->movePlanRow(to_, from_); }
+
+PasteCommand::PasteCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after)
+    : editor_(editor), row_(row), before_(std::move(before)), after_(std::move(after)) {
+  setText(tr("Paste"));
+}
+
+void PasteCommand::redo() {
+  const auto kept = static_cast<std::ptrdiff_t>(before_.size());
+  editor_->replacePlanRows(row_, {after_.begin(), after_.begin() + kept});
+  if (after_.size() > before_.size()) {
+    editor_->insertPlanRows(row_ + static_cast<int>(kept), {after_.begin() + kept, after_.end()});
+  }
+}
+
+void PasteCommand::undo() {
+  if (after_.size() > before_.size()) {
+    editor_->removePlanRows(row_ + static_cast<int>(before_.size()), static_cast<int>(after_.size() - before_.size()));
+  }
+  editor_->replacePlanRows(row_, before_);
+}
+
+}  // namespace compare
