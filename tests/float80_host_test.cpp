@@ -1,7 +1,7 @@
 // TExtended against the host's x87 long double, bit for bit and flag for
 // flag, on random operands shaped to reach the hard cases: results on or next
 // to a rounding tie, subnormal results, results next to overflow, cancellation
-// and every special value. Seeded from --gtest_random_seed.
+// and every special value. Seeded as tests/test_seed.h says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "calc/float80.h"
 #include "tests/float80_host.h"
+#include "tests/test_seed.h"
 
 namespace calc {
 namespace {
@@ -40,7 +41,7 @@ std::uint64_t MulAddHigh(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
   return (a >> 32) * (b >> 32) + (mid1 >> 32) + (mid2 >> 32);
 }
 
-std::uint32_t Seed() { return static_cast<std::uint32_t>(::testing::UnitTest::GetInstance()->random_seed()); }
+std::uint32_t Seed() { return TestSeed(80); }
 
 class OperandSource {
  public:

@@ -11,9 +11,12 @@
 #include "calc/money.h"
 #include "tests/extended_model.h"
 #include "tests/scoped_decimal_separator.h"
+#include "tests/test_seed.h"
 
 namespace calc {
 namespace {
+
+constexpr std::uint32_t kRandomTextsSeed = 10000;
 
 using namespace std::literals;
 using testing::ScopedDecimalSeparator;
@@ -374,7 +377,7 @@ TEST_F(CommaSeparator, MoneyToTextWritesTheShortestExactText) {
 void ExpectRoundTrips(char separator) {
   ScopedDecimalSeparator scoped(separator);
   std::vector<TMoney> counts = {0, 1, -1, 9999, -9999, 10000, -10000, 10001, kMax, kMin, kMax - 1, kMin + 1};
-  std::mt19937_64 random(::testing::UnitTest::GetInstance()->random_seed());
+  std::mt19937_64 random(TestSeed(kRandomTextsSeed));
   for (int i = 0; i < 20000; ++i) {
     const int bits = static_cast<int>(random() % 64);
     const auto raw = static_cast<TMoney>(random());
@@ -422,7 +425,7 @@ std::string RandomMoneyText(std::mt19937_64& random, char separator) {
 void ExpectAgreesWithModel(char separator) {
   if (!testing::kHostHasExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
   ScopedDecimalSeparator scoped(separator);
-  std::mt19937_64 random(::testing::UnitTest::GetInstance()->random_seed());
+  std::mt19937_64 random(TestSeed(kRandomTextsSeed));
   for (int i = 0; i < 200000; ++i) {
     const std::string text = RandomMoneyText(random, separator);
     const std::optional<TMoney> want = testing::ModelParseMoney(text, separator);

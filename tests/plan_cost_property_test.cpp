@@ -6,7 +6,7 @@
 // texts, junk) gives the outcome and counts of the plain long double
 // rendering of the steps (tests/extended_model.h), rounding ties included.
 //
-// Seeded from --gtest_random_seed; a failure prints the plan.
+// Seeded as tests/test_seed.h says; a failure prints the plan.
 //
 // Built with -ffp-contract=off (tests/CMakeLists.txt): the long double
 // rendering must not be fused or regrouped by the compiler.
@@ -27,6 +27,7 @@
 #include "calc/plan_defaults.h"
 #include "tests/extended_model.h"
 #include "tests/scoped_decimal_separator.h"
+#include "tests/test_seed.h"
 
 namespace calc {
 namespace {
@@ -38,7 +39,7 @@ constexpr std::string_view kAmountSuffix = " $.";
 constexpr std::string_view kRoublesSuffix = " \u0440.";
 constexpr TMoney kHundredPerCent = 100 * kMoneyOne;
 
-Random SeededRandom() { return Random(::testing::UnitTest::GetInstance()->random_seed()); }
+Random SeededRandom() { return Random(TestSeed(1180)); }
 
 // A uniform count in [low, high].
 TMoney Between(Random& random, TMoney low, TMoney high) {

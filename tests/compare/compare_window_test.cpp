@@ -23,6 +23,7 @@
 #include "tests/qt_printers.h"
 #include "tests/modal_runner.h"
 #include "tests/scoped_decimal_separator.h"
+#include "tests/test_seed.h"
 
 namespace compare {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
   ASSERT_EQ(ranges.size(), 2u);
   EXPECT_EQ(window_.chart()->crossingMinutes(), QList<int>{ranges[1].from});
 
-  std::mt19937 random(static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed()));
+  std::mt19937 random(TestSeed(20261231));
   const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   for (int step = 0; step < 30; ++step) {
     SCOPED_TRACE(step);
