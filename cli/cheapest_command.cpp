@@ -29,7 +29,7 @@ void RunCheapest(const Options& options, Report& report) {
   // As compare does: a plan that cannot be priced at the file's own minutes.
   const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);
   for (std::size_t i = 0; i < prices.size(); ++i) {
-    if (!prices[i].priced()) report.Error(options.file, PlanError(file->plans[i], prices[i].error));
+    if (!prices[i].priced()) report.PlanError(options.file, file->plans[i], prices[i].error);
   }
   const std::vector<plans::MinuteRange> ranges = plans::CheapestByMinutes(*file, options.upTo);
   switch (options.format) {

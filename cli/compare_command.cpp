@@ -5,6 +5,7 @@
 #include "cli/text_table.h"
 #include "plans/comparison.h"
 #include "plans/csv.h"
+#include "plans/diagnostic_text.h"
 
 namespace cli {
 
@@ -22,7 +23,7 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
       table.AddRow({std::to_string(row.rank), std::move(name), calc::MoneyToText(row.amount),
                     calc::MoneyToText(row.roubles), calc::MoneyToText(row.difference)});
     } else {
-      table.AddRow({"-", std::move(name), "cannot be priced: " + row.error.message});
+      table.AddRow({"-", std::move(name), "cannot be priced: " + plans::DiagnosticMessage(row.error)});
     }
   }
   return table.Text();
@@ -35,7 +36,7 @@ void RunCompare(const Options& options, Report& report) {
   if (!file) return;
   const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file);
   for (const plans::ComparisonRow& row : rows) {
-    if (!row.ranked()) report.Error(options.file, PlanError(file->plans[row.plan], row.error));
+    if (!row.ranked()) report.PlanError(options.file, file->plans[row.plan], row.error);
   }
   switch (options.format) {
     case Format::kTable: report.output = ComparisonTable(*file, rows); break;

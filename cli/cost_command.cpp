@@ -14,7 +14,7 @@ void RunCost(const Options& options, Report& report) {
     found = true;
     const plans::PlanPrice price = plans::PricePlan(*file, plan);
     if (!price.priced()) {
-      report.Error(options.file, PlanError(plan, price.error));
+      report.PlanError(options.file, plan, price.error);
       continue;
     }
     if (!report.output.empty()) report.output += '\n';
@@ -22,7 +22,7 @@ void RunCost(const Options& options, Report& report) {
     report.output += price.outcome.AmountText + '\n';
     report.output += price.outcome.RoublesText + '\n';
   }
-  if (!found) report.Error(options.file, {{}, "no plan is named \"" + *options.plan + "\""});
+  if (!found) report.Error(options.file, "no plan is named \"" + *options.plan + "\"");
 }
 
 }  // namespace cli

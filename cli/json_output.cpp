@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
 
 namespace cli {
@@ -24,7 +25,7 @@ std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans:
     record["amount"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.amount)) : nlohmann::ordered_json();
     record["roubles"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.roubles)) : nlohmann::ordered_json();
     record["difference"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.difference)) : nlohmann::ordered_json();
-    record["error"] = row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(row.error.message);
+    record["error"] = row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(plans::DiagnosticMessage(row.error));
     records.push_back(std::move(record));
   }
   return Text(records);

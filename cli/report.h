@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "plans/diagnostic.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
 
@@ -21,13 +22,18 @@ struct Report {
   // "zolvex-calc: FILE:LINE:COLUMN: message", control characters escaped;
   // the exit status becomes kExitBadInput.
   void Error(std::string_view file, const plans::Diagnostic& diagnostic);
+  // "zolvex-calc: FILE: message".
+  void Error(std::string_view file, std::string_view message);
+  // The same with "plan \"NAME\": " before the message, for a plan that
+  // cannot be priced.
+  void PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic);
+
+ private:
+  void Line(std::string_view text);
 };
 
 // The plan file, or nothing after reporting why it cannot be read.
 std::optional<plans::PlanFile> ReadPlans(const std::string& file, Report& report);
-
-// "plan \"NAME\": message" for a plan that cannot be priced.
-plans::Diagnostic PlanError(const plans::Plan& plan, const plans::Diagnostic& error);
 
 }  // namespace cli
 

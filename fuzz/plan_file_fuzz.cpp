@@ -58,7 +58,7 @@ void CheckPrices(const plans::PlanFile& file) {
     const calc::TPlanOutcome want = calc::CalculatePlanCost(Inputs(file, plan, Field(file.usage.minutes)));
     const plans::PlanPrice got = plans::PricePlan(file, plan);
     Check(SameOutcome(got.outcome, want));
-    Check(got.priced() == got.error.message.empty());
+    Check(got.priced() == (got.error.kind == plans::DiagnosticKind::kNone));
   }
   int rank = 0;
   for (const plans::ComparisonRow& row : plans::ComparePlans(file)) {

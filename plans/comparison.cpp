@@ -27,7 +27,7 @@ std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
     // The difference of two counts is exact, but may leave the money range.
     if (__builtin_sub_overflow(prices[i].outcome.Amount, prices[priced.front()].outcome.Amount, &row.difference)) {
       row.difference = 0;
-      row.error = {file.plans[i].position, "the difference to the cheapest plan lies outside the range of amounts"};
+      row.error = {file.plans[i].position, DiagnosticKind::kDifferenceBeyondAmounts};
       outOfRange.push_back(row);
       continue;
     }

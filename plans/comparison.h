@@ -18,7 +18,7 @@ struct ComparisonRow {
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
   calc::TMoney difference = 0;  // amount minus the cheapest amount
-  Diagnostic error;             // why it cannot be priced; empty message when ranked
+  Diagnostic error;             // why it cannot be priced; kNone when ranked
   bool ranked() const { return rank != 0; }
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
 
 namespace plans {
@@ -47,7 +48,7 @@ std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>
       csv += ',';
     } else {
       csv += ",,,";
-      AppendField(csv, row.error.message);
+      AppendField(csv, DiagnosticMessage(row.error));
     }
     csv += '\n';
   }

@@ -20,6 +20,10 @@ namespace plans {
 // is not inf or nan: "0", "-3", "0.04", "1.5e-2", "+1E6".
 bool IsFigureText(std::string_view text);
 
+// -1, 0 or 1 as the figure text (IsFigureText) is below, equal to or above
+// `whole`, compared exactly on its digits: "1e2" equals 100, "-0" equals 0.
+int CompareFigure(std::string_view figure, int whole);
+
 // A figure as the main window's field would hold it: "0.04" is "0,04" under
 // ','.
 std::string FigureToFieldText(std::string_view figure);

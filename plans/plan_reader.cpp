@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <span>
 #include <utility>
 
 #include "plans/figure_text.h"
+#include "plans/figures.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
 
@@ -21,43 +21,35 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kTopKeys = {"rate"sv, "usage"sv, "plan"sv};
-constexpr std::array kUsageKeys = {"minutes"sv, "short_share"sv, "short_seconds"sv, "shares"sv};
-constexpr std::array kPlanKeys = {"name"sv, "fee"sv, "per_second"sv, "prices"sv};
+// The keys of each Section besides its figures.
+constexpr std::array kTopKeys = {"usage"sv, "plan"sv};
+constexpr std::array kUsageKeys = {"shares"sv};
+constexpr std::array kPlanKeys = {"name"sv, "per_second"sv, "prices"sv};
+constexpr std::array<std::span<const std::string_view>, 5> kOtherKeys = {kTopKeys, kUsageKeys, {}, kPlanKeys, {}};
+
+bool IsKnownKey(Section section, std::string_view key) {
+  const std::span<const std::string_view> others = kOtherKeys[static_cast<std::size_t>(section)];
+  return FindFigure(section, key) || std::find(others.begin(), others.end(), key) != others.end();
+}
 
 SourcePosition PositionOf(const toml::source_position& position) {
   return {static_cast<int>(position.line), static_cast<int>(position.column)};
 }
 
-// "a string", "an array", ... for the messages.
-std::string_view TypeName(toml::node_type type) {
+ValueType TypeOf(toml::node_type type) {
   switch (type) {
-    case toml::node_type::table: return "a table";
-    case toml::node_type::array: return "an array";
-    case toml::node_type::string: return "a string";
-    case toml::node_type::integer: return "an integer";
-    case toml::node_type::floating_point: return "a float";
-    case toml::node_type::boolean: return "a boolean";
-    case toml::node_type::date: return "a date";
-    case toml::node_type::time: return "a time";
-    case toml::node_type::date_time: return "a date-time";
+    case toml::node_type::table: return ValueType::kTable;
+    case toml::node_type::array: return ValueType::kArray;
+    case toml::node_type::string: return ValueType::kString;
+    case toml::node_type::integer: return ValueType::kInteger;
+    case toml::node_type::floating_point: return ValueType::kFloat;
+    case toml::node_type::boolean: return ValueType::kBoolean;
+    case toml::node_type::date: return ValueType::kDate;
+    case toml::node_type::time: return ValueType::kTime;
+    case toml::node_type::date_time: return ValueType::kDateTime;
     case toml::node_type::none: break;
   }
-  return "nothing";
-}
-
-std::string Decimal(int number) {
-  char digits[16];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-// (Appended rather than added up: GCC 12 at -O3 warns wrongly of overlap
-// in "\"" + std::string.)
-std::string Quoted(std::string_view key) {
-  std::string quoted(1, '"');
-  quoted += key;
-  quoted += '"';
-  return quoted;
+  return ValueType::kNothing;
 }
 
 class Reader {
@@ -66,14 +58,14 @@ class Reader {
 
   ReadResult Read(const toml::table& root) {
     ReadResult result;
-    CheckKeys(root, kTopKeys, "at the top level");
-    ReadFigure(root, "rate", "at the top level", true, result.file.rate);
-    if (const toml::table* usage = Table(root, "usage", "at the top level")) {
-      ReadUsage(*usage, result.file.usage);
+    CheckKeys(root, Section::kTop);
+    ReadFileFigures(root, Section::kTop, result.file);
+    if (const toml::table* usage = Table(root, "usage", Section::kTop)) {
+      ReadUsage(*usage, result.file);
     }
     ReadPlans(root, result.file);
     if (sharesRead_ && SharesNot100(result.file)) {
-      Error(result.file.usage.sharesPosition, "the shares do not add up to exactly 100");
+      Error({result.file.usage.sharesPosition, DiagnosticKind::kSharesNot100});
     }
     std::stable_sort(errors_.begin(), errors_.end(), [](const Diagnostic& a, const Diagnostic& b) {
       return std::pair(a.position.line, a.position.column) < std::pair(b.position.line, b.position.column);
@@ -83,54 +75,69 @@ class Reader {
   }
 
  private:
-  void Error(SourcePosition position, std::string message) {
-    errors_.push_back({position, std::move(message)});
-  }
+  void Error(Diagnostic diagnostic) { errors_.push_back(std::move(diagnostic)); }
 
-  void CheckKeys(const toml::table& table, std::span<const std::string_view> known, std::string_view where) {
+  void CheckKeys(const toml::table& table, Section section) {
     for (const auto& [key, value] : table) {
-      if (std::find(known.begin(), known.end(), key.str()) == known.end()) {
-        Error(PositionOf(key.source().begin), "unknown key " + Quoted(key.str()) + " " + std::string(where));
+      if (!IsKnownKey(section, key.str())) {
+        Error({PositionOf(key.source().begin), DiagnosticKind::kUnknownKey, section, std::string(key.str())});
       }
     }
   }
 
   // The node under `key`; reports it missing when `required`.
-  const toml::node* Find(const toml::table& table, std::string_view key, std::string_view where, bool required) {
+  const toml::node* Find(const toml::table& table, std::string_view key, Section section, bool required) {
     const toml::node* node = table.get(key);
     if (!node && required) {
-      Error(PositionOf(table.source().begin), "missing key " + Quoted(key) + " " + std::string(where));
+      Error({PositionOf(table.source().begin), DiagnosticKind::kMissingKey, section, std::string(key)});
     }
     return node;
   }
 
-  void WrongType(const toml::node& node, std::string_view key, std::string_view wanted) {
-    Error(PositionOf(node.source().begin),
-          Quoted(key) + " must be " + std::string(wanted) + ", not " + std::string(TypeName(node.type())));
+  void WrongType(const toml::node& node, std::string_view key, Section section, ValueType wanted) {
+    Diagnostic error{PositionOf(node.source().begin), DiagnosticKind::kWrongType, section, std::string(key)};
+    error.wanted = wanted;
+    error.found = TypeOf(node.type());
+    Error(std::move(error));
   }
 
-  const toml::table* Table(const toml::table& parent, std::string_view key, std::string_view where) {
-    const toml::node* node = Find(parent, key, where, true);
+  const toml::table* Table(const toml::table& parent, std::string_view key, Section section) {
+    const toml::node* node = Find(parent, key, section, true);
     if (!node) return nullptr;
-    if (!node->is_table()) WrongType(*node, key, "a table");
+    if (!node->is_table()) WrongType(*node, key, section, ValueType::kTable);
     return node->as_table();
   }
 
-  void ReadFigure(const toml::table& table, std::string_view key, std::string_view where, bool required,
-                  Figure& figure) {
-    const toml::node* node = Find(table, key, where, required);
+  void ReadFigure(const toml::table& table, const FigureInfo& info, Figure& figure) {
+    const toml::node* node = Find(table, info.key, info.section, info.required);
     if (!node) return;
     const SourcePosition begin = PositionOf(node->source().begin);
     if (!node->is_integer() && !node->is_floating_point()) {
-      WrongType(*node, key, "a number");
+      WrongType(*node, info.key, info.section, ValueType::kNumber);
       return;
     }
     std::string text = FigureText(*node);
     if (!IsFigureText(text)) {
-      Error(begin, Quoted(key) + " must be a finite number, not " + (text.empty() ? "this" : text));
+      Error({begin, DiagnosticKind::kNotFinite, info.section, std::string(info.key), std::move(text)});
+      return;
+    }
+    if (!InRange(text, info.range)) {
+      Error({begin, DiagnosticKind::kOutOfRange, info.section, std::string(info.key), std::move(text)});
       return;
     }
     figure = {std::move(text), begin};
+  }
+
+  void ReadFileFigures(const toml::table& table, Section section, PlanFile& file) {
+    for (const FigureInfo& info : kFigures) {
+      if (info.section == section) ReadFigure(table, info, info.ofFile(file));
+    }
+  }
+
+  void ReadPlanFigures(const toml::table& table, Section section, Plan& plan) {
+    for (const FigureInfo& info : kFigures) {
+      if (info.section == section) ReadFigure(table, info, info.ofPlan(plan));
+    }
   }
 
   // The figure's text as written, digit separators dropped; an integer
@@ -153,48 +160,47 @@ class Reader {
     return text;
   }
 
-  // The six figures of [usage.shares] or [plan.prices]; false when one of
-  // them could not be read.
-  bool ReadDirections(const toml::table& parent, std::string_view key, std::string_view where,
-                      std::string_view inTable, DirectionFigures& figures, SourcePosition& position) {
-    const std::size_t before = errors_.size();
-    const toml::table* table = Table(parent, key, where);
-    if (!table) return false;
+  // The table [usage.shares] or [plan.prices] under `parent`, checked; its
+  // figures are read by the caller.
+  const toml::table* DirectionsTable(const toml::table& parent, std::string_view key, Section parentSection,
+                                     Section section, SourcePosition& position) {
+    const toml::table* table = Table(parent, key, parentSection);
+    if (!table) return nullptr;
     position = PositionOf(table->source().begin);
-    CheckKeys(*table, kDirectionKeys, inTable);
-    for (std::size_t i = 0; i < kDirectionKeys.size(); ++i) {
-      ReadFigure(*table, kDirectionKeys[i], inTable, true, figures[i]);
-    }
-    return errors_.size() == before;
+    CheckKeys(*table, section);
+    return table;
   }
 
-  void ReadUsage(const toml::table& table, Usage& usage) {
-    constexpr std::string_view where = "in [usage]";
+  void ReadUsage(const toml::table& table, PlanFile& file) {
+    Usage& usage = file.usage;
     usage.position = PositionOf(table.source().begin);
-    CheckKeys(table, kUsageKeys, where);
-    ReadFigure(table, "minutes", where, true, usage.minutes);
-    ReadFigure(table, "short_share", where, false, usage.shortShare);
-    ReadFigure(table, "short_seconds", where, false, usage.shortSeconds);
-    sharesRead_ = ReadDirections(table, "shares", where, "in [usage.shares]", usage.shares, usage.sharesPosition);
+    CheckKeys(table, Section::kUsage);
+    ReadFileFigures(table, Section::kUsage, file);
+    const std::size_t before = errors_.size();
+    if (const toml::table* shares =
+            DirectionsTable(table, "shares", Section::kUsage, Section::kShares, usage.sharesPosition)) {
+      ReadFileFigures(*shares, Section::kShares, file);
+      sharesRead_ = errors_.size() == before;
+    }
   }
 
   void ReadPlans(const toml::table& root, PlanFile& file) {
     const toml::node* node = root.get("plan");
     const toml::array* plans = node ? node->as_array() : nullptr;
     if (node && !plans) {
-      WrongType(*node, "plan", "an array of tables ([[plan]])");
+      WrongType(*node, "plan", Section::kTop, ValueType::kPlanTables);
       return;
     }
     if (!plans || plans->empty()) {
       const SourcePosition at = PositionOf((node ? node->source() : root.source()).begin);
-      Error(at, "no plans: the file needs at least one [[plan]] table");
+      Error({at, DiagnosticKind::kNoPlans});
       return;
     }
     std::map<std::string, SourcePosition, std::less<>> names;
     for (const toml::node& element : *plans) {
       const toml::table* table = element.as_table();
       if (!table) {
-        WrongType(element, "plan", "an array of tables ([[plan]])");
+        WrongType(element, "plan", Section::kTop, ValueType::kPlanTables);
         continue;
       }
       Plan& plan = file.plans.emplace_back();
@@ -202,43 +208,45 @@ class Reader {
       if (plan.name.empty()) continue;
       const auto [first, inserted] = names.try_emplace(plan.name, plan.position);
       if (!inserted) {
-        Error(plan.position, "plan name " + Quoted(plan.name) + " is used already on line " +
-                                 Decimal(first->second.line));
+        Diagnostic error{plan.position, DiagnosticKind::kRepeatedName, Section::kPlan, "name", plan.name};
+        error.number = first->second.line;
+        Error(std::move(error));
       }
     }
   }
 
   void ReadPlan(const toml::table& table, Plan& plan) {
-    constexpr std::string_view where = "in [[plan]]";
     plan.position = PositionOf(table.source().begin);
-    CheckKeys(table, kPlanKeys, where);
-    if (const toml::node* name = Find(table, "name", where, true)) {
+    CheckKeys(table, Section::kPlan);
+    if (const toml::node* name = Find(table, "name", Section::kPlan, true)) {
       if (!name->is_string()) {
-        WrongType(*name, "name", "a string");
+        WrongType(*name, "name", Section::kPlan, ValueType::kString);
       } else if (name->as_string()->get().empty()) {
-        Error(PositionOf(name->source().begin), "the plan name is empty");
+        Error({PositionOf(name->source().begin), DiagnosticKind::kEmptyName, Section::kPlan, "name"});
       } else {
         plan.name = name->as_string()->get();
       }
     }
-    ReadFigure(table, "fee", where, false, plan.fee);
-    if (const toml::node* perSecond = Find(table, "per_second", where, false)) {
+    ReadPlanFigures(table, Section::kPlan, plan);
+    if (const toml::node* perSecond = Find(table, "per_second", Section::kPlan, false)) {
       if (!perSecond->is_boolean()) {
-        WrongType(*perSecond, "per_second", "a boolean");
+        WrongType(*perSecond, "per_second", Section::kPlan, ValueType::kBoolean);
       } else {
         plan.perSecond = perSecond->as_boolean()->get();
       }
     }
     SourcePosition pricesPosition;
-    ReadDirections(table, "prices", where, "in [plan.prices]", plan.prices, pricesPosition);
+    if (const toml::table* prices = DirectionsTable(table, "prices", Section::kPlan, Section::kPrices, pricesPosition)) {
+      ReadPlanFigures(*prices, Section::kPrices, plan);
+    }
   }
 
   // The calculation's own share check. It comes before any other figure is
   // converted, so the shares are all it needs.
   static bool SharesNot100(const PlanFile& file) {
     calc::TPlanInputs inputs;
-    for (std::size_t i = 0; i < inputs.Directions.size(); ++i) {
-      inputs.Directions[i].ShareText = FigureToFieldText(file.usage.shares[i].text);
+    for (const FigureInfo& info : kFigures) {
+      if (info.section == Section::kShares) info.input(inputs) = FigureToFieldText(FileFigure(info, file).text);
     }
     return calc::CalculatePlanCost(inputs).Kind == calc::pkSharesNot100;
   }
@@ -248,10 +256,32 @@ class Reader {
   bool sharesRead_ = false;
 };
 
-// The parser's message with its own place.
+// The parser's message with its own place, and the kind of ours it means
+// when there is one.
 ReadResult ParseError(const toml::parse_error& error) {
+  Diagnostic diagnostic{PositionOf(error.source().begin), DiagnosticKind::kSyntax};
+  diagnostic.value = error.description();
+  const std::string_view text = diagnostic.value;
+  if (const std::size_t redefine = text.find("cannot redefine existing "); redefine != std::string_view::npos) {
+    diagnostic.kind = DiagnosticKind::kRedefinedKey;
+    const std::size_t open = text.find('\'', redefine);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('\'', open + 1);
+    if (close != std::string_view::npos) diagnostic.key = text.substr(open + 1, close - open - 1);
+  } else if (text.ends_with("encountered end-of-file")) {
+    diagnostic.kind = DiagnosticKind::kUnexpectedEnd;
+  } else if (text.find("exceeded maximum nested value depth") != std::string_view::npos) {
+    diagnostic.kind = DiagnosticKind::kTooDeep;
+  }
   ReadResult result;
-  result.errors.push_back({PositionOf(error.source().begin), std::string(error.description())});
+  result.errors.push_back(std::move(diagnostic));
+  return result;
+}
+
+ReadResult FileError(DiagnosticKind kind, int errorNumber) {
+  Diagnostic diagnostic{{}, kind};
+  diagnostic.number = errorNumber;
+  ReadResult result;
+  result.errors.push_back(std::move(diagnostic));
   return result;
 }
 
@@ -264,33 +294,17 @@ ReadResult ReadPlanText(std::string_view text) {
 }
 
 ReadResult ReadPlanFile(const std::string& path) {
-  const auto fail = [](std::string message) {
-    ReadResult result;
-    result.errors.push_back({{}, std::move(message)});
-    return result;
-  };
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return fail(std::string("cannot open the file: ") + std::strerror(errno));
+  if (!file) return FileError(DiagnosticKind::kCannotOpen, errno);
   std::string text;
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    if (text.size() + got > kMaxPlanFileBytes) {
-      static_assert(kMaxPlanFileBytes == 64 << 20, "the message names the limit");
-      return fail("the file is larger than 64 MiB");
-    }
+    if (text.size() + got > kMaxPlanFileBytes) return FileError(DiagnosticKind::kTooLarge, 0);
     text.append(buffer, got);
   }
-  if (std::ferror(file.get())) return fail(std::string("cannot read the file: ") + std::strerror(errno));
+  if (std::ferror(file.get())) return FileError(DiagnosticKind::kCannotRead, errno);
   return ReadPlanText(text);
-}
-
-std::string DiagnosticText(std::string_view fileName, const Diagnostic& diagnostic) {
-  std::string text(fileName);
-  if (diagnostic.position.line > 0) {
-    text += ':' + Decimal(diagnostic.position.line) + ':' + Decimal(diagnostic.position.column);
-  }
-  return text + ": " + diagnostic.message;
 }
 
 }  // namespace plans

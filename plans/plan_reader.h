@@ -3,8 +3,8 @@
 
 // Reading a plan file (TOML 1.0) into a PlanFile. Nothing is guessed: an
 // unknown or missing key, a value of the wrong type, inf or nan, an empty or
-// repeated plan name, no plans, or shares that do not add up to exactly 100
-// are errors, each with the place it was found. Any bytes give either a
+// repeated plan name, no plans, a figure outside its range (figures.h), or
+// shares that do not add up to exactly 100 are errors, each with the place it was found. Any bytes give either a
 // document or errors, never a crash or a hang.
 
 #include <cstddef>
@@ -12,16 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "plans/diagnostic.h"
 #include "plans/plan_file.h"
 
 namespace plans {
-
-// One problem found in a file, in English.
-struct Diagnostic {
-  SourcePosition position;  // {0, 0} when it concerns the file as a whole
-  std::string message;
-  friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
-};
 
 // A document, or the errors that kept it from being read (in file order).
 struct ReadResult {
@@ -37,9 +31,6 @@ ReadResult ReadPlanText(std::string_view text);
 // Reads the file at `path`; a file that cannot be read or is too large gives
 // one error without a position.
 ReadResult ReadPlanFile(const std::string& path);
-
-// "FILE:LINE:COLUMN: message", or "FILE: message" without a position.
-std::string DiagnosticText(std::string_view fileName, const Diagnostic& diagnostic);
 
 }  // namespace plans
 

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "plans/figures.h"
+
 namespace plans {
 namespace {
 
@@ -41,30 +43,35 @@ void AppendFigure(std::string& toml, std::string_view key, const Figure& figure)
   toml += '\n';
 }
 
-void AppendDirections(std::string& toml, std::string_view header, const DirectionFigures& figures) {
-  toml += header;
-  toml += '\n';
-  for (std::size_t i = 0; i < figures.size(); ++i) AppendFigure(toml, kDirectionKeys[i], figures[i]);
+void AppendFileFigures(std::string& toml, Section section, const PlanFile& file) {
+  for (const FigureInfo& info : kFigures) {
+    if (info.section == section) AppendFigure(toml, info.key, FileFigure(info, file));
+  }
+}
+
+void AppendPlanFigures(std::string& toml, Section section, const Plan& plan) {
+  for (const FigureInfo& info : kFigures) {
+    if (info.section == section) AppendFigure(toml, info.key, PlanFigure(info, plan));
+  }
 }
 
 }  // namespace
 
 std::string WritePlanText(const PlanFile& file) {
   std::string toml;
-  AppendFigure(toml, "rate", file.rate);
+  AppendFileFigures(toml, Section::kTop, file);
   toml += "\n[usage]\n";
-  AppendFigure(toml, "minutes", file.usage.minutes);
-  AppendFigure(toml, "short_share", file.usage.shortShare);
-  AppendFigure(toml, "short_seconds", file.usage.shortSeconds);
-  toml += '\n';
-  AppendDirections(toml, "[usage.shares]", file.usage.shares);
+  AppendFileFigures(toml, Section::kUsage, file);
+  toml += "\n[usage.shares]\n";
+  AppendFileFigures(toml, Section::kShares, file);
   for (const Plan& plan : file.plans) {
     toml += "\n[[plan]]\nname = ";
     AppendString(toml, plan.name);
     toml += '\n';
-    AppendFigure(toml, "fee", plan.fee);
+    AppendPlanFigures(toml, Section::kPlan, plan);
     toml += plan.perSecond ? "per_second = true\n" : "per_second = false\n";
-    AppendDirections(toml, "[plan.prices]", plan.prices);
+    toml += "[plan.prices]\n";
+    AppendPlanFigures(toml, Section::kPrices, plan);
   }
   return toml;
 }

@@ -9,6 +9,7 @@
 
 #include "calc/plan_cost.h"
 #include "plans/cheapest.h"
+#include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -111,7 +112,7 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
     std::mt19937 random(seed);
     const RandomFile file = MakeFile(random);
     const ReadResult read = ReadPlanText(file.text);
-    ASSERT_TRUE(read.ok()) << read.errors.front().message << "\n" << file.text;
+    ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front()) << "\n" << file.text;
     EXPECT_EQ(CheapestByMinutes(read.file, upTo), EveryMinute(file.plans, upTo)) << file.text;
   }
 }

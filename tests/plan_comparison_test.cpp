@@ -25,7 +25,7 @@ std::string UsageOnly() { return std::string(kOnePlan.substr(0, kOnePlan.find("[
 
 PlanFile Read(const std::string& text) {
   ReadResult read = ReadPlanText(text);
-  EXPECT_TRUE(read.ok()) << (read.ok() ? "" : read.errors.front().message);
+  EXPECT_TRUE(read.ok()) << (read.ok() ? "" : DiagnosticMessage(read.errors.front()));
   return std::move(read.file);
 }
 
@@ -63,9 +63,9 @@ TEST(PricePlan, NamesTheFigureOrTheStepThatFails) {
                              PlanTable("cost too large", "0", "900000000000000"));        // lines 26-37
   const PlanPrice fee = PricePlan(file, file.plans[0]);
   EXPECT_FALSE(fee.priced());
-  EXPECT_EQ(fee.error, (Diagnostic{{17, 7}, "\"fee\" 1e15 lies outside the range of amounts"}));
+  EXPECT_EQ(MessageOf(fee.error), (Message{{17, 7}, "\"fee\" 1e15 lies outside the range of amounts"}));
   const PlanPrice cost = PricePlan(file, file.plans[1]);
-  EXPECT_EQ(cost.error, (Diagnostic{{27, 1}, "the cost lies outside the range of amounts"}));
+  EXPECT_EQ(MessageOf(cost.error), (Message{{27, 1}, "the cost lies outside the range of amounts"}));
 }
 
 TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
@@ -87,7 +87,7 @@ TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
     EXPECT_EQ(rows[i].amount, want[i].amount);
     EXPECT_EQ(rows[i].difference, want[i].difference);
   }
-  EXPECT_EQ(rows[4].error.message, "\"fee\" 1e15 lies outside the range of amounts");
+  EXPECT_EQ(DiagnosticMessage(rows[4].error), "\"fee\" 1e15 lies outside the range of amounts");
 
   const ScopedDecimalSeparator comma(',');  // CSV keeps "." whatever the separator
   EXPECT_EQ(ComparisonCsv(file, rows),
@@ -101,14 +101,16 @@ TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
 
 TEST(ComparePlans, LeavesOutAPlanWhoseDifferenceLeavesTheMoneyRange) {
   // At a rate below 1 the roubles stay in range.
-  const PlanFile file = Read(testing::Replaced(UsageOnly(), "rate = 28.6", "rate = 0.1") +
-                             PlanTable("low", "-700000000000000", "0") +
-                             PlanTable("high", "700000000000000", "0"));
+  // A negative fee does not come from a file, which the reader would reject.
+  PlanFile file = Read(testing::Replaced(UsageOnly(), "rate = 28.6", "rate = 0.1") + PlanTable("low", "0", "0") +
+                       PlanTable("high", "700000000000000", "0"));
+  file.plans[0].fee.text = "-700000000000000";
   const std::vector<ComparisonRow> rows = ComparePlans(file);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].rank, 1);
   EXPECT_EQ(rows[1].rank, 0);
-  EXPECT_EQ(rows[1].error, (Diagnostic{{27, 1}, "the difference to the cheapest plan lies outside the range of amounts"}));
+  EXPECT_EQ(MessageOf(rows[1].error),
+            (Message{{27, 1}, "the difference to the cheapest plan lies outside the range of amounts"}));
 }
 
 TEST(ComparisonCsv, QuotesNamesAsRfc4180Says) {

@@ -2,6 +2,7 @@
 // hostile input.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ using testing::Replaced;
 struct ErrorCase {
   const char* name;
   std::string text;
-  std::vector<Diagnostic> want;
+  std::vector<Message> want;
 };
 
 TEST(ReadPlanText, ReportsEveryErrorAtItsPlace) {
@@ -74,7 +75,7 @@ TEST(ReadPlanText, ReportsEveryErrorAtItsPlace) {
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadPlanText(c.text).errors, c.want);
+    EXPECT_EQ(Messages(ReadPlanText(c.text).errors), c.want);
   }
 }
 
@@ -101,7 +102,7 @@ TEST(ReadPlanText, KeepsEachFigureAsWritten) {
   for (const FigureCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ReadResult read = ReadPlanText(Replaced(kOnePlan, "fee = 0", "fee = " + std::string(c.written)));
-    ASSERT_TRUE(read.ok()) << read.errors.front().message;
+    ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front());
     const Figure& fee = read.file.plans.at(0).fee;
     EXPECT_EQ(fee.text, c.text);
     EXPECT_EQ(fee.position, (SourcePosition{16, 7}));
@@ -143,7 +144,7 @@ TEST(ReadPlanText, ReadsWindowsLineEndsAndAByteOrderMark) {
 struct HostileCase {
   const char* name;
   std::string text;
-  Diagnostic want;
+  Message want;
 };
 
 TEST(ReadPlanText, AnswersHostileInputWithAnError) {
@@ -162,7 +163,7 @@ TEST(ReadPlanText, AnswersHostileInputWithAnError) {
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadPlanText(c.text).errors, std::vector<Diagnostic>{c.want});
+    EXPECT_EQ(Messages(ReadPlanText(c.text).errors), std::vector<Message>{c.want});
   }
 }
 
@@ -193,10 +194,12 @@ TEST(ReadPlanText, ReadsFiguresOfALongLineOfInlineTables) {
 
 TEST(ReadPlanFile, ReportsAFileThatCannotBeRead) {
   const ReadResult read = ReadPlanFile("/nonexistent/plans.toml");
-  EXPECT_EQ(read.errors, (std::vector<Diagnostic>{{{}, "cannot open the file: No such file or directory"}}));
+  ASSERT_EQ(read.errors.size(), 1u);
+  EXPECT_EQ(read.errors[0].kind, DiagnosticKind::kCannotOpen);
+  EXPECT_EQ(read.errors[0].number, ENOENT);
   EXPECT_EQ(DiagnosticText("plans.toml", read.errors.front()),
             "plans.toml: cannot open the file: No such file or directory");
-  EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, "x"}), "plans.toml:3:14: x");
+  EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, DiagnosticKind::kEmptyName}), "plans.toml:3:14: the plan name is empty");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 
 namespace plans {
@@ -14,6 +16,27 @@ namespace plans {
 // Failures show the place and the message.
 inline void PrintTo(const Diagnostic& diagnostic, std::ostream* out) {
   *out << DiagnosticText("", diagnostic);
+}
+
+// A diagnostic as zolvex-calc words it, to compare with a literal.
+struct Message {
+  SourcePosition position;
+  std::string text;
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline void PrintTo(const Message& message, std::ostream* out) {
+  *out << message.position.line << ':' << message.position.column << ": " << message.text;
+}
+
+inline Message MessageOf(const Diagnostic& diagnostic) {
+  return {diagnostic.position, DiagnosticMessage(diagnostic)};
+}
+
+inline std::vector<Message> Messages(const std::vector<Diagnostic>& diagnostics) {
+  std::vector<Message> messages;
+  for (const Diagnostic& diagnostic : diagnostics) messages.push_back(MessageOf(diagnostic));
+  return messages;
 }
 
 }  // namespace plans

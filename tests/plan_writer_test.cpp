@@ -63,7 +63,7 @@ TEST(WritePlanText, WritesEveryKeyWithTheFiguresAsRead) {
   const std::string file = std::string(kOnePlan) +
                            PlanTable("Tab\\there \\\"quoted\\\" back\\\\slash \\u001b\\u007f", "1.5e-2", "1_000", true);
   const ReadResult read = ReadPlanText(file);
-  ASSERT_TRUE(read.ok()) << read.errors.front().message;
+  ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front());
   EXPECT_EQ(read.file.plans[1].name, "Tab\there \"quoted\" back\\slash \x1B\x7F");
   EXPECT_EQ(WritePlanText(read.file), kCanonical);
 }

@@ -1,6 +1,7 @@
 #include "compare/document/ranking.h"
 
 #include "plans/comparison.h"
+#include "plans/diagnostic_text.h"
 
 namespace compare {
 
@@ -15,7 +16,7 @@ std::vector<RowResult> RankRows(const DocumentCheck& check) {
       result.roubles = compared.roubles;
       result.difference = compared.difference;
     } else {
-      result.error = compared.error.message;
+      result.error = plans::DiagnosticMessage(compared.error);
     }
   }
   return results;

@@ -6,6 +6,7 @@
 
 #include "plans/comparison.h"
 #include "plans/csv.h"
+#include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 

@@ -1,0 +1,119 @@
+// The English of every diagnostic.
+#include "plans/diagnostic_text.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "plans/figures.h"
+#include "plans/plan_reader.h"
+
+namespace plans {
+namespace {
+
+std::string Decimal(int number) {
+  char digits[16];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// (Appended rather than added up: GCC 12 at -O3 warns wrongly of overlap
+// in "\"" + std::string.)
+std::string Quoted(std::string_view key) {
+  std::string quoted(1, '"');
+  quoted += key;
+  quoted += '"';
+  return quoted;
+}
+
+std::string_view Where(Section section) {
+  switch (section) {
+    case Section::kTop: return "at the top level";
+    case Section::kUsage: return "in [usage]";
+    case Section::kShares: return "in [usage.shares]";
+    case Section::kPlan: return "in [[plan]]";
+    case Section::kPrices: return "in [plan.prices]";
+  }
+  return {};
+}
+
+// The key as a path from the table that holds a share or a price.
+std::string DottedKey(Section section, std::string_view key) {
+  if (section == Section::kShares) return "shares." + std::string(key);
+  if (section == Section::kPrices) return "prices." + std::string(key);
+  return std::string(key);
+}
+
+std::string_view TypeName(ValueType type) {
+  switch (type) {
+    case ValueType::kNothing: break;
+    case ValueType::kTable: return "a table";
+    case ValueType::kArray: return "an array";
+    case ValueType::kPlanTables: return "an array of tables ([[plan]])";
+    case ValueType::kString: return "a string";
+    case ValueType::kInteger: return "an integer";
+    case ValueType::kFloat: return "a float";
+    case ValueType::kNumber: return "a number";
+    case ValueType::kBoolean: return "a boolean";
+    case ValueType::kDate: return "a date";
+    case ValueType::kTime: return "a time";
+    case ValueType::kDateTime: return "a date-time";
+  }
+  return "nothing";
+}
+
+// "from 0 to 100", "0 or more", "more than 0".
+std::string RangeText(const FigureRange& range) {
+  if (range.bounded) return "from " + Decimal(range.lowest) + " to " + Decimal(range.highest);
+  return range.lowestIncluded ? Decimal(range.lowest) + " or more" : "more than " + Decimal(range.lowest);
+}
+
+std::string OutOfRange(const Diagnostic& d) {
+  const FigureInfo* info = FindFigure(d.section, d.key);
+  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " + d.value;
+}
+
+}  // namespace
+
+std::string DiagnosticMessage(const Diagnostic& d) {
+  switch (d.kind) {
+    case DiagnosticKind::kNone: return {};
+    case DiagnosticKind::kSyntax:
+    case DiagnosticKind::kRedefinedKey:
+    case DiagnosticKind::kUnexpectedEnd:
+    case DiagnosticKind::kTooDeep: return d.value;
+    case DiagnosticKind::kUnknownKey: return "unknown key " + Quoted(d.key) + " " + std::string(Where(d.section));
+    case DiagnosticKind::kMissingKey: return "missing key " + Quoted(d.key) + " " + std::string(Where(d.section));
+    case DiagnosticKind::kWrongType:
+      return Quoted(d.key) + " must be " + std::string(TypeName(d.wanted)) + ", not " + std::string(TypeName(d.found));
+    case DiagnosticKind::kNotFinite:
+      return Quoted(d.key) + " must be a finite number, not " + (d.value.empty() ? "this" : d.value);
+    case DiagnosticKind::kOutOfRange: return OutOfRange(d);
+    case DiagnosticKind::kEmptyName: return "the plan name is empty";
+    case DiagnosticKind::kRepeatedName:
+      return "plan name " + Quoted(d.value) + " is used already on line " + Decimal(d.number);
+    case DiagnosticKind::kNoPlans: return "no plans: the file needs at least one [[plan]] table";
+    case DiagnosticKind::kSharesNot100: return "the shares do not add up to exactly 100";
+    case DiagnosticKind::kCannotOpen: return std::string("cannot open the file: ") + std::strerror(d.number);
+    case DiagnosticKind::kCannotRead: return std::string("cannot read the file: ") + std::strerror(d.number);
+    case DiagnosticKind::kTooLarge:
+      static_assert(kMaxPlanFileBytes == 64 << 20, "the message names the limit");
+      return "the file is larger than 64 MiB";
+    case DiagnosticKind::kFigureBeyondAmounts:
+      return Quoted(DottedKey(d.section, d.key)) + " " + d.value + " lies outside the range of amounts";
+    case DiagnosticKind::kCostBeyondAmounts: return "the cost lies outside the range of amounts";
+    case DiagnosticKind::kDifferenceBeyondAmounts:
+      return "the difference to the cheapest plan lies outside the range of amounts";
+  }
+  return {};
+}
+
+std::string PlaceText(std::string_view fileName, SourcePosition position) {
+  std::string text(fileName);
+  if (position.line > 0) text += ':' + Decimal(position.line) + ':' + Decimal(position.column);
+  return text;
+}
+
+std::string DiagnosticText(std::string_view fileName, const Diagnostic& diagnostic) {
+  return PlaceText(fileName, diagnostic.position) + ": " + DiagnosticMessage(diagnostic);
+}
+
+}  // namespace plans

@@ -1,0 +1,29 @@
+#include "plans/figures.h"
+
+#include <algorithm>
+
+#include "plans/figure_text.h"
+
+namespace plans {
+
+// The accessors change nothing; one of each serves both constnesses.
+const Figure& FileFigure(const FigureInfo& info, const PlanFile& file) {
+  return info.ofFile(const_cast<PlanFile&>(file));
+}
+
+const Figure& PlanFigure(const FigureInfo& info, const Plan& plan) { return info.ofPlan(const_cast<Plan&>(plan)); }
+
+bool InRange(std::string_view figure, const FigureRange& range) {
+  const int low = CompareFigure(figure, range.lowest);
+  if (low < 0 || (low == 0 && !range.lowestIncluded)) return false;
+  return !range.bounded || CompareFigure(figure, range.highest) <= 0;
+}
+
+const FigureInfo* FindFigure(Section section, std::string_view key) {
+  const auto found = std::find_if(kFigures.begin(), kFigures.end(), [&](const FigureInfo& info) {
+    return info.section == section && info.key == key;
+  });
+  return found == kFigures.end() ? nullptr : &*found;
+}
+
+}  // namespace plans

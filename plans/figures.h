@@ -1,0 +1,123 @@
+#ifndef PLANS_FIGURES_H
+#define PLANS_FIGURES_H
+
+// Every figure of a plan file once: its key, where a PlanFile keeps it, the
+// text of TPlanInputs it becomes, its sensible range and its place in the
+// comparison window. The reader, the writer, the pricing and the window all
+// walk this table, so that a new figure is added here and nowhere else.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calc/plan_cost.h"
+#include "plans/diagnostic.h"
+#include "plans/plan_file.h"
+
+namespace plans {
+
+// The values a figure may take: from `lowest` (itself included or not), up
+// to and including `highest` when `bounded`.
+struct FigureRange {
+  int lowest = 0;
+  bool lowestIncluded = true;
+  bool bounded = false;
+  int highest = 0;
+};
+
+inline constexpr FigureRange kNotNegative{0, true, false, 0};
+inline constexpr FigureRange kPositive{0, false, false, 0};
+inline constexpr FigureRange kPercent{0, true, true, 100};
+inline constexpr FigureRange kSecondsOfAMinute{0, true, true, 60};
+
+struct FigureInfo {
+  std::string_view key;  // in its table
+  Section section;
+  bool required;       // else it defaults to kDefaultFigure
+  bool perMinuteOnly;  // the calculation reads it only when billing by the minute
+  FigureRange range;
+  // Where it is kept: in the file (the usage and the rate) or in a plan; the
+  // other one is null.
+  Figure& (*ofFile)(PlanFile&);
+  Figure& (*ofPlan)(Plan&);
+  std::string& (*input)(calc::TPlanInputs&);
+  // In the comparison window: the usage panel's field (its TUsageField) for
+  // a figure of the file, the plans table's column for a plan's.
+  int windowPlace;
+};
+
+namespace places {
+inline Figure& Rate(PlanFile& file) { return file.rate; }
+inline Figure& Minutes(PlanFile& file) { return file.usage.minutes; }
+inline Figure& ShortShare(PlanFile& file) { return file.usage.shortShare; }
+inline Figure& ShortSeconds(PlanFile& file) { return file.usage.shortSeconds; }
+template <std::size_t I>
+Figure& Share(PlanFile& file) { return file.usage.shares[I]; }
+inline Figure& Fee(Plan& plan) { return plan.fee; }
+template <std::size_t I>
+Figure& Price(Plan& plan) { return plan.prices[I]; }
+
+inline std::string& RateText(calc::TPlanInputs& inputs) { return inputs.RateText; }
+inline std::string& MinutesText(calc::TPlanInputs& inputs) { return inputs.MinutesText; }
+inline std::string& ShortShareText(calc::TPlanInputs& inputs) { return inputs.ShortShareText; }
+inline std::string& ShortSecondsText(calc::TPlanInputs& inputs) { return inputs.ShortSecondsText; }
+inline std::string& FeeText(calc::TPlanInputs& inputs) { return inputs.FeeText; }
+template <std::size_t I>
+std::string& ShareText(calc::TPlanInputs& inputs) { return inputs.Directions[I].ShareText; }
+template <std::size_t I>
+std::string& PriceText(calc::TPlanInputs& inputs) { return inputs.Directions[I].PriceText; }
+
+template <std::size_t I>
+constexpr FigureInfo ShareInfo() {
+  return {kDirectionKeys[I], Section::kShares, true, false, kPercent, &Share<I>, nullptr, &ShareText<I>,
+          static_cast<int>(1 + I)};
+}
+template <std::size_t I>
+constexpr FigureInfo PriceInfo() {
+  return {kDirectionKeys[I], Section::kPrices, true, false, kNotNegative, nullptr, &Price<I>, &PriceText<I>,
+          static_cast<int>(3 + I)};
+}
+}  // namespace places
+
+// In the order the calculation converts them, which is the order in which
+// pricing names the first one out of range.
+inline constexpr std::array kFigures = {
+    places::ShareInfo<0>(),
+    places::ShareInfo<1>(),
+    places::ShareInfo<2>(),
+    places::ShareInfo<3>(),
+    places::ShareInfo<4>(),
+    places::ShareInfo<5>(),
+    FigureInfo{"minutes", Section::kUsage, true, false, kNotNegative, &places::Minutes, nullptr,
+               &places::MinutesText, 0},
+    FigureInfo{"fee", Section::kPlan, false, false, kNotNegative, nullptr, &places::Fee, &places::FeeText, 1},
+    places::PriceInfo<0>(),
+    places::PriceInfo<1>(),
+    places::PriceInfo<2>(),
+    places::PriceInfo<3>(),
+    places::PriceInfo<4>(),
+    places::PriceInfo<5>(),
+    FigureInfo{"short_share", Section::kUsage, false, true, kPercent, &places::ShortShare, nullptr,
+               &places::ShortShareText, 7},
+    FigureInfo{"short_seconds", Section::kUsage, false, true, kSecondsOfAMinute, &places::ShortSeconds, nullptr,
+               &places::ShortSecondsText, 8},
+    FigureInfo{"rate", Section::kTop, true, false, kPositive, &places::Rate, nullptr, &places::RateText, 9},
+};
+
+constexpr bool IsPlanFigure(const FigureInfo& info) { return info.ofPlan != nullptr; }
+
+// The figure `info` of a file, or of a plan.
+const Figure& FileFigure(const FigureInfo& info, const PlanFile& file);
+const Figure& PlanFigure(const FigureInfo& info, const Plan& plan);
+
+// True when the figure text (IsFigureText) lies in `range`, compared on its
+// digits, so that 100.0001 is beyond 100 and 1e2 is 100.
+bool InRange(std::string_view figure, const FigureRange& range);
+
+// The entry for `key` in `section`, or null.
+const FigureInfo* FindFigure(Section section, std::string_view key);
+
+}  // namespace plans
+
+#endif  // PLANS_FIGURES_H
