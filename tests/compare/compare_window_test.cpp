@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <random>
+#include <utility>
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
@@ -19,6 +20,7 @@
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/usage_panel.h"
 #include "plans/cheapest.h"
+#include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
 #include "tests/modal_runner.h"
@@ -153,6 +155,56 @@ TEST_F(CompareWindowTest, TheSharesSumIsShownAndSaysWhenItIsNot100) {
   window_.editor()->undoStack()->undo();
   EXPECT_EQ(share->text(), "25");
   EXPECT_EQ(share->toolTip(), "");
+}
+
+// Shares that add up to a hair below or above 100 rank nothing and are not
+// saved, since the reader would not read them back; exactly 100 ranks and
+// saves a file that reads.
+TEST_F(CompareWindowTest, OnlySharesOfExactly100RankAndSave) {
+  struct Case {
+    const char* outOwn;  // 40 in the file
+    const char* inOwn;   // 25 in the file
+    const char* total;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"39,9999", "25", "Sum of shares: 99,9999 %. It must be 100: no plan is ranked until it is.", false},
+      {"39,9999", "25,0001", "Sum of shares: 100 %", true},
+      {"40", "25,0001", "Sum of shares: 100,0001 %. It must be 100: no plan is ranked until it is.", false},
+  };
+  const QString opened = Write("plans.toml", kTwoPlans);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    ASSERT_TRUE(window_.openFile(opened));
+    const std::pair<UsageField, const char*> typed[] = {{UsageField::OutOwnShare, c.outOwn},
+                                                        {UsageField::InOwnShare, c.inOwn}};
+    for (const auto& [field, text] : typed) {
+      FigureEdit* share = window_.usagePanel()->field(field);
+      share->setText(QString::fromUtf8(text));
+      emit share->textEdited(share->text());
+    }
+    EXPECT_EQ(window_.usagePanel()->findChild<QLabel*>("sharesTotal")->text(), c.total);
+    EXPECT_EQ(window_.model()->index(0, kRankColumn).data().toString(), c.ready ? "1" : "");
+    QByteArray sameShares = kTwoPlans;
+    sameShares.replace("out_own = 40\n", "out_own = " + QByteArray(c.outOwn).replace(',', '.') + "\n");
+    sameShares.replace("in_own = 25\n", "in_own = " + QByteArray(c.inOwn).replace(',', '.') + "\n");
+    EXPECT_EQ(plans::ReadPlanText(sameShares.toStdString()).ok(), c.ready) << "as the reader has it";
+
+    const QString path = folder_.filePath("saved.toml");
+    QFile::remove(path);
+    if (c.ready) {
+      ASSERT_TRUE(window_.saveFile(path));
+      const plans::ReadResult read = plans::ReadPlanText(Read(path).toStdString());
+      EXPECT_TRUE(read.ok());
+    } else {
+      bool saved = true;
+      const QString message = MessageOf([&] { saved = window_.saveFile(path); });
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(message, "The plans are not saved. The shares do not add up to 100.");
+      EXPECT_FALSE(QFile::exists(path));
+      EXPECT_TRUE(window_.isWindowModified());
+    }
+  }
 }
 
 // The band along the minutes axis, after edits that keep most cost curves
