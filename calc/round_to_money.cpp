@@ -2,13 +2,12 @@
 #include <optional>
 
 #include "calc/money.h"
+#include "calc/plan_at_minutes.h"
 
 namespace calc {
 
 TMoney RoundToMoney(TExtended value) {
-  FpEnv env;
-  const TExtended rounded = ExtRoundToInt(value, env);
-  if (const std::optional<std::int64_t> count = ExtToInt64(rounded)) return *count;
+  if (const std::optional<TMoney> count = StoredCount(value)) return *count;
   throw EInvalidOp();
 }
 
