@@ -2,66 +2,80 @@
 #include "plans/cheapest.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string_view>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
-#include "calc/plan_cost.h"
-#include "plans/plan_pricing.h"
+#include "plans/minute_costs.h"
 #include "plans/work_sharing.h"
 
 namespace plans {
 namespace {
 
-// Below this many minutes a thread is not worth starting.
-constexpr std::size_t kMinutesPerThread = 500;
+// The minutes one plan is priced at in a row: few enough for the costs to
+// stay in the cache, many enough to make the plan's figures worth loading.
+constexpr std::size_t kMinutesAtOnce = 256;
 
-// The cheapest plan at each minute of first..last.
-void CheapestAt(const std::vector<calc::TPlanInputs>& plans, int first, int last,
-                std::optional<std::size_t>* cheapest) {
-  std::vector<calc::TPlanInputs> inputs = plans;  // each thread changes the minutes of its own copy
-  for (int minutes = first; minutes <= last; ++minutes) {
-    char digits[16];
-    const std::string_view minutesText(digits, std::to_chars(digits, digits + sizeof digits, minutes).ptr);
-    std::optional<std::size_t> best;
-    calc::TMoney bestAmount = 0;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-      inputs[i].MinutesText = minutesText;
-      const calc::TPlanOutcome outcome = calc::CalculatePlanCost(inputs[i]);
-      if (outcome.Kind == calc::pkResult && (!best || outcome.Amount < bestAmount)) {
-        best = i;
-        bestAmount = outcome.Amount;
-      }
+constexpr std::chrono::milliseconds kProgressInterval(100);
+
+// The cheapest plan at each minute of first..last - 1, and the count of
+// plans priced at each, added to `done` as it goes.
+void CheapestAt(const std::vector<calc::TPlanAtMinutes>& plans, std::size_t first, std::size_t last,
+                std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
+  std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
+  for (std::size_t from = first; from < last; from += kMinutesAtOnce) {
+    const std::size_t count = std::min(kMinutesAtOnce, last - from);
+    const std::span<std::optional<calc::TMoney>> run(costs.data(), count);
+    CheapestAtMinutes best(count);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      CostsAtMinutes(plans[i], static_cast<int>(from), run);
+      best.Offer(i, run);
     }
-    cheapest[minutes - first] = best;
+    std::copy(best.plans().begin(), best.plans().end(), cheapest + (from - first));
+    done += count * plans.size();
+  }
+}
+
+// Runs `work` on a thread of its own and tells `progress` the share of
+// `total` that `done` has reached, until the work ends.
+template <typename Work>
+void RunTelling(const Work& work, const std::atomic<std::size_t>& done, std::size_t total, const Progress& progress) {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool finished = false;
+  std::jthread worker([&] {
+    work();
+    const std::lock_guard lock(mutex);
+    finished = true;
+    ended.notify_one();
+  });
+  std::unique_lock lock(mutex);
+  while (!ended.wait_for(lock, kProgressInterval, [&] { return finished; })) {
+    progress(static_cast<double>(done.load()) / static_cast<double>(std::max<std::size_t>(total, 1)));
   }
 }
 
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo) {
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
-  const calc::TPlanInputs usage = UsageInputs(file);
-  std::vector<calc::TPlanInputs> inputs(file.plans.size(), usage);
-  for (std::size_t i = 0; i < inputs.size(); ++i) SetPlanInputs(file.plans[i], inputs[i]);
-
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
-  const std::size_t share = SharePerThread(minutes, kMinutesPerThread);
-  std::vector<std::jthread> workers;
-  for (std::size_t first = 0; first < minutes; first += share) {
-    const std::size_t last = std::min(first + share, minutes) - 1;
-    const auto run = [&inputs, &cheapest, first, last] {
-      CheapestAt(inputs, static_cast<int>(first), static_cast<int>(last), cheapest.data() + first);
-    };
-    if (last + 1 == minutes) {
-      run();  // the last share on this thread
-    } else {
-      workers.emplace_back(run);
-    }
+  std::atomic<std::size_t> done{0};
+  const auto work = [&] {
+    const std::vector<calc::TPlanAtMinutes> plans = PlansAtMinutes(file);
+    const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
+    ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
+      CheapestAt(plans, first, last, cheapest.data() + first, done);
+    });
+  };
+  if (progress) {
+    RunTelling(work, done, minutes * file.plans.size(), progress);
+  } else {
+    work();
   }
-  workers.clear();  // joins
-
   return JoinMinutes(cheapest);
 }
 

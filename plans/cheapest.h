@@ -6,6 +6,7 @@
 // every minute.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,8 +28,12 @@ struct MinuteRange {
   friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
 };
 
+// How much of the work is done, from 0 to 1; told now and then, on the
+// calling thread.
+using Progress = std::function<void(double done)>;
+
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo);
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});
 
 // The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
 // none can be priced): equal neighbours joined.

@@ -21,6 +21,9 @@ using CostCurve = std::vector<std::optional<calc::TMoney>>;
 // `plan` with the usage of `file`, its minutes replaced by each count;
 // 0 <= upTo <= kMaxCheapestMinutes.
 CostCurve CostByMinutes(const PlanFile& file, const Plan& plan, int upTo);
+// The same for each of `plans` (of `file`), in their order; many on several
+// threads.
+std::vector<CostCurve> CostsByMinutes(const PlanFile& file, std::span<const Plan* const> plans, int upTo);
 
 // The ranges CheapestByMinutes gives for the plans whose curves these are,
 // in file order, all of one length (none: no ranges).

@@ -1,35 +1,49 @@
 #ifndef PLANS_WORK_SHARING_H
 #define PLANS_WORK_SHARING_H
 
-// How much of some work each thread takes: every thread at least
-// `leastPerThread` items, no more threads than the process may run on at once
-// (and eight at most); everything on one thread when there is little.
+// The one thread policy of plans/ and its users: how much of some work each
+// thread takes. Every thread at least `leastPerThread` items, no more threads
+// than the process may run on at once (and eight at most); everything on one
+// thread when there is little.
 
 #include <algorithm>
 #include <cstddef>
 #include <thread>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
+#include <vector>
 
 namespace plans {
 
 // The cores this process may use: those of its affinity mask (taskset, a
 // container's cpuset), not all of the machine's.
-inline std::size_t UsableCores() {
-#ifdef __linux__
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<std::size_t>(CPU_COUNT(&cores));
-#endif
-  return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+std::size_t UsableCores();
+
+// The items each thread takes, so that ceil(items / share) threads work.
+std::size_t SharePerThread(std::size_t items, std::size_t leastPerThread);
+
+// work(first, last) for each share of [0, items), the last share on the
+// calling thread; returns when every share is done.
+template <typename Work>
+void ShareOut(std::size_t items, std::size_t leastPerThread, const Work& work) {
+  const std::size_t share = SharePerThread(items, leastPerThread);
+  std::vector<std::jthread> workers;
+  std::size_t first = 0;
+  for (; first + share < items; first += share) workers.emplace_back([&work, first, share] { work(first, first + share); });
+  work(first, items);
 }
 
-inline std::size_t SharePerThread(std::size_t items, std::size_t leastPerThread) {
-  constexpr std::size_t kMaxThreads = 8;
-  const std::size_t threads = std::clamp<std::size_t>(items / leastPerThread, 1, std::min(kMaxThreads, UsableCores()));
-  return std::max<std::size_t>((items + threads - 1) / threads, 1);
-}
+// While one lives, every share is as small as it takes for `threads`
+// threads to work (when there are that many items), whatever the machine
+// and however little the work: for tests of the threaded paths.
+class ScopedThreadCount {
+ public:
+  explicit ScopedThreadCount(std::size_t threads);
+  ~ScopedThreadCount();
+  ScopedThreadCount(const ScopedThreadCount&) = delete;
+  ScopedThreadCount& operator=(const ScopedThreadCount&) = delete;
+
+ private:
+  std::size_t saved_;
+};
 
 }  // namespace plans
 

@@ -1,7 +1,5 @@
 #include "compare/document/cost_curves.h"
 
-#include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace compare {
@@ -28,28 +26,6 @@ std::string PlanKey(const plans::Plan& plan) {
   Append(key, plan.fee);
   for (const plans::Figure& price : plan.prices) Append(key, price);
   return key;
-}
-
-// Several plans (a file opened, the usage changed) are priced on threads of
-// their own, each plan on one thread.
-constexpr std::size_t kMostThreads = 8;
-
-std::vector<plans::CostCurve> PriceCurves(const plans::PlanFile& file, const std::vector<const plans::Plan*>& plans,
-                                          int upTo) {
-  std::vector<plans::CostCurve> curves(plans.size());
-  const auto price = [&](std::size_t first, std::size_t step) {
-    for (std::size_t i = first; i < plans.size(); i += step) curves[i] = plans::CostByMinutes(file, *plans[i], upTo);
-  };
-  const std::size_t threads =
-      std::min<std::size_t>({plans.size(), kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
-  if (threads <= 1) {
-    price(0, 1);
-    return curves;
-  }
-  std::vector<std::jthread> workers;
-  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(price, t, threads);
-  price(0, threads);
-  return curves;  // after the workers have joined
 }
 
 }  // namespace
@@ -86,7 +62,7 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
     }
     keys.push_back(std::move(key));
   }
-  std::vector<plans::CostCurve> priced = PriceCurves(check.file, missing, upTo);
+  std::vector<plans::CostCurve> priced = plans::CostsByMinutes(check.file, missing, upTo);
   for (std::size_t i = 0; i < missing.size(); ++i) {
     kept[PlanKey(*missing[i])] = std::make_shared<const plans::CostCurve>(std::move(priced[i]));
   }

@@ -1,0 +1,54 @@
+#ifndef PLANS_MINUTE_COSTS_H
+#define PLANS_MINUTE_COSTS_H
+
+// The one loop that prices plans minute by minute, and the one rule that
+// picks the cheapest at each minute: zolvex-calc cheapest and the chart of
+// zolvex-compare both use them. A plan's texts are converted once
+// (calc::TPlanAtMinutes); each minute then costs only the steps the minutes
+// reach, with the result CalculatePlanCost gives, bit for bit.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "calc/money.h"
+#include "calc/plan_at_minutes.h"
+#include "plans/plan_file.h"
+
+namespace plans {
+
+// `plan` with the usage of `file`, ready to price at any minutes.
+calc::TPlanAtMinutes PlanAtMinutes(const PlanFile& file, const Plan& plan);
+// Every plan of the file so, in file order; a long list on several threads.
+std::vector<calc::TPlanAtMinutes> PlansAtMinutes(const PlanFile& file);
+
+// The amount at minutes first, first + 1, ... (one for each of `costs`);
+// nothing where the plan cannot be priced.
+void CostsAtMinutes(const calc::TPlanAtMinutes& plan, int first, std::span<std::optional<calc::TMoney>> costs);
+
+// The evaluations (a plan at a minute) below which a thread is not worth
+// starting.
+inline constexpr std::size_t kCostsPerThread = 100'000;
+
+// The cheapest plan at each of a run of minutes, given the plans' costs in
+// file order: at equal cost the earlier plan stays. No plan where none can
+// be priced.
+class CheapestAtMinutes {
+ public:
+  explicit CheapestAtMinutes(std::size_t minutes) : plans_(minutes), amounts_(minutes) {}
+
+  // The costs of plan `plan` (an index into the file's plans, larger than
+  // any offered before) at the same minutes.
+  void Offer(std::size_t plan, std::span<const std::optional<calc::TMoney>> costs);
+
+  const std::vector<std::optional<std::size_t>>& plans() const { return plans_; }
+
+ private:
+  std::vector<std::optional<std::size_t>> plans_;
+  std::vector<calc::TMoney> amounts_;
+};
+
+}  // namespace plans
+
+#endif  // PLANS_MINUTE_COSTS_H
