@@ -1,82 +1,215 @@
-// The commands and options, through CLI11.
+// The command line, read by rules of our own: every message in our words,
+// every number decimal, every word the user typed repeated harmlessly.
 #include "cli/command_line.h"
 
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-#include <map>
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/terminal_text.h"
+#include "plans/message_text.h"
 
 namespace cli {
-
 namespace {
 
-constexpr const char* kProgram = "zolvex-calc";
-constexpr const char* kVersion = "zolvex-calc " ZOLVEX_CALC_VERSION;
+constexpr std::string_view kVersionLine = "zolvex-calc " ZOLVEX_CALC_VERSION "\n";
+constexpr std::string_view kFileHelp = "FILE is a plan file (TOML), or - for standard input.\n";
 
-const std::map<std::string, Format> kFormats = {
-    {"table", Format::kTable}, {"csv", Format::kCsv}, {"json", Format::kJson}};
+// A word of the command line as a message repeats it: cut, escaped, quoted.
+std::string Echo(std::string_view word) { return "'" + EscapeControls(plans::CutForMessage(word)) + "'"; }
 
-Format FormatNamed(const std::string& name) { return kFormats.at(name); }
-
-CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, Options& options) {
-  CLI::App* command = app.add_subcommand(name, description);
-  command->set_version_flag("--version", kVersion);
-  command->add_option("FILE", options.file, "The plan file (TOML)")->required()->type_name("");
-  return command;
+// A whole number from 0 to `most` in decimal digits, leading zeros allowed:
+// no sign, no blank, no 0x.
+std::optional<int> DecimalNumber(std::string_view text, int most) {
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  int value = 0;
+  if (!digits || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc() || value > most) {
+    return std::nullopt;
+  }
+  return value;
 }
 
-void AddFormat(CLI::App& command, std::string& format) {
-  command.add_option("--format", format, "Output format: table (the default), csv or json")
-      ->check(CLI::IsMember({"table", "csv", "json"}).description(""))
-      ->type_name("FORMAT");
+// Why a value was refused; nothing when it was taken.
+using Refusal = std::optional<std::string>;
+
+Refusal TakePlan(std::string_view value, Options& options) {
+  options.plan = std::string(value);
+  return std::nullopt;
+}
+
+Refusal TakeFormat(std::string_view value, Options& options) {
+  constexpr std::pair<std::string_view, Format> kFormats[] = {
+      {"table", Format::kTable}, {"csv", Format::kCsv}, {"json", Format::kJson}};
+  for (const auto& [name, format] : kFormats) {
+    if (value == name) {
+      options.format = format;
+      return std::nullopt;
+    }
+  }
+  return "--format must be table, csv or json, not " + Echo(value);
+}
+
+Refusal TakeUpTo(std::string_view value, Options& options) {
+  const std::optional<int> minutes = DecimalNumber(value, plans::kMaxCheapestMinutes);
+  if (!minutes) return "--up-to must be a whole number of minutes from 0 to 1000000, not " + Echo(value);
+  options.upTo = *minutes;
+  return std::nullopt;
+}
+
+// An option that takes a value, as the help shows it and as it is taken.
+struct OptionRule {
+  std::string_view name;
+  std::string_view value;
+  std::string_view help;
+  Refusal (*take)(std::string_view value, Options& options);
+};
+
+constexpr OptionRule kPlan = {"--plan", "NAME", "only the plan of this name", TakePlan};
+constexpr OptionRule kFormatOption = {"--format", "FORMAT", "table (the default), csv or json", TakeFormat};
+constexpr OptionRule kUpTo = {"--up-to", "N", "the most minutes, from 0 to 1000000 (default 1000)", TakeUpTo};
+constexpr OptionRule kCostOptions[] = {kPlan};
+constexpr OptionRule kCompareOptions[] = {kFormatOption};
+constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption};
+
+struct CommandRule {
+  std::string_view name;
+  Command command;
+  std::string_view help;
+  std::span<const OptionRule> options;
+};
+
+constexpr CommandRule kCommands[] = {
+    {"cost", Command::kCost, "The monthly cost of every plan, or of one", kCostOptions},
+    {"compare", Command::kCompare, "The plans ranked by monthly cost, cheapest first", kCompareOptions},
+    {"cheapest", Command::kCheapest, "The cheapest plan at every number of minutes", kCheapestOptions},
+};
+constexpr std::string_view kCommandList = "cost, compare or cheapest";
+
+// Two columns, the first as wide as its widest entry.
+std::string Columns(const std::vector<std::pair<std::string, std::string_view>>& rows) {
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.first.size());
+  std::string text;
+  for (const auto& [left, right] : rows) text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(right) + '\n';
+  return text;
+}
+
+const std::vector<std::pair<std::string, std::string_view>> kEndingOptions = {
+    {"-h, --help", "print this help and exit"}, {"--version", "print the version and exit"}};
+
+std::string ProgramHelp() {
+  std::vector<std::pair<std::string, std::string_view>> commands;
+  for (const CommandRule& command : kCommands) commands.emplace_back(command.name, command.help);
+  return "Usage: zolvex-calc COMMAND FILE [OPTION]...\n"
+         "Prices the calling plans of a plan file for your own usage, as zolvex does.\n\n"
+         "Commands:\n" +
+         Columns(commands) + '\n' + std::string(kFileHelp) +
+         "'zolvex-calc COMMAND --help' lists a command's options.\n\n" + Columns(kEndingOptions);
+}
+
+std::string CommandHelp(const CommandRule& command) {
+  std::string usage = "Usage: zolvex-calc " + std::string(command.name) + " FILE";
+  std::vector<std::pair<std::string, std::string_view>> options;
+  for (const OptionRule& option : command.options) {
+    const std::string named = std::string(option.name) + ' ' + std::string(option.value);
+    usage += " [" + named + ']';
+    options.emplace_back(named, option.help);
+  }
+  options.insert(options.end(), kEndingOptions.begin(), kEndingOptions.end());
+  return usage + '\n' + std::string(command.help) + ".\n\n" + std::string(kFileHelp) + '\n' + Columns(options);
+}
+
+ParsedCommandLine Finished(int status, std::string text) {
+  ParsedCommandLine parsed;
+  parsed.exitStatus = status;
+  parsed.text = std::move(text);
+  return parsed;
+}
+
+ParsedCommandLine BadUsage(const std::string& message) {
+  return Finished(kExitBadUsage, "zolvex-calc: " + message + "\nTry 'zolvex-calc --help' for more information.\n");
+}
+
+bool IsOption(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
+
+// An option word: its name, and the value written after '=' in it.
+struct OptionWord {
+  std::string_view name;
+  std::optional<std::string_view> value;
+};
+
+OptionWord SplitOption(std::string_view word) {
+  const std::size_t equals = word.find('=');
+  if (!word.starts_with("--") || equals == std::string_view::npos) return {word, std::nullopt};
+  return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
+// The end of the run that --help, -h or --version asks for, with `help`;
+// nothing for another option.
+std::optional<ParsedCommandLine> Ending(const OptionWord& option, const std::string& help) {
+  const bool asksHelp = option.name == "--help" || option.name == "-h";
+  if (!asksHelp && option.name != "--version") return std::nullopt;
+  if (option.value) return BadUsage(Echo(option.name) + " takes no value");
+  return Finished(kExitOk, asksHelp ? help : std::string(kVersionLine));
+}
+
+// The words after the command: its options, then its one file.
+ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::string_view> words) {
+  ParsedCommandLine parsed;
+  parsed.options.command = command.command;
+  std::vector<std::string_view> files;
+  std::set<std::string_view> given;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (optionsEnded || !IsOption(words[i])) {
+      files.push_back(words[i]);
+      continue;
+    }
+    if (words[i] == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const OptionWord option = SplitOption(words[i]);
+    if (std::optional<ParsedCommandLine> ending = Ending(option, CommandHelp(command))) return *ending;
+    const auto rule = std::find_if(command.options.begin(), command.options.end(),
+                                   [&option](const OptionRule& r) { return r.name == option.name; });
+    if (rule == command.options.end()) {
+      return BadUsage("unknown option " + Echo(option.name) + " for " + std::string(command.name));
+    }
+    if (!given.insert(rule->name).second) return BadUsage(std::string(rule->name) + " may be given once");
+    if (!option.value && i + 1 == words.size()) return BadUsage(std::string(rule->name) + " needs a value");
+    const std::string_view value = option.value ? *option.value : words[++i];
+    if (Refusal refusal = rule->take(value, parsed.options)) return BadUsage(*refusal);
+  }
+  if (files.empty()) return BadUsage(std::string(command.name) + " needs a plan file");
+  if (files.size() > 1) {
+    std::string extra;
+    for (std::size_t i = 1; i < files.size(); ++i) extra += (i > 1 ? ", " : "") + Echo(files[i]);
+    return BadUsage((files.size() > 2 ? "unexpected arguments " : "unexpected argument ") + extra);
+  }
+  parsed.options.file = std::string(files.front());
+  return parsed;
 }
 
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
-  ParsedCommandLine parsed;
-  Options& options = parsed.options;
-  std::string format = "table";
-  CLI::App app("Compares calling plans for one's own usage, priced as zolvex prices them.", kProgram);
-  app.set_version_flag("--version", kVersion);
-  app.require_subcommand(1);
-
-  CLI::App* cost = AddCommand(app, "cost", "Show the monthly cost of every plan, or of one", options);
-  cost->add_option("--plan", options.plan, "Only the plan of this name")->type_name("NAME");
-  CLI::App* compare = AddCommand(app, "compare", "Rank the plans by monthly cost, cheapest first", options);
-  AddFormat(*compare, format);
-  CLI::App* cheapest = AddCommand(app, "cheapest", "Show the cheapest plan at every number of minutes", options);
-  cheapest->add_option("--up-to", options.upTo, "The most minutes, up to 1000000 (default 1000)")
-      ->check(CLI::Range(0, plans::kMaxCheapestMinutes).description(""))
-      ->type_name("N");
-  AddFormat(*cheapest, format);
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-      parsed.exitStatus = app.exit(error);
-      return parsed;
-    }
-    // CLI11 finds no command in a word that names none.
-    const bool unknownCommand = app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-';
-    std::cerr << kProgram << ": ";
-    if (unknownCommand) {
-      std::cerr << "unknown command '" << argv[1] << "' (cost, compare or cheapest)";
-    } else {
-      std::cerr << error.what();
-    }
-    std::cerr << "\nTry '" << kProgram << " --help' for more information.\n";
-    parsed.exitStatus = kExitBadUsage;
-    return parsed;
+  const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
+  if (words.empty()) return BadUsage(std::string("no command given (") + std::string(kCommandList) + ")");
+  if (IsOption(words.front())) {
+    const OptionWord option = SplitOption(words.front());
+    if (std::optional<ParsedCommandLine> ending = Ending(option, ProgramHelp())) return *ending;
+    return BadUsage("unknown option " + Echo(option.name));
   }
-  options.format = FormatNamed(format);
-  if (cost->parsed()) options.command = Command::kCost;
-  if (compare->parsed()) options.command = Command::kCompare;
-  if (cheapest->parsed()) options.command = Command::kCheapest;
-  return parsed;
+  for (const CommandRule& command : kCommands) {
+    if (words.front() == command.name) return ParseCommand(command, std::span(words).subspan(1));
+  }
+  return BadUsage("unknown command " + Echo(words.front()) + " (" + std::string(kCommandList) + ")");
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // zolvex-calc cost FILE [--plan NAME]
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
+#include "plans/message_text.h"
 #include "plans/plan_pricing.h"
 
 namespace cli {
@@ -22,7 +23,7 @@ void RunCost(const Options& options, Report& report) {
     report.output += price.outcome.AmountText + '\n';
     report.output += price.outcome.RoublesText + '\n';
   }
-  if (!found) report.Error(options.file, "no plan is named \"" + *options.plan + "\"");
+  if (!found) report.Error(options.file, "no plan is named \"" + plans::CutForMessage(*options.plan) + "\"");
 }
 
 }  // namespace cli

@@ -20,7 +20,10 @@ bool Write(std::FILE* stream, const std::string& text) {
 
 int main(int argc, char** argv) {
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
-  if (parsed.exitStatus) return *parsed.exitStatus;
+  if (parsed.exitStatus) {
+    Write(*parsed.exitStatus == cli::kExitOk ? stdout : stderr, parsed.text);
+    return *parsed.exitStatus;
+  }
 
   calc::ReadDecimalSeparator();
   cli::Report report;
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     case cli::Command::kCompare: cli::RunCompare(parsed.options, report); break;
     case cli::Command::kCheapest: cli::RunCheapest(parsed.options, report); break;
   }
+  report.CountErrorsNotShown();
   if (!Write(stdout, report.output)) {
     report.messages += std::string("zolvex-calc: cannot write the output: ") + std::strerror(errno) + '\n';
     report.status = cli::kExitBadInput;

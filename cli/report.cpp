@@ -1,34 +1,54 @@
 // Messages on standard error.
 #include "cli/report.h"
 
+#include <cstdio>
+
+#include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
 #include "plans/diagnostic_text.h"
+#include "plans/message_text.h"
 
 namespace cli {
+namespace {
 
-void Report::Line(std::string_view text) {
+std::string_view ShownName(std::string_view file) { return file == kStandardInput ? "<stdin>" : file; }
+
+}  // namespace
+
+void Report::Line(std::string_view file, std::string_view text) {
+  status = kExitBadInput;
+  if (++errors_ > kMostErrorsShown) {
+    if (errors_ == kMostErrorsShown + 1) firstNotShownFile_ = file;
+    return;
+  }
   messages += "zolvex-calc: ";
   messages += EscapeControls(text);
   messages += '\n';
-  status = kExitBadInput;
 }
 
 void Report::Error(std::string_view file, const plans::Diagnostic& diagnostic) {
-  Line(plans::DiagnosticText(file, diagnostic));
+  Line(ShownName(file), plans::DiagnosticText(ShownName(file), diagnostic));
 }
 
 void Report::Error(std::string_view file, std::string_view message) {
-  Line(std::string(file) + ": " + std::string(message));
+  Line(ShownName(file), std::string(ShownName(file)) + ": " + std::string(message));
 }
 
 void Report::PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic) {
-  Line(plans::PlaceText(file, diagnostic.position) + ": plan \"" + plan.name + "\": " +
-       plans::DiagnosticMessage(diagnostic));
+  Line(ShownName(file), plans::PlaceText(ShownName(file), diagnostic.position) + ": plan \"" +
+                            plans::CutForMessage(plan.name) + "\": " + plans::DiagnosticMessage(diagnostic));
+}
+
+void Report::CountErrorsNotShown() {
+  if (errors_ <= kMostErrorsShown) return;
+  const std::size_t notShown = errors_ - kMostErrorsShown;
+  messages += "zolvex-calc: " + EscapeControls(firstNotShownFile_) + ": " + std::to_string(notShown) + " more error" +
+              (notShown == 1 ? "" : "s") + " not shown\n";
 }
 
 std::optional<plans::PlanFile> ReadPlans(const std::string& file, Report& report) {
-  plans::ReadResult read = plans::ReadPlanFile(file);
+  plans::ReadResult read = file == kStandardInput ? plans::ReadPlanStream(stdin) : plans::ReadPlanFile(file);
   if (read.ok()) return std::move(read.file);
   for (const plans::Diagnostic& error : read.errors) report.Error(file, error);
   return std::nullopt;

@@ -4,6 +4,7 @@
 // What a command produces: its output, its messages and its exit status,
 // written out by main at the end.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,22 +15,33 @@
 
 namespace cli {
 
+// The most error messages shown; a file of 200 000 unknown keys would
+// otherwise fill the terminal.
+inline constexpr std::size_t kMostErrorsShown = 100;
+
 struct Report {
   std::string output;    // standard output
   std::string messages;  // standard error, each line "zolvex-calc: ..."
   int status = 0;
 
-  // "zolvex-calc: FILE:LINE:COLUMN: message", control characters escaped;
-  // the exit status becomes kExitBadInput.
+  // "zolvex-calc: FILE:LINE:COLUMN: message", control characters escaped,
+  // standard input named <stdin>; the exit status becomes kExitBadInput.
+  // After kMostErrorsShown messages the others are only counted.
   void Error(std::string_view file, const plans::Diagnostic& diagnostic);
   // "zolvex-calc: FILE: message".
   void Error(std::string_view file, std::string_view message);
   // The same with "plan \"NAME\": " before the message, for a plan that
   // cannot be priced.
   void PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic);
+  // "zolvex-calc: FILE: 199900 more errors not shown", if any were not.
+  void CountErrorsNotShown();
 
  private:
-  void Line(std::string_view text);
+  // `text` about `file` (as messages name it).
+  void Line(std::string_view file, std::string_view text);
+
+  std::size_t errors_ = 0;
+  std::string firstNotShownFile_;
 };
 
 // The plan file, or nothing after reporting why it cannot be read.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "plans/figures.h"
+#include "plans/message_text.h"
 #include "plans/plan_reader.h"
 
 namespace plans {
@@ -19,7 +20,7 @@ std::string Decimal(int number) {
 // in "\"" + std::string.)
 std::string Quoted(std::string_view key) {
   std::string quoted(1, '"');
-  quoted += key;
+  quoted += CutForMessage(key);
   quoted += '"';
   return quoted;
 }
@@ -68,7 +69,7 @@ std::string RangeText(const FigureRange& range) {
 
 std::string OutOfRange(const Diagnostic& d) {
   const FigureInfo* info = FindFigure(d.section, d.key);
-  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " + d.value;
+  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " + CutForMessage(d.value);
 }
 
 }  // namespace
@@ -79,13 +80,13 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kSyntax:
     case DiagnosticKind::kRedefinedKey:
     case DiagnosticKind::kUnexpectedEnd:
-    case DiagnosticKind::kTooDeep: return d.value;
+    case DiagnosticKind::kTooDeep: return CutForMessage(d.value);
     case DiagnosticKind::kUnknownKey: return "unknown key " + Quoted(d.key) + " " + std::string(Where(d.section));
     case DiagnosticKind::kMissingKey: return "missing key " + Quoted(d.key) + " " + std::string(Where(d.section));
     case DiagnosticKind::kWrongType:
       return Quoted(d.key) + " must be " + std::string(TypeName(d.wanted)) + ", not " + std::string(TypeName(d.found));
     case DiagnosticKind::kNotFinite:
-      return Quoted(d.key) + " must be a finite number, not " + (d.value.empty() ? "this" : d.value);
+      return Quoted(d.key) + " must be a finite number, not " + (d.value.empty() ? "this" : CutForMessage(d.value));
     case DiagnosticKind::kOutOfRange: return OutOfRange(d);
     case DiagnosticKind::kEmptyName: return "the plan name is empty";
     case DiagnosticKind::kRepeatedName:
@@ -98,7 +99,7 @@ std::string DiagnosticMessage(const Diagnostic& d) {
       static_assert(kMaxPlanFileBytes == 64 << 20, "the message names the limit");
       return "the file is larger than 64 MiB";
     case DiagnosticKind::kFigureBeyondAmounts:
-      return Quoted(DottedKey(d.section, d.key)) + " " + d.value + " lies outside the range of amounts";
+      return Quoted(DottedKey(d.section, d.key)) + " " + CutForMessage(d.value) + " lies outside the range of amounts";
     case DiagnosticKind::kCostBeyondAmounts: return "the cost lies outside the range of amounts";
     case DiagnosticKind::kDifferenceBeyondAmounts:
       return "the difference to the cheapest plan lies outside the range of amounts";

@@ -296,14 +296,18 @@ ReadResult ReadPlanText(std::string_view text) {
 ReadResult ReadPlanFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return FileError(DiagnosticKind::kCannotOpen, errno);
+  return ReadPlanStream(file.get());
+}
+
+ReadResult ReadPlanStream(std::FILE* stream) {
   std::string text;
   char buffer[65536];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
     if (text.size() + got > kMaxPlanFileBytes) return FileError(DiagnosticKind::kTooLarge, 0);
     text.append(buffer, got);
   }
-  if (std::ferror(file.get())) return FileError(DiagnosticKind::kCannotRead, errno);
+  if (std::ferror(stream)) return FileError(DiagnosticKind::kCannotRead, errno);
   return ReadPlanText(text);
 }
 

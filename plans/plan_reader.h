@@ -8,6 +8,7 @@
 // document or errors, never a crash or a hang.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ ReadResult ReadPlanText(std::string_view text);
 // Reads the file at `path`; a file that cannot be read or is too large gives
 // one error without a position.
 ReadResult ReadPlanFile(const std::string& path);
+// The same for all that is left of an open stream, such as standard input.
+ReadResult ReadPlanStream(std::FILE* stream);
 
 }  // namespace plans
 

@@ -15,7 +15,7 @@ packages=(
   # the program on a virtual X server with a window manager (tests/x11/)
   x11-utils openbox
   # the comparison programs
-  libcli11-dev libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
+  libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
   bash-completion  # zolvex-calc's completion is tested with it
   libqt6opengl6-dev  # Qt Charts asks for it, but Debian 12 does not depend on it
   # the calculation core on other machines (make cross-test)

@@ -30,9 +30,10 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
-// The program under `locale`, its output in files (or in `outPath`).
+// The program under `locale`, its output in files (or in `outPath`), its
+// standard input from `inPath` if given.
 TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
-               const std::string& outPath = "") {
+               const std::string& outPath = "", const std::string& inPath = "") {
   char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
   if (mkdtemp(folder) == nullptr) return {};
   const std::string out = outPath.empty() ? std::string(folder) + "/out" : outPath;
@@ -41,6 +42,7 @@ TRun RunProgram(const std::vector<std::string>& arguments, const std::string& lo
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!inPath.empty()) posix_spawn_file_actions_addopen(&files, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
 
   std::vector<std::string> words = {ZOLVEX_CALC};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -168,17 +170,66 @@ TEST(ZolvexCalc, AnswersBadInputWithStatusOne) {
   });
 }
 
+TEST(ZolvexCalc, ReadsStandardInputForADash) {
+  const std::string bad = testing::TempDir() + "zolvex-calc-bad-stdin.toml";
+  std::ofstream(bad) << "rate = 1\nfee = 1.\n";
+  const TRun compared = RunProgram({"compare", "-", "--format", "csv"}, "C.UTF-8", "", kExample);
+  EXPECT_EQ(compared.status, 0);
+  EXPECT_EQ(compared.out,
+            "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n");
+  EXPECT_EQ(compared.err, "");
+  const TRun broken = RunProgram({"cost", "-"}, "C.UTF-8", "", bad);
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "zolvex-calc: <stdin>:2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n");
+  // A stream without an end stops at the limit of a file.
+  const TRun endless = RunProgram({"cheapest", "-"}, "C.UTF-8", "", "/dev/zero");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_EQ(endless.err, "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
+}
+
+TEST(ZolvexCalc, ShowsAHundredErrorsAndCountsTheRest) {
+  const std::string path = testing::TempDir() + "zolvex-calc-many-keys.toml";
+  {
+    std::ofstream file(path);
+    for (int i = 0; i < 200000; ++i) file << 'k' << i << " = 1\n";
+  }
+  const TRun run = RunProgram({"compare", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> lines;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 101u) << run.err.substr(0, 2000);
+  // k0 and the three missing keys are at 1:1.
+  EXPECT_EQ(lines[0], "zolvex-calc: " + path + ":1:1: unknown key \"k0\" at the top level");
+  EXPECT_EQ(lines[1], "zolvex-calc: " + path + ":1:1: missing key \"rate\" at the top level");
+  EXPECT_EQ(lines[99], "zolvex-calc: " + path + ":97:1: unknown key \"k96\" at the top level");
+  EXPECT_EQ(lines[100], "zolvex-calc: " + path + ": 199903 more errors not shown");
+}
+
+TEST(ZolvexCalc, CutsLongNamesInMessages) {
+  const std::string path = testing::TempDir() + "zolvex-calc-long-key.toml";
+  std::ofstream(path) << std::string(5000000, 'k') << " = 1\n" << Slurp(kExample);
+  const std::string cut = std::string(200, 'k') + "\u2026";
+  ExpectRuns({
+      {"a key of five million characters", {"compare", path}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + path + ":1:1: unknown key \"" + cut + "\" at the top level\n"},
+      {"a plan name of 300 characters", {"cost", kExample, "--plan", std::string(300, 'k')}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + kExample + ": no plan is named \"" + cut + "\"\n"},
+  });
+}
+
 TEST(ZolvexCalc, AnswersBadUsageWithStatusTwo) {
   const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
   ExpectRuns({
-      {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: A subcommand is required\n" + hint},
+      {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: no command given (cost, compare or cheapest)\n" + hint},
       {"unknown command", {"price", kExample}, "C.UTF-8", 2, "",
        "zolvex-calc: unknown command 'price' (cost, compare or cheapest)\n" + hint},
-      {"no file", {"compare"}, "C.UTF-8", 2, "", "zolvex-calc: FILE is required\n" + hint},
-      {"unknown format", {"compare", kExample, "--format", "xml"}, "C.UTF-8", 2, "",
-       "zolvex-calc: --format: xml not in {table,csv,json}\n" + hint},
-      {"too many minutes", {"cheapest", kExample, "--up-to", "1000001"}, "C.UTF-8", 2, "",
-       "zolvex-calc: --up-to: Value 1000001 not in range 0 to 1000000\n" + hint},
+      {"no file", {"compare"}, "C.UTF-8", 2, "", "zolvex-calc: compare needs a plan file\n" + hint},
+      {"--format twice", {"compare", kExample, "--format", "csv", "--format", "json"}, "C.UTF-8", 2, "",
+       "zolvex-calc: --format may be given once\n" + hint},
+      {"hexadecimal minutes", {"cheapest", kExample, "--up-to", "0x10"}, "C.UTF-8", 2, "",
+       "zolvex-calc: --up-to must be a whole number of minutes from 0 to 1000000, not '0x10'\n" + hint},
   });
 }
 

@@ -1,0 +1,43 @@
+// zolvex-calc's messages: how many it shows, and the name it gives standard
+// input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/report.h"
+
+namespace {
+
+struct CountCase {
+  int errors;
+  std::string lastLine;
+};
+
+TEST(CalcReport, ShowsAHundredErrorsThenCountsTheRest) {
+  const CountCase cases[] = {
+      {99, "zolvex-calc: plans.toml:99:1: unknown key \"k\" at the top level\n"},
+      {100, "zolvex-calc: plans.toml:100:1: unknown key \"k\" at the top level\n"},
+      {101, "zolvex-calc: plans.toml: 1 more error not shown\n"},
+      {102, "zolvex-calc: plans.toml: 2 more errors not shown\n"},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.errors);
+    cli::Report report;
+    for (int line = 1; line <= c.errors; ++line) report.Error("plans.toml", {{line, 1}, plans::DiagnosticKind::kUnknownKey, plans::Section::kTop, "k"});
+    report.CountErrorsNotShown();
+    EXPECT_EQ(report.status, 1);
+    const std::size_t last = report.messages.rfind('\n', report.messages.size() - 2) + 1;
+    EXPECT_EQ(report.messages.substr(last), c.lastLine);
+  }
+}
+
+TEST(CalcReport, NamesStandardInputAndEscapesTheMessage) {
+  cli::Report report;
+  report.Error("-", {{2, 9}, plans::DiagnosticKind::kUnknownKey, plans::Section::kTop, "\x1B[2J"});
+  report.Error("-", {{}, plans::DiagnosticKind::kTooLarge});
+  EXPECT_EQ(report.messages,
+            "zolvex-calc: <stdin>:2:9: unknown key \"\\x1B[2J\" at the top level\n"
+            "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
+}
+
+}  // namespace
