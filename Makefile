@@ -16,7 +16,7 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
   dpkg-parsechangelog -l packaging/changelog.Debian -S Timestamp)
 export SOURCE_DATE_EPOCH
 
-.PHONY: all deps configure build run test bench fuzz asan cross-test package screenshots clean
+.PHONY: all deps configure build run test bench fuzz asan cross-test package screenshots format tidy clean
 
 all: build
 
@@ -71,6 +71,14 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/screenshots/zolvex_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/compare/screenshots/zolvex_compare_screenshot examples/plans.toml \
 	  docs/screenshots/compare.png
+
+# The C++ sources laid out as .clang-format says; .clang-tidy's checks over
+# the build's compile commands.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$$PWD/(calc|plans|calls|cli|compare|desktop|ui|tests)/"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR) $(CROSS_DIR)
