@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "plans/figure_text.h"
+#include "plans/file_bytes.h"
 #include "plans/figures.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
@@ -300,15 +301,13 @@ ReadResult ReadPlanFile(const std::string& path) {
 }
 
 ReadResult ReadPlanStream(std::FILE* stream) {
-  std::string text;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-    if (text.size() + got > kMaxPlanFileBytes) return FileError(DiagnosticKind::kTooLarge, 0);
-    text.append(buffer, got);
+  FileBytes bytes = ReadStreamBytes(stream);
+  if (!bytes.ok()) {
+    ReadResult result;
+    result.errors.push_back(std::move(bytes.error));
+    return result;
   }
-  if (std::ferror(stream)) return FileError(DiagnosticKind::kCannotRead, errno);
-  return ReadPlanText(text);
+  return ReadPlanText(bytes.text);
 }
 
 }  // namespace plans

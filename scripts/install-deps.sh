@@ -17,6 +17,7 @@ packages=(
   # the comparison programs
   libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
   bash-completion  # zolvex-calc's completion is tested with it
+  libpugixml-dev  # call-log backups (calls/)
   libqt6opengl6-dev  # Qt Charts asks for it, but Debian 12 does not depend on it
   # the calculation core on other machines (make cross-test)
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu

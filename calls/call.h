@@ -1,0 +1,41 @@
+#ifndef CALLS_CALL_H
+#define CALLS_CALL_H
+
+// One call of a call log, as far as the usage figures need it: no names, no
+// times finer than the month.
+
+#include <cstdint>
+#include <optional>
+
+#include "plans/plan_file.h"
+
+namespace calls {
+
+enum class CallKind : std::uint8_t {
+  kIncoming,
+  kOutgoing,
+  kNotTalkTime,  // missed, voicemail, rejected, blocked, answered elsewhere
+};
+
+// The class of the other party's number.
+enum class PartyClass : std::uint8_t { kOwn, kOther, kLandline, kSkip };
+
+// A calendar month as year * 12 + (month - 1).
+using MonthIndex = std::int32_t;
+
+// The 10-digit national number as an integer, or kUnknownNumber.
+using NationalNumber = std::uint64_t;
+inline constexpr NationalNumber kUnknownNumber = ~NationalNumber{0};
+
+struct Call {
+  MonthIndex month = 0;  // of the local start time
+  std::uint64_t seconds = 0;
+  NationalNumber number = kUnknownNumber;
+  CallKind kind = CallKind::kNotTalkTime;
+  std::optional<PartyClass> givenClass;  // a CSV class column that is not empty
+  plans::SourcePosition position;        // its element or line
+};
+
+}  // namespace calls
+
+#endif  // CALLS_CALL_H

@@ -1,0 +1,32 @@
+#ifndef CALLS_CALL_LOG_READER_H
+#define CALLS_CALL_LOG_READER_H
+
+// Call logs: the call-log backup XML of Android backup programs, or a CSV
+// call list (start,direction,number,seconds[,class]), told apart by their
+// first character that is not blank ('<' for XML). Every call is kept,
+// those that are no talk time too, so that they can be counted.
+
+#include <string_view>
+#include <vector>
+
+#include "calls/call.h"
+#include "calls/diagnostic.h"
+
+namespace calls {
+
+struct CallLog {
+  std::vector<Call> calls;                // in file order
+  std::vector<Diagnostic> errors;  // in file order; no calls when there are any
+  bool ok() const { return errors.empty(); }
+};
+
+// Local times are taken in the time zone of TZ as it is now.
+CallLog ReadCallLogText(std::string_view text);
+
+// The two formats, for ReadCallLogText.
+CallLog ReadXmlCallLog(std::string_view text);
+CallLog ReadCsvCallLog(std::string_view text);
+
+}  // namespace calls
+
+#endif  // CALLS_CALL_LOG_READER_H

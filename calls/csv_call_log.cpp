@@ -1,0 +1,133 @@
+// The CSV call list: start,direction,number,seconds and an optional class,
+// in any order.
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "calls/call_log_reader.h"
+#include "calls/csv_columns.h"
+#include "calls/months.h"
+#include "calls/party_class.h"
+#include "calls/phone_number.h"
+
+namespace calls {
+namespace {
+
+enum Column : std::size_t { kStart, kDirection, kNumber, kSeconds, kClass };
+constexpr std::array<ColumnName, 5> kColumns = {{
+    {"start", true}, {"direction", true}, {"number", true}, {"seconds", true}, {"class", false}}};
+
+constexpr std::size_t kDateTimeLength = 19;  // YYYY-MM-DD HH:MM:SS
+
+int Digits(std::string_view text, std::size_t pos, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+bool Separators(std::string_view text) {
+  return text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
+         text[16] == ':';
+}
+
+// A trailing "Z", "+HH:MM" or "-HH:MM" as seconds east of UTC; nothing when
+// `suffix` is none of these.
+std::optional<int> UtcOffset(std::string_view suffix) {
+  if (suffix == "Z") return 0;
+  if (suffix.size() != 6 || (suffix[0] != '+' && suffix[0] != '-') || suffix[3] != ':') return std::nullopt;
+  const int hours = Digits(suffix, 1, 2);
+  const int minutes = Digits(suffix, 4, 2);
+  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return std::nullopt;
+  const int offset = hours * 3600 + minutes * 60;
+  return suffix[0] == '-' ? -offset : offset;
+}
+
+// The month of a start time: as written, or, with a UTC offset, in the local
+// time zone.
+std::optional<MonthIndex> StartMonth(std::string_view text) {
+  if (text.size() < kDateTimeLength || !Separators(text)) return std::nullopt;
+  const int year = Digits(text, 0, 4);
+  const int month = Digits(text, 5, 2);
+  const int day = Digits(text, 8, 2);
+  const int hour = Digits(text, 11, 2);
+  const int minute = Digits(text, 14, 2);
+  const int second = Digits(text, 17, 2);
+  if (year < kMinYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    return std::nullopt;
+  }
+  if (text.size() == kDateTimeLength) return MakeMonth(year, month);
+  const std::optional<int> offset = UtcOffset(text.substr(kDateTimeLength));
+  if (!offset) return std::nullopt;
+  return LocalMonthOfUtc(UtcSeconds(year, month, day, hour, minute, second) - *offset);
+}
+
+bool ParseSeconds(std::string_view text, std::uint64_t& seconds) {
+  if (text.empty() || text.front() == '+') return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+}  // namespace
+
+CallLog ReadCsvCallLog(std::string_view text) {
+  CallLog log;
+  CsvReader reader(text, ',');
+  std::vector<CsvField> fields;
+  const auto fail = [&] {
+    if (reader.error()) log.errors.push_back(*reader.error());
+    log.calls.clear();
+    return std::move(log);
+  };
+  if (!reader.Next(fields)) return fail();
+  const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kIgnored, log.errors);
+  if (!columns) return fail();
+  const std::size_t width = fields.size();
+  const auto field = [&](Column column) -> const CsvField& { return fields[*(*columns)[column]]; };
+  const auto error = [&](Column column, std::string message) {
+    log.errors.push_back({reader.PositionOf(field(column)), std::move(message)});
+  };
+
+  while (reader.Next(fields)) {
+    if (!HasHeaderWidth(reader, fields, width, log.errors)) continue;
+    Call call;
+    call.position = reader.PositionOf(fields.front());
+    bool ok = true;
+    if (const std::optional<MonthIndex> month = StartMonth(field(kStart).text)) {
+      call.month = *month;
+    } else {
+      error(kStart, "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " +
+                        Quoted(field(kStart).text));
+      ok = false;
+    }
+    const std::string_view direction = field(kDirection).text;
+    if (direction == "in" || direction == "out") {
+      call.kind = direction == "in" ? CallKind::kIncoming : CallKind::kOutgoing;
+    } else {
+      error(kDirection, "the direction must be \"in\" or \"out\", not " + Quoted(direction));
+      ok = false;
+    }
+    if (!ParseSeconds(field(kSeconds).text, call.seconds)) {
+      error(kSeconds, "the seconds must be a whole number, not " + Quoted(field(kSeconds).text));
+      ok = false;
+    }
+    if ((*columns)[kClass] && !field(kClass).text.empty()) {
+      call.givenClass = PartyClassNamed(field(kClass).text);
+      if (!call.givenClass) {
+        error(kClass, "unknown class " + Quoted(field(kClass).text) + " (own, other, landline or skip)");
+        ok = false;
+      }
+    }
+    call.number = NormaliseNumber(field(kNumber).text);
+    if (ok) log.calls.push_back(call);
+  }
+  if (reader.error() || !log.errors.empty()) return fail();
+  return log;
+}
+
+}  // namespace calls

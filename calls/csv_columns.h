@@ -1,0 +1,37 @@
+#ifndef CALLS_CSV_COLUMNS_H
+#define CALLS_CSV_COLUMNS_H
+
+// The header of a CSV file whose columns are named: each wanted column's
+// place, in any order, unknown columns passed over.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "calls/csv_reader.h"
+
+namespace calls {
+
+struct ColumnName {
+  std::string_view name;
+  bool required;
+};
+
+enum class OtherColumns { kIgnored, kRefused };
+
+// Each name's field index in `header` (nothing for an optional column that
+// is not there), or nothing after reporting a repeated, missing or (when
+// refused) unknown column.
+std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
+    const CsvReader& reader, const std::vector<CsvField>& header, std::span<const ColumnName> names,
+    OtherColumns others, std::vector<Diagnostic>& errors);
+
+// Reports a record whose number of fields is not the header's.
+bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
+                    std::vector<Diagnostic>& errors);
+
+}  // namespace calls
+
+#endif  // CALLS_CSV_COLUMNS_H

@@ -1,0 +1,143 @@
+#include "calls/csv_reader.h"
+
+#include "calls/text_position.h"
+#include "calls/utf8.h"
+
+namespace calls {
+namespace {
+
+constexpr char kQuote = '"';
+
+}  // namespace
+
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
+  if (text.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
+}
+
+void CsvReader::EndLine(std::size_t nextLineStart) {
+  ++line_;
+  lineStart_ = nextLineStart;
+  pos_ = nextLineStart;
+}
+
+bool CsvReader::Fail(std::size_t offset, std::string message) {
+  error_ = Diagnostic{{line_, ColumnAt(text_, lineStart_, offset)}, std::move(message)};
+  return false;
+}
+
+plans::SourcePosition CsvReader::PositionOf(const CsvField& field) const {
+  return {field.line, ColumnAt(text_, field.lineStart, field.offset)};
+}
+
+plans::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
+  const CsvField& last = fields.back();
+  return {last.line, ColumnAt(text_, last.lineStart, last.end)};
+}
+
+bool CsvReader::Next(std::vector<CsvField>& fields) {
+  fields.clear();
+  unquotedUsed_ = 0;
+  if (error_) return false;
+  // Blank lines between records.
+  while (pos_ < text_.size()) {
+    if (text_[pos_] == '\n') {
+      EndLine(pos_ + 1);
+    } else if (text_.substr(pos_, 2) == "\r\n") {
+      EndLine(pos_ + 2);
+    } else {
+      break;
+    }
+  }
+  if (pos_ >= text_.size()) return false;
+  while (true) {
+    CsvField& field = fields.emplace_back();
+    field.offset = pos_;
+    field.lineStart = lineStart_;
+    field.line = line_;
+    if (pos_ < text_.size() && text_[pos_] == kQuote) {
+      if (!ReadQuoted(field)) return false;
+    } else {
+      ReadPlain(field);
+      if (error_) return false;
+    }
+    field.end = pos_;
+    if (pos_ < text_.size() && text_[pos_] == separator_) {
+      ++pos_;
+      continue;
+    }
+    if (pos_ >= text_.size()) return true;
+    if (text_[pos_] == '\n') {
+      EndLine(pos_ + 1);
+      return true;
+    }
+    if (text_.substr(pos_, 2) == "\r\n") {
+      EndLine(pos_ + 2);
+      return true;
+    }
+    return Fail(pos_, "a closing quote must be followed by a separator or the end of the line");
+  }
+}
+
+void CsvReader::ReadPlain(CsvField& field) {
+  const std::size_t begin = pos_;
+  while (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    if (c == separator_ || c == '\n') break;
+    if (c == kQuote) {
+      Fail(pos_, "a quote inside a field that does not start with one");
+      return;
+    }
+    ++pos_;
+  }
+  std::size_t end = pos_;
+  if (pos_ < text_.size() && text_[pos_] == '\n' && end > begin && text_[end - 1] == '\r') {
+    // The CR of a CRLF line end; EndLine steps over both.
+    --end;
+    --pos_;
+  }
+  field.text = text_.substr(begin, end - begin);
+}
+
+bool CsvReader::ReadQuoted(CsvField& field) {
+  const std::size_t opening = pos_;
+  const int openingLine = line_;
+  const std::size_t openingLineStart = lineStart_;
+  ++pos_;
+  std::string* unquoted = nullptr;
+  std::size_t chunk = pos_;
+  while (true) {
+    const std::size_t quote = text_.find(kQuote, pos_);
+    if (quote == std::string_view::npos) {
+      line_ = openingLine;
+      lineStart_ = openingLineStart;
+      return Fail(opening, "a quoted field is not closed");
+    }
+    for (std::size_t i = pos_; i < quote; ++i) {
+      if (text_[i] == '\n') {
+        ++line_;
+        lineStart_ = i + 1;
+      }
+    }
+    if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
+      if (!unquoted) {
+        if (unquotedUsed_ == unquoted_.size()) unquoted_.emplace_back();
+        unquoted = &unquoted_[unquotedUsed_++];
+        unquoted->clear();
+      }
+      unquoted->append(text_.substr(chunk, quote + 1 - chunk));
+      pos_ = quote + 2;
+      chunk = pos_;
+      continue;
+    }
+    pos_ = quote + 1;
+    if (unquoted) {
+      unquoted->append(text_.substr(chunk, quote - chunk));
+      field.text = *unquoted;
+    } else {
+      field.text = text_.substr(chunk, quote - chunk);
+    }
+    return true;
+  }
+}
+
+}  // namespace calls

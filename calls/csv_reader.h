@@ -1,0 +1,60 @@
+#ifndef CALLS_CSV_READER_H
+#define CALLS_CSV_READER_H
+
+// Records of an RFC 4180 text: fields split at a separator, a field in
+// double quotes may hold the separator, line ends and "" for a quote; lines
+// end in LF or CRLF; a leading byte order mark and blank lines are passed
+// over. The fields are views into the text, or into the reader for a quoted
+// field that holds "": they last until the next record is read.
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calls/diagnostic.h"
+
+namespace calls {
+
+struct CsvField {
+  std::string_view text;  // without its quotes
+  std::size_t offset = 0;     // of its first byte in the text
+  std::size_t end = 0;        // one past its last byte, closing quote included
+  std::size_t lineStart = 0;  // the offset of its line's first byte
+  int line = 0;
+};
+
+class CsvReader {
+ public:
+  CsvReader(std::string_view text, char separator);
+
+  // The next record; false at the end of the text or at a quoting error
+  // (error() then holds it).
+  bool Next(std::vector<CsvField>& fields);
+  const std::optional<Diagnostic>& error() const { return error_; }
+
+  plans::SourcePosition PositionOf(const CsvField& field) const;
+  // The place just after the last field of `fields`, for what is missing.
+  plans::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
+
+ private:
+  bool ReadQuoted(CsvField& field);
+  void ReadPlain(CsvField& field);
+  bool Fail(std::size_t offset, std::string message);
+  void EndLine(std::size_t nextLineStart);
+
+  std::string_view text_;
+  char separator_;
+  std::size_t pos_ = 0;
+  std::size_t lineStart_ = 0;
+  int line_ = 1;
+  std::deque<std::string> unquoted_;  // fields that held "", reused record by record
+  std::size_t unquotedUsed_ = 0;
+  std::optional<Diagnostic> error_;
+};
+
+}  // namespace calls
+
+#endif  // CALLS_CSV_READER_H

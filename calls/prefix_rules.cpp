@@ -1,0 +1,77 @@
+#include "calls/prefix_rules.h"
+
+#include <array>
+#include <string>
+
+#include "calls/csv_columns.h"
+#include "calls/party_class.h"
+
+namespace calls {
+namespace {
+
+constexpr int kNationalDigits = 10;
+constexpr std::array<ColumnName, 2> kColumns = {{{"prefix", true}, {"class", true}}};
+enum Column : std::size_t { kPrefix, kClass };
+
+// A prefix's digits and its length in one key.
+std::uint64_t PrefixKey(std::uint64_t digits, int length) {
+  return (static_cast<std::uint64_t>(length) << 40) | digits;
+}
+
+}  // namespace
+
+void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
+  CsvReader reader(text, ',');
+  std::vector<CsvField> fields;
+  if (!reader.Next(fields)) {
+    errors.push_back(reader.error() ? *reader.error() : Diagnostic{{1, 1}, "the file is empty"});
+    return;
+  }
+  const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kRefused, errors);
+  if (!columns) return;
+  const std::size_t width = fields.size();
+  while (reader.Next(fields)) {
+    if (!HasHeaderWidth(reader, fields, width, errors)) continue;
+    const CsvField& prefix = fields[*(*columns)[kPrefix]];
+    const CsvField& name = fields[*(*columns)[kClass]];
+    std::uint64_t digits = 0;
+    bool ok = !prefix.text.empty() && prefix.text.size() <= kNationalDigits;
+    for (const char c : prefix.text) {
+      ok = ok && c >= '0' && c <= '9';
+      if (ok) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!ok) {
+      errors.push_back({reader.PositionOf(prefix), "a prefix must be 1 to 10 digits, not \"" +
+                                                       std::string(prefix.text) + '"'});
+      continue;
+    }
+    const std::optional<PartyClass> partyClass = PartyClassNamed(name.text);
+    if (!partyClass) {
+      errors.push_back({reader.PositionOf(name), "unknown class \"" + std::string(name.text) +
+                                                     "\" (own, other, landline or skip)"});
+      continue;
+    }
+    const int length = static_cast<int>(prefix.text.size());
+    const auto [rule, added] = rules_.try_emplace(PrefixKey(digits, length), Rule{*partyClass, prefix.line});
+    if (!added) {
+      errors.push_back({reader.PositionOf(prefix), "the prefix " + std::string(prefix.text) +
+                                                       " is given already on line " +
+                                                       std::to_string(rule->second.line)});
+      continue;
+    }
+    lengths_ |= 1U << length;
+  }
+  if (reader.error()) errors.push_back(*reader.error());
+}
+
+std::optional<PartyClass> PrefixRules::Find(NationalNumber number) const {
+  if (number == kUnknownNumber) return std::nullopt;
+  std::uint64_t digits = number;
+  for (int length = kNationalDigits; length > 0; --length, digits /= 10) {
+    if ((lengths_ & (1U << length)) == 0) continue;
+    if (const auto rule = rules_.find(PrefixKey(digits, length)); rule != rules_.end()) return rule->second.partyClass;
+  }
+  return std::nullopt;
+}
+
+}  // namespace calls

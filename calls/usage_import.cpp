@@ -1,0 +1,63 @@
+#include "calls/usage_import.h"
+
+#include "calls/call_log_reader.h"
+#include "calls/months.h"
+#include "plans/file_bytes.h"
+
+namespace calls {
+namespace {
+
+// The file's bytes, or nothing after reporting why they cannot be read.
+std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagnostic>& errors) {
+  plans::FileBytes bytes = plans::ReadFileBytes(path);
+  if (bytes.ok()) return std::move(bytes.text);
+  errors.push_back({path, {{}, plans::DiagnosticMessage(bytes.error)}});
+  return std::nullopt;
+}
+
+void AddErrors(const std::string& path, const std::vector<Diagnostic>& found,
+               std::vector<FileDiagnostic>& errors) {
+  for (const Diagnostic& error : found) errors.push_back({path, error});
+}
+
+}  // namespace
+
+UsageImport ImportUsage(const UsageRequest& request) {
+  UsageImport result;
+  PrefixRules rules;
+  if (request.rules) {
+    if (const std::optional<std::string> text = Bytes(*request.rules, result.errors)) {
+      std::vector<Diagnostic> errors;
+      rules.Read(*text, errors);
+      AddErrors(*request.rules, errors, result.errors);
+    }
+  }
+  NumberingRegistry registry;
+  for (const std::string& path : request.numbering) {
+    if (const std::optional<std::string> text = Bytes(path, result.errors)) {
+      registry.AddFile(path, *text, result.errors);
+    }
+  }
+  registry.Finish(result.errors);
+
+  const Classifier classifier(rules, registry, request.own);
+  UsageTally tally(classifier, request.month, request.listNumbers);
+  for (const std::string& path : request.callLogs) {
+    const std::optional<std::string> text = Bytes(path, result.errors);
+    if (!text) continue;
+    const CallLog log = ReadCallLogText(*text);
+    AddErrors(path, log.errors, result.errors);
+    for (const Call& call : log.calls) tally.Add(call);
+  }
+  if (!result.errors.empty()) return result;
+  result.summary = tally.Summary();
+  if (!result.summary) {
+    std::string message = "no call counts";
+    if (request.month) message += " in " + MonthText(*request.month);
+    message += ": none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped";
+    result.errors.push_back({{}, {{}, std::move(message)}});
+  }
+  return result;
+}
+
+}  // namespace calls

@@ -1,0 +1,68 @@
+// Any bytes as a call log (backup XML or CSV), a registry file or a rules
+// file: reading never crashes or hangs, every error has a place in the text
+// (or none), a log with errors keeps no calls, and every range the registry
+// finds holds the number looked up.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "calls/call_log_reader.h"
+#include "calls/numbering_registry.h"
+#include "calls/prefix_rules.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void CheckPlaces(const std::vector<calls::Diagnostic>& errors) {
+  for (const calls::Diagnostic& error : errors) {
+    Check((error.position.line >= 1 && error.position.column >= 1) || error.position.line == 0);
+    Check(!error.message.empty());
+  }
+}
+
+void ReadLog(std::string_view text) {
+  const calls::CallLog log = calls::ReadCallLogText(text);
+  CheckPlaces(log.errors);
+  Check(log.ok() || log.calls.empty());
+}
+
+void ReadRegistry(std::string_view text) {
+  std::vector<calls::FileDiagnostic> found;
+  calls::NumberingRegistry registry;
+  registry.AddFile("fuzz.csv", text, found);
+  registry.Finish(found);
+  for (const calls::FileDiagnostic& error : found) CheckPlaces({error.diagnostic});
+  for (const calls::NationalNumber number : {0ULL, 9000000000ULL, 9169999999ULL, 4951234567ULL, 9999999999ULL}) {
+    if (const calls::NumberRange* range = registry.Find(number)) {
+      Check(range->from <= number && number <= range->to);
+      Check(range->operatorIndex < registry.operators().size());
+    }
+  }
+}
+
+void ReadRules(std::string_view text) {
+  std::vector<calls::Diagnostic> errors;
+  calls::PrefixRules rules;
+  rules.Read(text, errors);
+  CheckPlaces(errors);
+  (void)rules.Find(9161234567);
+}
+
+}  // namespace
+
+// The first byte picks the kind of file; the rest is its text.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  switch (data[0] % 3) {
+    case 0: ReadLog(text); break;
+    case 1: ReadRegistry(text); break;
+    default: ReadRules(text); break;
+  }
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include "plans/file_bytes.h"
+
+#include <cerrno>
+#include <memory>
+
+#include "plans/plan_reader.h"
+
+namespace plans {
+namespace {
+
+FileBytes Failure(DiagnosticKind kind, int errorNumber) {
+  FileBytes bytes;
+  bytes.error = Diagnostic({}, kind);
+  bytes.error.number = errorNumber;
+  return bytes;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return Failure(DiagnosticKind::kCannotOpen, errno);
+  return ReadStreamBytes(file.get());
+}
+
+FileBytes ReadStreamBytes(std::FILE* stream) {
+  FileBytes bytes;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+    if (bytes.text.size() + got > kMaxPlanFileBytes) return Failure(DiagnosticKind::kTooLarge, 0);
+    bytes.text.append(buffer, got);
+  }
+  if (std::ferror(stream)) return Failure(DiagnosticKind::kCannotRead, errno);
+  return bytes;
+}
+
+}  // namespace plans
