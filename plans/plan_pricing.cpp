@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "plans/figure_text.h"
@@ -67,19 +66,13 @@ PlanPrice PricePlan(const PlanFile& file, const Plan& plan) { return Priced(file
 
 std::vector<PlanPrice> PricePlans(const PlanFile& file) {
   std::vector<PlanPrice> prices(file.plans.size());
-  const auto price = [&file, &prices](std::size_t first, std::size_t last) {
+  ShareOut(file.plans.size(), kPlansPerThread, [&file, &prices](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
       SetPlanInputs(file.plans[i], inputs);
       prices[i] = Priced(file, file.plans[i], inputs);
     }
-  };
-  const std::size_t share = SharePerThread(file.plans.size(), kPlansPerThread);
-  std::vector<std::jthread> workers;
-  for (std::size_t first = share; first < file.plans.size(); first += share) {
-    workers.emplace_back(price, first, std::min(first + share, file.plans.size()));
-  }
-  price(0, std::min(share, file.plans.size()));
+  });
   return prices;
 }
 

@@ -1,5 +1,5 @@
-// The cheapest ranges against pricing every plan at every minute, on random
-// small plan files.
+// The cheapest ranges, and those of the chart's curves, against pricing
+// every plan at every minute, on random small plan files.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,8 +9,10 @@
 
 #include "calc/plan_cost.h"
 #include "plans/cheapest.h"
+#include "plans/cost_by_minutes.h"
 #include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
+#include "plans/work_sharing.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace plans {
@@ -113,14 +115,26 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
     const RandomFile file = MakeFile(random);
     const ReadResult read = ReadPlanText(file.text);
     ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front()) << "\n" << file.text;
-    EXPECT_EQ(CheapestByMinutes(read.file, upTo), EveryMinute(file.plans, upTo)) << file.text;
+    const std::vector<MinuteRange> want = EveryMinute(file.plans, upTo);
+    EXPECT_EQ(CheapestByMinutes(read.file, upTo), want) << file.text;
+    // The chart's way: a curve for each plan, the cheapest taken from them.
+    std::vector<const Plan*> plans;
+    for (const Plan& plan : read.file.plans) plans.push_back(&plan);
+    const std::vector<CostCurve> curves = CostsByMinutes(read.file, plans, upTo);
+    std::vector<const CostCurve*> curvePointers;
+    for (const CostCurve& curve : curves) curvePointers.push_back(&curve);
+    EXPECT_EQ(CheapestOfCurves(curvePointers), want) << file.text;
   }
 }
 
 TEST(CheapestByMinutes, MatchesPricingEveryMinute) { ExpectRandomFilesMatch(1, 100, 300); }
 
-// Enough minutes for the work to be shared among threads.
-TEST(CheapestByMinutes, MatchesPricingEveryMinuteOnThreads) { ExpectRandomFilesMatch(1000, 3, 5000); }
+// The minutes and the plans shared among three threads on any machine,
+// the minutes in shares that end inside a run of minutes priced at once.
+TEST(CheapestByMinutes, MatchesPricingEveryMinuteOnThreads) {
+  const ScopedThreadCount threads(3);
+  ExpectRandomFilesMatch(1000, 20, 1000);
+}
 
 }  // namespace
 }  // namespace plans

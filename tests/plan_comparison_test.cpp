@@ -10,6 +10,7 @@
 #include "plans/csv.h"
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
+#include "plans/work_sharing.h"
 #include "tests/plan_text.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -66,6 +67,26 @@ TEST(PricePlan, NamesTheFigureOrTheStepThatFails) {
   EXPECT_EQ(MessageOf(fee.error), (Message{{17, 7}, "\"fee\" 1e15 lies outside the range of amounts"}));
   const PlanPrice cost = PricePlan(file, file.plans[1]);
   EXPECT_EQ(MessageOf(cost.error), (Message{{27, 1}, "the cost lies outside the range of amounts"}));
+}
+
+// Shares of seven, seven and six plans on three threads, on any machine:
+// each plan, the last of each share included, gets what it alone gets.
+TEST(PricePlans, OnThreadsGivesEachPlanItsOwnPrice) {
+  std::string text = UsageOnly();
+  for (int i = 0; i < 20; ++i) {
+    text += PlanTable("plan " + std::to_string(i), i % 5 == 4 ? "1e15" : std::to_string(i), "0." + std::to_string(i));
+  }
+  const PlanFile file = Read(text);
+  const ScopedThreadCount threads(3);
+  const std::vector<PlanPrice> prices = PricePlans(file);
+  ASSERT_EQ(prices.size(), file.plans.size());
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    SCOPED_TRACE(file.plans[i].name);
+    const PlanPrice alone = PricePlan(file, file.plans[i]);
+    EXPECT_EQ(prices[i].outcome.Kind, alone.outcome.Kind);
+    EXPECT_EQ(prices[i].outcome.AmountText, alone.outcome.AmountText);
+    EXPECT_EQ(MessageOf(prices[i].error), MessageOf(alone.error));
+  }
 }
 
 TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plans/toml_document.h"
+#include "plans/work_sharing.h"
 #include "tests/plan_text.h"
 #include "tests/toml_tree.h"
 
@@ -19,6 +20,8 @@ using testing::Replaced;
 constexpr std::size_t kTinyPieces = 1;
 
 void ExpectSameParse(std::string_view text) {
+  // As many pieces as threads, on any machine.
+  const ScopedThreadCount threads(8);
   EXPECT_EQ(testing::TomlTreeText(ParseTomlDocument(text, kTinyPieces)), testing::TomlTreeText(toml::parse(text)));
 }
 
