@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "compare/document/typed_number.h"
 #include "plans/figure_text.h"
 #include "plans/usage_shares.h"
 
@@ -26,7 +27,7 @@ CellProblem Take(const std::string& text, plans::Figure& figure) {
 }  // namespace
 
 FigureCheck CheckFigure(const std::string& fieldText) {
-  std::optional<std::string> text = plans::FieldTextToFigure(fieldText);
+  std::optional<std::string> text = plans::FieldTextToFigure(TypedNumberToFieldText(fieldText));
   if (!text) return {std::nullopt, CellProblem::NotANumber};
   const CellProblem problem = plans::FigureValue(*text) ? CellProblem::None : CellProblem::OutOfRange;
   return {plans::Figure{std::move(*text), {}}, problem};

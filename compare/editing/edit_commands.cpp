@@ -16,6 +16,8 @@ bool EditCellCommand::mergeWith(const QUndoCommand* other) {
   const auto* edit = static_cast<const EditCellCommand*>(other);
   if (edit->row_ != row_ || edit->column_ != column_) return false;
   after_ = edit->after_;
+  // Typed back to what it was (Escape does so): no step at all.
+  setObsolete(after_ == before_);
   return true;
 }
 

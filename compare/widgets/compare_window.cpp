@@ -190,8 +190,11 @@ void CompareWindow::open() {
 bool CompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }
 
 bool CompareWindow::saveAs() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Plans"), filePath_, tr("Plan files (*.toml)"));
-  return !path.isEmpty() && saveFile(path);
+  QFileDialog dialog(this, tr("Save Plans"), filePath_, tr("Plan files (*.toml)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name without a suffix would be hidden by the filter of Open.
+  dialog.setDefaultSuffix(QStringLiteral("toml"));
+  return dialog.exec() == QDialog::Accepted && saveFile(dialog.selectedFiles().value(0));
 }
 
 void CompareWindow::exportCsv() {
@@ -220,17 +223,21 @@ int CompareWindow::currentRow() const {
   return current.isValid() ? current.row() : -1;
 }
 
+void CompareWindow::selectOnly(int row, int column) {
+  table_->selectionModel()->setCurrentIndex(model_->index(row, column), QItemSelectionModel::ClearAndSelect);
+}
+
 void CompareWindow::addPlan() {
   const int row = currentRow() < 0 ? model_->rowCount() : currentRow() + 1;
   editor_->addPlan(row);
-  table_->setCurrentIndex(model_->index(row, compare::kNameColumn));
+  selectOnly(row, compare::kNameColumn);
 }
 
 void CompareWindow::duplicatePlan() {
   const int row = currentRow();
   if (row < 0) return;
   editor_->duplicatePlan(row);
-  table_->setCurrentIndex(model_->index(row + 1, compare::kNameColumn));
+  selectOnly(row + 1, compare::kNameColumn);
 }
 
 void CompareWindow::removePlans() {
@@ -246,7 +253,7 @@ void CompareWindow::movePlan(int delta) {
   if (row < 0 || to < 0 || to >= model_->rowCount()) return;
   const int column = table_->currentIndex().column();
   editor_->movePlan(row, to);
-  table_->setCurrentIndex(model_->index(to, column));
+  selectOnly(to, column);
 }
 
 void CompareWindow::movePlanUp() { movePlan(-1); }

@@ -75,6 +75,8 @@ class CompareWindow : public QMainWindow {
   void updateChart();
   void movePlan(int delta);
   int currentRow() const;
+  // Makes the cell current and the only one selected.
+  void selectOnly(int row, int column);
 
   DocumentEditor* editor_;
   ComparisonModel* model_;

@@ -3,7 +3,7 @@
 
 // Edits a cell of the plans table as a field of the usage panel is edited:
 // every keystroke reaches the model (and so re-ranks the plans), and undo is
-// the window's.
+// the window's. Escape leaves the cell as it was before the edit.
 
 #include <QStyledItemDelegate>
 
@@ -18,6 +18,9 @@ class PlanDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 }  // namespace compare

@@ -77,7 +77,7 @@ TEST_F(ComparisonModelTest, ABadCellKeepsItsTextAndMessageWhileTheOthersRank) {
   };
   const Case cases[] = {
       {"letters in a price", compare::kFirstPriceColumn, QStringLiteral("0,o4"), QStringLiteral("is not a number")},
-      {"a point under a comma separator", compare::kFeeColumn, QStringLiteral("0.5"), QStringLiteral("is not a number")},
+      {"a point beside a comma separator", compare::kFeeColumn, QStringLiteral("1.000,5"), QStringLiteral("is not a number")},
       {"an empty fee", compare::kFeeColumn, QString(), QStringLiteral("is not a number")},
       {"beyond the money range", compare::kFeeColumn, QStringLiteral("1e20"), QStringLiteral("outside the range")},
   };

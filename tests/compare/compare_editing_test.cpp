@@ -1,0 +1,173 @@
+// Editing the plans table from the keyboard as in a spreadsheet: Escape
+// cancels, Duplicate selects the copy, the forms a person types numbers
+// in, Save As names the file as a plan file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "compare/document/plan_columns.h"
+#include "compare/editing/document_editor.h"
+#include "compare/model/comparison_model.h"
+#include "compare/widgets/compare_window.h"
+#include "tests/compare/compare_fixture.h"
+#include "tests/modal_runner.h"
+#include "tests/qt_printers.h"
+#include "tests/scoped_decimal_separator.h"
+
+namespace {
+
+using compare::testing::kTwoPlans;
+
+class CompareEditingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile file(folder_.filePath("plans.toml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kTwoPlans);
+    file.close();
+    ASSERT_TRUE(window_.openFile(file.fileName()));
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    window_.table()->setFocus();
+  }
+  compare::ComparisonModel& Model() { return *window_.model(); }
+  QString Cell(int row, int column) { return Model().index(row, column).data().toString(); }
+  void GoTo(int row, int column) { window_.table()->setCurrentIndex(Model().index(row, column)); }
+  // Keys go where the focus is, as a person's would.
+  // The first key typed on a cell opens its editor, which takes the others.
+  static void Keys(const QString& text) {
+    for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  // Enter ends the edit once the event loop has run.
+  void Enter() {
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == window_.table(); }));
+  }
+  QList<int> SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : window_.table()->selectionModel()->selectedIndexes()) {
+      if (!rows.contains(index.row())) rows.append(index.row());
+    }
+    return rows;
+  }
+  QString SavedFile(const QString& name) {
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  calc::testing::ScopedDecimalSeparator comma_{','};
+  QTemporaryDir folder_;
+  compare::CompareWindow window_;
+};
+
+// F2 opens the cell with its text selected, a typed key opens it with that
+// key: either way Escape leaves the old text and nothing to save or undo.
+TEST_F(CompareEditingTest, EscapeCancelsTheEditInProgress) {
+  for (const bool withF2 : {true, false}) {
+    SCOPED_TRACE(withF2 ? "F2" : "typed");
+    GoTo(0, compare::kFirstPriceColumn + 1);
+    if (withF2) Key(Qt::Key_F2);
+    Keys("45");
+    EXPECT_EQ(window_.editor()->document().plans[0].prices[1], "45");
+    EXPECT_TRUE(window_.isWindowModified());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Cell(0, compare::kFirstPriceColumn + 1), "0,14");
+    EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
+    EXPECT_FALSE(window_.isWindowModified());
+    EXPECT_FALSE(window_.editor()->undoStack()->canUndo());
+    EXPECT_EQ(QApplication::focusWidget(), window_.table());
+  }
+}
+
+// An edit that was ended with Enter stays when a later one is cancelled.
+TEST_F(CompareEditingTest, EscapeKeepsAnEarlierEditOfTheSameCell) {
+  GoTo(1, compare::kFeeColumn);
+  Keys("7");
+  Enter();
+  GoTo(1, compare::kFeeColumn);
+  Key(Qt::Key_F2);
+  Keys("5");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(window_.editor()->document().plans[1].fee, "7");
+  EXPECT_TRUE(window_.isWindowModified());
+  window_.editor()->undoStack()->undo();
+  EXPECT_EQ(window_.editor()->document().plans[1].fee, "5");
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+TEST_F(CompareEditingTest, DuplicateSelectsOnlyTheCopySoDeleteRemovesIt) {
+  GoTo(0, compare::kFeeColumn);
+  Key(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Model().rowCount(), 3);
+  EXPECT_EQ(window_.table()->currentIndex(), Model().index(1, compare::kNameColumn));
+  EXPECT_EQ(SelectedRows(), QList<int>{1});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Cell(0, compare::kNameColumn), "Простой");
+  EXPECT_EQ(Cell(1, compare::kNameColumn), "Безлимит");
+  ASSERT_EQ(Model().rowCount(), 2);
+
+  // Moved down, the copy is still the one selected.
+  GoTo(0, compare::kFeeColumn);
+  Key(Qt::Key_D, Qt::ControlModifier);
+  const QString copy = Cell(1, compare::kNameColumn);
+  Key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Cell(2, compare::kNameColumn), copy);
+  EXPECT_EQ(SelectedRows(), QList<int>{2});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Cell(0, compare::kNameColumn), "Простой");
+  EXPECT_EQ(Cell(1, compare::kNameColumn), "Безлимит");
+  EXPECT_EQ(Model().rowCount(), 2);
+}
+
+// Typed with blanks, grouped thousands or the keypad's point, a figure
+// ranks and is saved in the file's one form.
+TEST_F(CompareEditingTest, TypedFormsRankAndAreSavedCanonically) {
+  GoTo(0, compare::kFirstPriceColumn + 1);
+  Keys(" 0,15 ");
+  Enter();
+  GoTo(1, compare::kFeeColumn);
+  Keys(QStringLiteral("1\u00a0000,5"));
+  Enter();
+  GoTo(1, compare::kFirstPriceColumn + 1);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Keys("0");
+  Key(Qt::Key_Period, Qt::KeypadModifier);
+  Keys("12");
+  Enter();
+  EXPECT_EQ(Cell(0, compare::kFirstPriceColumn + 1), " 0,15 ") << "the cell keeps what was typed";
+  EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
+  EXPECT_EQ(Cell(1, compare::kRankColumn), "2");
+  EXPECT_EQ(Model().index(0, compare::kFirstPriceColumn + 1).data(Qt::ToolTipRole).toString(), "");
+  ASSERT_TRUE(window_.saveFile(folder_.filePath("saved.toml")));
+  const QString saved = SavedFile("saved.toml");
+  EXPECT_TRUE(saved.contains("out_other = 0.15\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("fee = 1000.5\n")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("out_other = 0.12\n")) << saved.toStdString();
+}
+
+TEST_F(CompareEditingTest, SaveAsAddsTheSuffixOfPlanFiles) {
+  const QString typed = folder_.filePath(QStringLiteral("сохранено"));
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(typed);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window_.filePath(), typed + ".toml");
+  EXPECT_EQ(SavedFile(QStringLiteral("сохранено.toml")).toUtf8(), kTwoPlans);
+}
+
+}  // namespace
