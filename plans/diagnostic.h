@@ -46,6 +46,8 @@ enum class DiagnosticKind {
   kRedefinedKey,  // `key` given twice
   kUnexpectedEnd,
   kTooDeep,        // values nested beyond the parser's bound
+  kHeaderTooDeep,  // a table header more than `number` tables deep (key_depth.h)
+  kKeyTooDeep,     // a key more than `number` tables deep
   kUnknownKey,     // `key` in `section`
   kMissingKey,     // `key` in `section`
   kWrongType,      // `key` is `found`, not `wanted`

@@ -81,6 +81,8 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kRedefinedKey:
     case DiagnosticKind::kUnexpectedEnd:
     case DiagnosticKind::kTooDeep: return CutForMessage(d.value);
+    case DiagnosticKind::kHeaderTooDeep: return "table header nested deeper than " + Decimal(d.number) + " tables";
+    case DiagnosticKind::kKeyTooDeep: return "key nested deeper than " + Decimal(d.number) + " tables";
     case DiagnosticKind::kUnknownKey: return "unknown key " + Quoted(d.key) + " " + std::string(Where(d.section));
     case DiagnosticKind::kMissingKey: return "missing key " + Quoted(d.key) + " " + std::string(Where(d.section));
     case DiagnosticKind::kWrongType:

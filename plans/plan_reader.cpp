@@ -14,6 +14,7 @@
 #include "plans/figure_text.h"
 #include "plans/file_bytes.h"
 #include "plans/figures.h"
+#include "plans/key_depth.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
 
@@ -272,6 +273,10 @@ ReadResult ParseError(const toml::parse_error& error) {
     diagnostic.kind = DiagnosticKind::kUnexpectedEnd;
   } else if (text.find("exceeded maximum nested value depth") != std::string_view::npos) {
     diagnostic.kind = DiagnosticKind::kTooDeep;
+  } else if (text == kHeaderTooDeepError || text == kKeyTooDeepError) {
+    diagnostic.kind = text == kKeyTooDeepError ? DiagnosticKind::kKeyTooDeep : DiagnosticKind::kHeaderTooDeep;
+    diagnostic.value.clear();
+    diagnostic.number = kMaxKeyDepth;
   }
   ReadResult result;
   result.errors.push_back(std::move(diagnostic));

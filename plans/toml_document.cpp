@@ -7,10 +7,22 @@
 #include <thread>
 #include <vector>
 
+#include "plans/key_depth.h"
 #include "plans/work_sharing.h"
 
 namespace plans {
 namespace {
+
+// toml::parse, but a key nested too deep for the parser is an error of
+// ours.
+toml::parse_result Parse(std::string_view text) {
+  const std::optional<TooDeepKey> deep = FindTooDeepKey(text);
+  if (!deep) return toml::parse(text);
+  const toml::source_position at{static_cast<toml::source_index>(deep->position.line),
+                                 static_cast<toml::source_index>(deep->position.column)};
+  return toml::parse_result(
+      toml::parse_error(std::string(deep->inHeader ? kHeaderTooDeepError : kKeyTooDeepError), at));
+}
 
 // A line that starts with the plan header, from the end of the line before.
 constexpr std::string_view kPlanLine = "\n[[plan]]";
@@ -36,7 +48,7 @@ toml::parse_result ParsePiece(std::string_view text, std::size_t begin, std::siz
       static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(begin), '\n'));
   std::string piece(lines, '\n');
   piece.append(text.substr(begin, end - begin));
-  return toml::parse(piece);
+  return Parse(piece);
 }
 
 // The plans of [[plan]] headers: tables not written inline, as every
@@ -56,10 +68,10 @@ toml::parse_result ParseTomlDocument(std::string_view text, std::size_t pieceByt
   const std::size_t share = SharePerThread(text.size(), std::max<std::size_t>(pieceBytes, 1));
   if (share >= text.size() || text.find("\"\"\"") != std::string_view::npos ||
       text.find("'''") != std::string_view::npos) {
-    return toml::parse(text);
+    return Parse(text);
   }
   const std::vector<std::size_t> starts = PieceStarts(text, share);
-  if (starts.size() < 2) return toml::parse(text);
+  if (starts.size() < 2) return Parse(text);
 
   std::vector<toml::parse_result> parsed(starts.size());
   {
@@ -68,18 +80,18 @@ toml::parse_result ParseTomlDocument(std::string_view text, std::size_t pieceByt
       const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
       workers.emplace_back([&parsed, text, i, begin = starts[i], end] { parsed[i] = ParsePiece(text, begin, end); });
     }
-    parsed[0] = toml::parse(text.substr(0, starts[1]));
+    parsed[0] = Parse(text.substr(0, starts[1]));
   }
 
   // The first piece has plans of its own after the usage, to which those of
   // the later pieces are added; these may hold nothing else.
   for (const toml::parse_result& piece : parsed) {
-    if (!piece) return toml::parse(text);
+    if (!piece) return Parse(text);
   }
   toml::array* plans = HeaderPlans(parsed[0].table());
-  if (!plans) return toml::parse(text);
+  if (!plans) return Parse(text);
   for (std::size_t i = 1; i < parsed.size(); ++i) {
-    if (parsed[i].table().size() != 1 || !HeaderPlans(parsed[i].table())) return toml::parse(text);
+    if (parsed[i].table().size() != 1 || !HeaderPlans(parsed[i].table())) return Parse(text);
   }
   for (std::size_t i = 1; i < parsed.size(); ++i) {
     for (toml::node& plan : *HeaderPlans(parsed[i].table())) plans->push_back(std::move(*plan.as_table()));

@@ -36,7 +36,9 @@ namespace plans {
 // thread.
 inline constexpr std::size_t kTomlPieceBytes = 16 * 1024;
 
-// What toml::parse(text) gives, node for node and position for position.
+// What toml::parse(text) gives, node for node and position for position,
+// except that a key nested deeper than kMaxKeyDepth (key_depth.h) is an
+// error before toml++ sees it.
 // A document is cut before lines that start with "[[plan]]" into pieces of
 // at least `pieceBytes`, parsed at the same time and joined; when a piece
 // fails, or holds anything but plan tables, or the document has multi-line

@@ -2,6 +2,7 @@
 // hostile input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace plans {
 namespace {
 
+using testing::DottedKey;
 using testing::kOnePlan;
 using testing::PlanTable;
 using testing::Replaced;
@@ -160,6 +162,19 @@ TEST(ReadPlanText, AnswersHostileInputWithAnError) {
        {{1, 1}, "Error while parsing root table: expected keys, tables, whitespace or comments, saw 'к'"}},
       {"deep nesting", "a = " + std::string(100000, '['),
        {{1, 261}, "Error while parsing value: exceeded maximum nested value depth of 256 (TOML_MAX_NESTED_VALUES)"}},
+      {"header 10 000 tables deep", "[" + DottedKey(10000) + "]\n", {{1, 66}, "table header nested deeper than 32 tables"}},
+      {"header 250 000 tables deep", "[[" + DottedKey(250000) + "]]\n",
+       {{1, 67}, "table header nested deeper than 32 tables"}},
+      {"key 250 000 tables deep", Replaced(kOnePlan, "fee = 0", DottedKey(250000) + " = 0"),
+       {{16, 63}, "key nested deeper than 32 tables"}},
+      {"key 10 000 tables deep in an inline table", "x = {" + DottedKey(10000) + " = 1}\n",
+       {{1, 68}, "key nested deeper than 32 tables"}},
+      {"inline tables 250 000 deep", "x = " + [] {
+         std::string text;
+         for (int i = 0; i < 250000; ++i) text += "{a=";
+         return text;
+       }(),
+       {{1, 99}, "key nested deeper than 32 tables"}},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,6 +189,16 @@ TEST(ReadPlanText, ReadsATenMegabyteFile) {
   const ReadResult read = ReadPlanText(text);
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.file.plans.size(), static_cast<std::size_t>(plans));
+}
+
+// The key lies in a piece of its own when the file is parsed in pieces.
+TEST(ReadPlanText, FindsAKeyTooDeepAfterManyPlans) {
+  std::string text(kOnePlan);
+  for (int plan = 2; plan < 2000; ++plan) text += PlanTable("plan " + std::to_string(plan), "1", "0.01");
+  const auto line = std::count(text.begin(), text.end(), '\n') + 3;
+  text += "\n[[plan]]\n" + DottedKey(250000) + " = 1\n";
+  EXPECT_EQ(Messages(ReadPlanText(text).errors),
+            (std::vector<Message>{{{static_cast<int>(line), 63}, "key nested deeper than 32 tables"}}));
 }
 
 TEST(ReadPlanText, ReadsFiguresOfALongLineOfInlineTables) {

@@ -92,6 +92,13 @@ inline std::string PlanTable(std::string_view name, std::string_view fee, std::s
   return text;
 }
 
+// `parts` key parts `part` joined by dots: "a.a.a".
+inline std::string DottedKey(int parts, std::string_view part = "a") {
+  std::string key(part);
+  for (int i = 1; i < parts; ++i) (key += '.') += part;
+  return key;
+}
+
 }  // namespace plans::testing
 
 #endif  // TESTS_PLAN_TEXT_H
