@@ -12,27 +12,32 @@
 
 namespace {
 
+// Writes `text`; false, with errno set, when any of it, or anything written
+// to the stream before, was not written.
 bool Write(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
+         !std::ferror(stream);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
-  if (parsed.exitStatus) {
-    Write(*parsed.exitStatus == cli::kExitOk ? stdout : stderr, parsed.text);
-    return *parsed.exitStatus;
-  }
-
-  calc::ReadDecimalSeparator();
   cli::Report report;
-  switch (parsed.options.command) {
-    case cli::Command::kCost: cli::RunCost(parsed.options, report); break;
-    case cli::Command::kCompare: cli::RunCompare(parsed.options, report); break;
-    case cli::Command::kCheapest: cli::RunCheapest(parsed.options, report); break;
+  if (parsed.exitStatus) {
+    // The help and the version are output, checked as any other; bad usage
+    // is a message.
+    (*parsed.exitStatus == cli::kExitOk ? report.output : report.messages) = parsed.text;
+    report.status = *parsed.exitStatus;
+  } else {
+    calc::ReadDecimalSeparator();
+    switch (parsed.options.command) {
+      case cli::Command::kCost: cli::RunCost(parsed.options, report); break;
+      case cli::Command::kCompare: cli::RunCompare(parsed.options, report); break;
+      case cli::Command::kCheapest: cli::RunCheapest(parsed.options, report); break;
+    }
+    report.CountErrorsNotShown();
   }
-  report.CountErrorsNotShown();
   if (!Write(stdout, report.output)) {
     report.messages += std::string("zolvex-calc: cannot write the output: ") + std::strerror(errno) + '\n';
     report.status = cli::kExitBadInput;

@@ -30,17 +30,28 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
-// The program under `locale`, its output in files (or in `outPath`), its
+// Where the program's standard output goes.
+enum class Output {
+  kCaptured,  // a file, read into TRun::out
+  kFull,      // /dev/full, where every write fails
+  kClosed,    // nowhere: descriptor 1 is closed
+};
+
+// The program under `locale`, its messages and output in files, its
 // standard input from `inPath` if given.
 TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
-               const std::string& outPath = "", const std::string& inPath = "") {
+               Output output = Output::kCaptured, const std::string& inPath = "") {
   char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
   if (mkdtemp(folder) == nullptr) return {};
-  const std::string out = outPath.empty() ? std::string(folder) + "/out" : outPath;
+  const std::string out = output == Output::kFull ? "/dev/full" : std::string(folder) + "/out";
   const std::string err = std::string(folder) + "/err";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (output == Output::kClosed) {
+    posix_spawn_file_actions_addclose(&files, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!inPath.empty()) posix_spawn_file_actions_addopen(&files, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
 
@@ -60,9 +71,9 @@ TRun RunProgram(const std::vector<std::string>& arguments, const std::string& lo
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&files);
-  if (outPath.empty()) {
+  if (output == Output::kCaptured) {
     run.out = Slurp(out);
-    std::remove(out.c_str());  // never the caller's own path
+    std::remove(out.c_str());
   }
   run.err = Slurp(err);
   std::remove(err.c_str());
@@ -173,16 +184,16 @@ TEST(ZolvexCalc, AnswersBadInputWithStatusOne) {
 TEST(ZolvexCalc, ReadsStandardInputForADash) {
   const std::string bad = testing::TempDir() + "zolvex-calc-bad-stdin.toml";
   std::ofstream(bad) << "rate = 1\nfee = 1.\n";
-  const TRun compared = RunProgram({"compare", "-", "--format", "csv"}, "C.UTF-8", "", kExample);
+  const TRun compared = RunProgram({"compare", "-", "--format", "csv"}, "C.UTF-8", Output::kCaptured, kExample);
   EXPECT_EQ(compared.status, 0);
   EXPECT_EQ(compared.out,
             "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n");
   EXPECT_EQ(compared.err, "");
-  const TRun broken = RunProgram({"cost", "-"}, "C.UTF-8", "", bad);
+  const TRun broken = RunProgram({"cost", "-"}, "C.UTF-8", Output::kCaptured, bad);
   EXPECT_EQ(broken.status, 1);
   EXPECT_EQ(broken.err, "zolvex-calc: <stdin>:2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n");
   // A stream without an end stops at the limit of a file.
-  const TRun endless = RunProgram({"cheapest", "-"}, "C.UTF-8", "", "/dev/zero");
+  const TRun endless = RunProgram({"cheapest", "-"}, "C.UTF-8", Output::kCaptured, "/dev/zero");
   EXPECT_EQ(endless.status, 1);
   EXPECT_EQ(endless.err, "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
 }
@@ -252,9 +263,40 @@ TEST(ZolvexCalc, AnswersHelpAndVersionForEachCommand) {
 }
 
 TEST(ZolvexCalc, ReportsOutputThatCannotBeWritten) {
-  const TRun run = RunProgram({"compare", kExample}, "C.UTF-8", "/dev/full");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "zolvex-calc: cannot write the output: No space left on device\n");
+  const struct {
+    Output output;
+    std::string message;
+  } outputs[] = {
+      {Output::kFull, "zolvex-calc: cannot write the output: No space left on device\n"},
+      {Output::kClosed, "zolvex-calc: cannot write the output: Bad file descriptor\n"},
+  };
+  for (const auto& [output, message] : outputs) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"compare", kExample}, {"cheapest", kExample, "--format", "json"}, {"--help"}, {"--version"},
+             {"cost", "--help"}, {"cheapest", "--version"}}) {
+      SCOPED_TRACE(arguments.front() + " " + arguments.back() + (output == Output::kFull ? " to a full disk" : " to a closed output"));
+      const TRun run = RunProgram(arguments, "C.UTF-8", output);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, message);
+    }
+  }
+}
+
+// toml++ would recurse once for each table a key lies in, and overflow the
+// stack.
+TEST(ZolvexCalc, ReportsAKeyNestedTooDeep) {
+  std::string key = "a";
+  for (int i = 1; i < 250000; ++i) key += ".a";
+  const std::string header = testing::TempDir() + "zolvex-calc-deep-header.toml";
+  std::ofstream(header) << "rate = 1\n[" << key << "]\n";
+  const std::string inlineTable = testing::TempDir() + "zolvex-calc-deep-key.toml";
+  std::ofstream(inlineTable) << "rate = 1\nusage = {" << key.substr(0, 2 * 10000 - 1) << " = 1}\n";
+  ExpectRuns({
+      {"a header 250 000 deep", {"compare", header}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + header + ":2:66: table header nested deeper than 32 tables\n"},
+      {"a key 10 000 deep in an inline table", {"cost", inlineTable}, "C.UTF-8", 1, "",
+       "zolvex-calc: " + inlineTable + ":2:72: key nested deeper than 32 tables\n"},
+  });
 }
 
 }  // namespace
