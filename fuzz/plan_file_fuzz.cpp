@@ -1,5 +1,6 @@
 // Any bytes as a plan file: reading never crashes or hangs; parsing in pieces
-// gives the whole parse's tree; a file that reads prices every plan as
+// gives the whole parse's tree; the scan for keys too deep reads all that
+// the parser reads; a file that reads prices every plan as
 // CalculatePlanCost prices the same texts, ranks and the cheapest plan follow
 // those prices, and the file written back reads back to itself.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "calc/plan_cost.h"
 #include "plans/cheapest.h"
 #include "plans/comparison.h"
+#include "plans/key_depth.h"
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
@@ -95,13 +97,25 @@ void CheckWrittenBack(const plans::PlanFile& file) {
   Check(plans::WritePlanText(again.file) == written);
 }
 
+// toml++ alone may be given only what has no key too deep for it. The scan
+// reads whatever toml++ reads to its end: after it, a header too deep is
+// found.
+void CheckParsedInPieces(std::string_view text) {
+  if (plans::FindTooDeepKey(text)) return;
+  const toml::parse_result whole = toml::parse(text);
+  Check(plans::testing::TomlTreeText(plans::ParseTomlDocument(text, 1)) == plans::testing::TomlTreeText(whole));
+  if (!whole) return;
+  std::string tooDeep = "\n[a";
+  for (int part = 0; part < plans::kMaxKeyDepth; ++part) tooDeep += ".a";
+  Check(plans::FindTooDeepKey(std::string(text) + tooDeep + "]").has_value());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   calc::SetDecimalSeparator(kSeparator);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  Check(plans::testing::TomlTreeText(plans::ParseTomlDocument(text, 1)) ==
-        plans::testing::TomlTreeText(toml::parse(text)));
+  CheckParsedInPieces(text);
   const plans::ReadResult read = plans::ReadPlanText(text);
   if (!read.ok()) return 0;
   CheckPrices(read.file);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target in DIR at once, each in one process from its seed
 # corpus in fuzz/corpus/NAME (NAME without "_portable" for the targets on the
-# portable 128-bit core), until it has executed FUZZ_RUNS inputs (default
-# 10 000 000) or FUZZ_SECONDS have passed (default 1500, the cap that keeps
-# CI within its hour even on a slow machine). Prints the executions each
-# target reached and how long it took. Fails when any target finds a crash,
-# a sanitizer report, a leak, a timeout or an out-of-memory input; those
-# inputs are kept in DIR/artifacts/.
+# portable 128-bit core), with the words of fuzz/NAME.dict where there is
+# one, until it has executed FUZZ_RUNS inputs (default 10 000 000) or
+# FUZZ_SECONDS have passed (default 1500, the cap that keeps CI within its
+# hour even on a slow machine). Prints the executions each target reached
+# and how long it took. Fails when any target finds a crash, a sanitizer
+# report, a leak, a timeout or an out-of-memory input; those inputs are kept
+# in DIR/artifacts/.
 set -euo pipefail
 dir=${1:?usage: run-fuzzers.sh BUILD_DIR/fuzz}
 dir=$(cd "$dir" && pwd)
@@ -32,11 +33,14 @@ for target in "$dir"/*_fuzz; do
   mkdir -p "$corpus"
   seeds="$root/fuzz/corpus/${name/_portable/}"  # a target on the portable core shares the corpus
   if [ -d "$seeds" ]; then cp -r "$seeds"/. "$corpus"/; else echo "$name: no seed corpus in $seeds"; fi
+  dictionary=()
+  words="$root/fuzz/${name/_portable/}.dict"
+  [ -f "$words" ] && dictionary=(-dict="$words")
   (
     cd "$work"
     start=$SECONDS
     status=0
-    "$target" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 \
+    "$target" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 "${dictionary[@]}" \
       -artifact_prefix="$artifacts/$name-" "$corpus" >"$work/$name.log" 2>&1 || status=$?
     echo "$((SECONDS - start))" >"$work/$name.seconds"
     exit "$status"
