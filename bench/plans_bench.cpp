@@ -5,6 +5,7 @@
 #include "bench/plan_files.h"
 #include "plans/cheapest.h"
 #include "plans/comparison.h"
+#include "plans/key_depth.h"
 #include "plans/plan_reader.h"
 
 namespace {
@@ -33,6 +34,15 @@ void BM_ReadAndPricePlans(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadAndPricePlans)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scan for keys nested too deep, part of each read above: a small share
+// of BM_ReadAndPricePlans at the same size.
+void BM_FindTooDeepKey(benchmark::State& state) {
+  const std::string text = PlanFileText(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(plans::FindTooDeepKey(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FindTooDeepKey)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Target: 50 ms for 10 plans up to 10 000 minutes.
 void BM_CheapestByMinutes(benchmark::State& state) {
