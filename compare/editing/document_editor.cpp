@@ -57,14 +57,14 @@ bool DocumentEditor::replaceUsage(const std::array<std::string, kUsageFields>& u
 void DocumentEditor::addPlan(int row) {
   row = std::clamp(row, 0, planCount());
   const QString base = tr("Plan %1").arg(planCount() + 1);
-  undoStack_->push(new InsertPlansCommand(this, row, {DefaultPlan(unusedName(base))}, tr("Add plan")));
+  undoStack_->push(new InsertPlansCommand(this, row, {DefaultPlan(unusedName(base))}, tr("new plan")));
 }
 
 void DocumentEditor::duplicatePlan(int row) {
   if (row < 0 || row >= planCount()) return;
   PlanRow copy = document_.plans[static_cast<std::size_t>(row)];
   copy.name = unusedName(QString::fromStdString(copy.name));
-  undoStack_->push(new InsertPlansCommand(this, row + 1, {std::move(copy)}, tr("Duplicate plan")));
+  undoStack_->push(new InsertPlansCommand(this, row + 1, {std::move(copy)}, tr("plan copy")));
 }
 
 void DocumentEditor::removePlans(QList<int> rows) {

@@ -1,12 +1,16 @@
 #include "compare/editing/edit_commands.h"
 
+#include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
 
 namespace compare {
 
 EditCellCommand::EditCellCommand(DocumentEditor* editor, int row, int column, std::string before, std::string after)
     : editor_(editor), row_(row), column_(column), before_(std::move(before)), after_(std::move(after)) {
-  setText(tr("Edit plan"));
+  // Nouns, as the Undo and Redo actions put them after a colon.
+  setText(column == kNameColumn  ? tr("plan name change")
+          : column == kFeeColumn ? tr("fee change")
+                                 : tr("price change"));
 }
 
 void EditCellCommand::redo() { editor_->applyCellText(row_, column_, after_); }
@@ -23,7 +27,7 @@ bool EditCellCommand::mergeWith(const QUndoCommand* other) {
 
 SetPerSecondCommand::SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond)
     : editor_(editor), row_(row), perSecond_(perSecond) {
-  setText(perSecond ? tr("Bill per second") : tr("Bill per minute"));
+  setText(perSecond ? tr("billing per second") : tr("billing per minute"));
 }
 
 void SetPerSecondCommand::redo() { editor_->applyPerSecond(row_, perSecond_); }
@@ -31,7 +35,7 @@ void SetPerSecondCommand::undo() { editor_->applyPerSecond(row_, !perSecond_); }
 
 EditUsageCommand::EditUsageCommand(DocumentEditor* editor, UsageField field, std::string before, std::string after)
     : editor_(editor), field_(field), before_(std::move(before)), after_(std::move(after)) {
-  setText(tr("Edit usage"));
+  setText(tr("usage change"));
 }
 
 void EditUsageCommand::redo() { apply(after_); }
@@ -69,7 +73,7 @@ void InsertPlansCommand::undo() { editor_->removePlanRows(row_, static_cast<int>
 
 RemovePlansCommand::RemovePlansCommand(DocumentEditor* editor, std::vector<std::pair<int, PlanRow>> removed)
     : editor_(editor), removed_(std::move(removed)) {
-  setText(removed_.size() == 1 ? tr("Remove plan") : tr("Remove plans"));
+  setText(removed_.size() == 1 ? tr("plan removal") : tr("removal of plans"));
 }
 
 void RemovePlansCommand::redo() {
@@ -81,7 +85,7 @@ void RemovePlansCommand::undo() {
 }
 
 MovePlanCommand::MovePlanCommand(DocumentEditor* editor, int from, int to) : editor_(editor), from_(from), to_(to) {
-  setText(tr("Move plan"));
+  setText(tr("plan move"));
 }
 
 void MovePlanCommand::redo() { editor_->movePlanRow(from_, to_); }
@@ -89,7 +93,7 @@ void MovePlanCommand::undo() { editor_->movePlanRow(to_, from_); }
 
 PasteCommand::PasteCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after)
     : editor_(editor), row_(row), before_(std::move(before)), after_(std::move(after)) {
-  setText(tr("Paste"));
+  setText(tr("paste"));
 }
 
 void PasteCommand::redo() {

@@ -11,22 +11,30 @@
 <context>
     <name>EditCellCommand</name>
     <message>
-        <source>Edit plan</source>
-        <translation>Правка тарифа</translation>
+        <source>plan name change</source>
+        <translation>изменение названия тарифа</translation>
+    </message>
+    <message>
+        <source>fee change</source>
+        <translation>изменение абонентской платы</translation>
+    </message>
+    <message>
+        <source>price change</source>
+        <translation>изменение цены</translation>
     </message>
 </context>
 <context>
     <name>EditUsageCommand</name>
     <message>
-        <source>Edit usage</source>
-        <translation>Правка расхода</translation>
+        <source>usage change</source>
+        <translation>изменение расхода</translation>
     </message>
 </context>
 <context>
     <name>MovePlanCommand</name>
     <message>
-        <source>Move plan</source>
-        <translation>Перемещение тарифа</translation>
+        <source>plan move</source>
+        <translation>перемещение тарифа</translation>
     </message>
 </context>
 <context>
@@ -43,8 +51,8 @@
 <context>
     <name>PasteCommand</name>
     <message>
-        <source>Paste</source>
-        <translation>Вставка</translation>
+        <source>paste</source>
+        <translation>вставка</translation>
     </message>
 </context>
 <context>
@@ -76,23 +84,42 @@
 <context>
     <name>RemovePlansCommand</name>
     <message>
-        <source>Remove plan</source>
-        <translation>Удаление тарифа</translation>
+        <source>plan removal</source>
+        <translation>удаление тарифа</translation>
     </message>
     <message>
-        <source>Remove plans</source>
-        <translation>Удаление тарифов</translation>
+        <source>removal of plans</source>
+        <translation>удаление тарифов</translation>
     </message>
 </context>
 <context>
     <name>SetPerSecondCommand</name>
     <message>
-        <source>Bill per second</source>
-        <translation>Посекундная тарификация</translation>
+        <source>billing per second</source>
+        <translation>включение посекундной тарификации</translation>
     </message>
     <message>
-        <source>Bill per minute</source>
-        <translation>Поминутная тарификация</translation>
+        <source>billing per minute</source>
+        <translation>отключение посекундной тарификации</translation>
+    </message>
+</context>
+<context>
+    <name>UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Повторить: %1</translation>
     </message>
 </context>
 <context>
@@ -148,14 +175,6 @@
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -423,16 +442,16 @@
         <translation>Тариф %1</translation>
     </message>
     <message>
-        <source>Add plan</source>
-        <translation>Добавление тарифа</translation>
-    </message>
-    <message>
-        <source>Duplicate plan</source>
-        <translation>Дублирование тарифа</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>new plan</source>
+        <translation>добавление тарифа</translation>
+    </message>
+    <message>
+        <source>plan copy</source>
+        <translation>дублирование тарифа</translation>
     </message>
 </context>
 <context>

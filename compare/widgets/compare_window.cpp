@@ -26,6 +26,7 @@
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/undo_actions.h"
 #include "compare/widgets/usage_panel.h"
 
 namespace compare {
@@ -127,12 +128,8 @@ void CompareWindow::createActions() {
   action(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  QAction* undo = editor_->undoStack()->createUndoAction(this, tr("&Undo"));
-  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = editor_->undoStack()->createRedoAction(this, tr("&Redo"));
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edit->addAction(undo);
-  edit->addAction(redo);
+  edit->addAction(UndoActions::MakeUndo(editor_->undoStack(), this));
+  edit->addAction(UndoActions::MakeRedo(editor_->undoStack(), this));
   edit->addSeparator();
   action(edit, tr("&Paste"), QKeySequence::Paste, &CompareWindow::paste);
   edit->addSeparator();
