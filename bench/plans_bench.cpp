@@ -1,9 +1,8 @@
 // The plan comparison in one process: ranking a file already read, reading
-// and pricing a file, and the cheapest plan at every minute.
+// and pricing a file, and the scan for keys nested too deep.
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_files.h"
-#include "plans/cheapest.h"
 #include "plans/comparison.h"
 #include "plans/key_depth.h"
 #include "plans/plan_reader.h"
@@ -43,12 +42,5 @@ void BM_FindTooDeepKey(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_FindTooDeepKey)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Target: 50 ms for 10 plans up to 10 000 minutes.
-void BM_CheapestByMinutes(benchmark::State& state) {
-  const plans::PlanFile file = ReadOrSkip(PlanFileText(static_cast<int>(state.range(0))), state);
-  for (auto _ : state) benchmark::DoNotOptimize(plans::CheapestByMinutes(file, static_cast<int>(state.range(1))));
-}
-BENCHMARK(BM_CheapestByMinutes)->Args({10, 10000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

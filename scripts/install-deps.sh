@@ -19,6 +19,7 @@ packages=(
   bash-completion  # zolvex-calc's completion is tested with it
   libpugixml-dev  # call-log backups (calls/)
   libqt6opengl6-dev  # Qt Charts asks for it, but Debian 12 does not depend on it
+  python3  # the Decimal reference of the cheapest benchmark (bench/)
   # the calculation core on other machines (make cross-test)
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   g++-mingw-w64-x86-64 qemu-user wine wine64 emscripten nodejs
