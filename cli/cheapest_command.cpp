@@ -1,10 +1,14 @@
 // zolvex-calc cheapest FILE [--up-to N] [--format table|csv|json]
+#include <unistd.h>
+
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "plans/cheapest.h"
 #include "plans/csv.h"
 #include "plans/plan_pricing.h"
+#include "plans/work_sharing.h"
 
 namespace cli {
 
@@ -31,7 +35,13 @@ void RunCheapest(const Options& options, Report& report) {
   for (std::size_t i = 0; i < prices.size(); ++i) {
     if (!prices[i].priced()) report.PlanError(options.file, file->plans[i], prices[i].error);
   }
-  const std::vector<plans::MinuteRange> ranges = plans::CheapestByMinutes(*file, options.upTo);
+  std::vector<plans::MinuteRange> ranges;
+  if (CheapestTakesOverASecond(file->plans.size(), options.upTo, plans::MostThreads())) {
+    ProgressBar bar(STDERR_FILENO);
+    ranges = plans::CheapestByMinutes(*file, options.upTo, [&bar](double done) { bar.Show(done); });
+  } else {
+    ranges = plans::CheapestByMinutes(*file, options.upTo);
+  }
   switch (options.format) {
     case Format::kTable: report.output = CheapestLines(*file, ranges); break;
     case Format::kCsv: report.output = plans::CheapestCsv(*file, ranges); break;

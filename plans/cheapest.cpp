@@ -20,8 +20,8 @@ constexpr std::size_t kMinutesAtOnce = 256;
 
 constexpr std::chrono::milliseconds kProgressInterval(100);
 
-// The cheapest plan at each minute of first..last - 1, and the count of
-// plans priced at each, added to `done` as it goes.
+// The cheapest plan at each minute of first..last - 1; the costs priced
+// are added to `done` as it goes.
 void CheapestAt(const std::vector<calc::TPlanAtMinutes>& plans, std::size_t first, std::size_t last,
                 std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
   std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
@@ -32,9 +32,9 @@ void CheapestAt(const std::vector<calc::TPlanAtMinutes>& plans, std::size_t firs
     for (std::size_t i = 0; i < plans.size(); ++i) {
       CostsAtMinutes(plans[i], static_cast<int>(from), run);
       best.Offer(i, run);
+      done.fetch_add(count, std::memory_order_relaxed);
     }
     std::copy(best.plans().begin(), best.plans().end(), cheapest + (from - first));
-    done += count * plans.size();
   }
 }
 

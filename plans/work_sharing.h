@@ -17,6 +17,10 @@ namespace plans {
 // container's cpuset), not all of the machine's.
 std::size_t UsableCores();
 
+// The threads a large piece of work runs on: the usable cores, eight at
+// most.
+std::size_t MostThreads();
+
 // The items each thread takes, so that ceil(items / share) threads work.
 std::size_t SharePerThread(std::size_t items, std::size_t leastPerThread);
 

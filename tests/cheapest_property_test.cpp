@@ -117,6 +117,9 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
     ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front()) << "\n" << file.text;
     const std::vector<MinuteRange> want = EveryMinute(file.plans, upTo);
     EXPECT_EQ(CheapestByMinutes(read.file, upTo), want) << file.text;
+    // With a progress report the work runs on a thread of its own.
+    EXPECT_EQ(CheapestByMinutes(read.file, upTo, [](double done) { EXPECT_TRUE(done >= 0 && done <= 1) << done; }),
+              want);
     // The chart's way: a curve for each plan, the cheapest taken from them.
     std::vector<const Plan*> plans;
     for (const Plan& plan : read.file.plans) plans.push_back(&plan);
