@@ -1,6 +1,7 @@
 // zolvex-calc cheapest FILE [--up-to N] [--format table|csv|json]
 #include <unistd.h>
 
+#include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/progress_bar.h"
@@ -28,7 +29,7 @@ std::string CheapestLines(const plans::PlanFile& file, const std::vector<plans::
 }  // namespace
 
 void RunCheapest(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
   if (!file) return;
   // As compare does: a plan that cannot be priced at the file's own minutes.
   const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);

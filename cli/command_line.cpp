@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calls/months.h"
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
 #include "plans/message_text.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::string_view kVersionLine = "zolvex-calc " ZOLVEX_CALC_VERSION "\n";
 constexpr std::string_view kFileHelp = "FILE is a plan file (TOML), or - for standard input.\n";
+constexpr std::string_view kCallsHelp =
+    "CALLS is a call log: a call-log backup XML or a CSV call list. Several are read as one.\n";
 
 // A word of the command line as a message repeats it: cut, escaped, quoted.
 std::string Echo(std::string_view word) { return "'" + EscapeControls(plans::CutForMessage(word)) + "'"; }
@@ -42,16 +45,61 @@ Refusal TakePlan(std::string_view value, Options& options) {
   return std::nullopt;
 }
 
-Refusal TakeFormat(std::string_view value, Options& options) {
-  constexpr std::pair<std::string_view, Format> kFormats[] = {
-      {"table", Format::kTable}, {"csv", Format::kCsv}, {"json", Format::kJson}};
-  for (const auto& [name, format] : kFormats) {
+// `value` as one of the formats `names`, or why not.
+template <typename Kind, std::size_t N>
+Refusal TakeFormatNamed(std::string_view value, const std::pair<std::string_view, Kind> (&names)[N], Kind& format,
+                        std::string_view list) {
+  for (const auto& [name, kind] : names) {
     if (value == name) {
-      options.format = format;
+      format = kind;
       return std::nullopt;
     }
   }
-  return "--format must be table, csv or json, not " + Echo(value);
+  return "--format must be " + std::string(list) + ", not " + Echo(value);
+}
+
+Refusal TakeFormat(std::string_view value, Options& options) {
+  constexpr std::pair<std::string_view, Format> kFormats[] = {
+      {"table", Format::kTable}, {"csv", Format::kCsv}, {"json", Format::kJson}};
+  return TakeFormatNamed(value, kFormats, options.format, "table, csv or json");
+}
+
+Refusal TakeUsageFormat(std::string_view value, Options& options) {
+  constexpr std::pair<std::string_view, UsageFormat> kFormats[] = {
+      {"toml", UsageFormat::kToml}, {"json", UsageFormat::kJson}, {"table", UsageFormat::kTable}};
+  return TakeFormatNamed(value, kFormats, options.usageFormat, "toml, json or table");
+}
+
+Refusal TakeCalls(std::string_view value, Options& options) {
+  options.calls.callLogs.emplace_back(value);
+  return std::nullopt;
+}
+
+Refusal TakeNumbering(std::string_view value, Options& options) {
+  options.calls.numbering.emplace_back(value);
+  return std::nullopt;
+}
+
+Refusal TakeOwn(std::string_view value, Options& options) {
+  options.calls.own.emplace_back(value);
+  return std::nullopt;
+}
+
+Refusal TakeRules(std::string_view value, Options& options) {
+  options.calls.rules = std::string(value);
+  return std::nullopt;
+}
+
+Refusal TakeMonth(std::string_view value, Options& options) {
+  options.calls.month = calls::ParseMonth(value);
+  if (!options.calls.month) return "--month must be a month as YYYY-MM, not " + Echo(value);
+  return std::nullopt;
+}
+
+Refusal TakeUnclassified(std::string_view, Options& options) {
+  options.unclassified = true;
+  options.calls.listNumbers = true;
+  return std::nullopt;
 }
 
 Refusal TakeUpTo(std::string_view value, Options& options) {
@@ -61,34 +109,50 @@ Refusal TakeUpTo(std::string_view value, Options& options) {
   return std::nullopt;
 }
 
-// An option that takes a value, as the help shows it and as it is taken.
+// An option, as the help shows it and as it is taken: with a value unless
+// `value` is empty.
 struct OptionRule {
   std::string_view name;
   std::string_view value;
   std::string_view help;
   Refusal (*take)(std::string_view value, Options& options);
+  bool repeatable = false;
 };
 
 constexpr OptionRule kPlan = {"--plan", "NAME", "only the plan of this name", TakePlan};
 constexpr OptionRule kFormatOption = {"--format", "FORMAT", "table (the default), csv or json", TakeFormat};
 constexpr OptionRule kUpTo = {"--up-to", "N", "the most minutes, from 0 to 1000000 (default 1000)", TakeUpTo};
-constexpr OptionRule kCostOptions[] = {kPlan};
-constexpr OptionRule kCompareOptions[] = {kFormatOption};
-constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption};
+constexpr OptionRule kCalls = {"--calls", "CALLS", "the usage of this call log in place of the file's (repeatable)",
+                               TakeCalls, true};
+constexpr OptionRule kNumbering = {"--numbering", "FILE", "a numbering-plan registry file (repeatable)", TakeNumbering,
+                                   true};
+constexpr OptionRule kOwn = {"--own", "NAME_OR_INN", "one's own operator, by name or tax number (repeatable)",
+                             TakeOwn, true};
+constexpr OptionRule kRules = {"--rules", "FILE", "classes by number prefix (CSV: prefix,class)", TakeRules};
+constexpr OptionRule kMonth = {"--month", "YYYY-MM", "only the calls of this month", TakeMonth};
+constexpr OptionRule kUsageFormat = {"--format", "FORMAT", "toml (the default), json or table", TakeUsageFormat};
+constexpr OptionRule kUnclassified = {"--unclassified", "", "list the numbers no rule classed, with their calls",
+                                      TakeUnclassified};
+constexpr OptionRule kCostOptions[] = {kPlan, kCalls, kNumbering, kOwn, kRules, kMonth};
+constexpr OptionRule kCompareOptions[] = {kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth};
+constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth};
+constexpr OptionRule kUsageOptions[] = {kNumbering, kOwn, kRules, kMonth, kUsageFormat, kUnclassified};
 
 struct CommandRule {
   std::string_view name;
   Command command;
   std::string_view help;
   std::span<const OptionRule> options;
+  bool callLogs = false;  // CALLS... in place of one FILE
 };
 
 constexpr CommandRule kCommands[] = {
     {"cost", Command::kCost, "The monthly cost of every plan, or of one", kCostOptions},
     {"compare", Command::kCompare, "The plans ranked by monthly cost, cheapest first", kCompareOptions},
     {"cheapest", Command::kCheapest, "The cheapest plan at every number of minutes", kCheapestOptions},
+    {"usage", Command::kUsage, "The [usage] figures of call logs", kUsageOptions, true},
 };
-constexpr std::string_view kCommandList = "cost, compare or cheapest";
+constexpr std::string_view kCommandList = "cost, compare, cheapest or usage";
 
 // Two columns, the first as wide as its widest entry.
 std::string Columns(const std::vector<std::pair<std::string, std::string_view>>& rows) {
@@ -106,22 +170,24 @@ std::string ProgramHelp() {
   std::vector<std::pair<std::string, std::string_view>> commands;
   for (const CommandRule& command : kCommands) commands.emplace_back(command.name, command.help);
   return "Usage: zolvex-calc COMMAND FILE [OPTION]...\n"
+         "       zolvex-calc usage CALLS... [OPTION]...\n"
          "Prices the calling plans of a plan file for your own usage, as zolvex does.\n\n"
          "Commands:\n" +
-         Columns(commands) + '\n' + std::string(kFileHelp) +
+         Columns(commands) + '\n' + std::string(kFileHelp) + std::string(kCallsHelp) +
          "'zolvex-calc COMMAND --help' lists a command's options.\n\n" + Columns(kEndingOptions);
 }
 
 std::string CommandHelp(const CommandRule& command) {
-  std::string usage = "Usage: zolvex-calc " + std::string(command.name) + " FILE";
+  std::string usage = "Usage: zolvex-calc " + std::string(command.name) + (command.callLogs ? " CALLS..." : " FILE");
   std::vector<std::pair<std::string, std::string_view>> options;
   for (const OptionRule& option : command.options) {
-    const std::string named = std::string(option.name) + ' ' + std::string(option.value);
-    usage += " [" + named + ']';
+    const std::string named = std::string(option.name) + (option.value.empty() ? "" : " ") + std::string(option.value);
+    usage += " [" + named + (option.repeatable ? "]..." : "]");
     options.emplace_back(named, option.help);
   }
   options.insert(options.end(), kEndingOptions.begin(), kEndingOptions.end());
-  return usage + '\n' + std::string(command.help) + ".\n\n" + std::string(kFileHelp) + '\n' + Columns(options);
+  const std::string files = command.callLogs ? std::string(kCallsHelp) : std::string(kFileHelp) + std::string(kCallsHelp);
+  return usage + '\n' + std::string(command.help) + ".\n\n" + files + '\n' + Columns(options);
 }
 
 ParsedCommandLine Finished(int status, std::string text) {
@@ -158,6 +224,17 @@ std::optional<ParsedCommandLine> Ending(const OptionWord& option, const std::str
   return Finished(kExitOk, asksHelp ? help : std::string(kVersionLine));
 }
 
+// Options that class calls need calls to class, and --own a registry.
+Refusal CallOptionsRefusal(const CommandRule& command, const Options& options) {
+  const calls::UsageRequest& request = options.calls;
+  if (!command.callLogs && request.callLogs.empty() &&
+      (!request.numbering.empty() || !request.own.empty() || request.rules || request.month)) {
+    return "--numbering, --own, --rules and --month need --calls";
+  }
+  if (!request.own.empty() && request.numbering.empty()) return std::string("--own needs a --numbering file");
+  return std::nullopt;
+}
+
 // The words after the command: its options, then its one file.
 ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::string_view> words) {
   ParsedCommandLine parsed;
@@ -181,10 +258,22 @@ ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::
     if (rule == command.options.end()) {
       return BadUsage("unknown option " + Echo(option.name) + " for " + std::string(command.name));
     }
-    if (!given.insert(rule->name).second) return BadUsage(std::string(rule->name) + " may be given once");
-    if (!option.value && i + 1 == words.size()) return BadUsage(std::string(rule->name) + " needs a value");
-    const std::string_view value = option.value ? *option.value : words[++i];
+    if (!given.insert(rule->name).second && !rule->repeatable) {
+      return BadUsage(std::string(rule->name) + " may be given once");
+    }
+    if (rule->value.empty()) {
+      if (option.value) return BadUsage(Echo(option.name) + " takes no value");
+    } else if (!option.value && i + 1 == words.size()) {
+      return BadUsage(std::string(rule->name) + " needs a value");
+    }
+    const std::string_view value = rule->value.empty() ? std::string_view() : option.value ? *option.value : words[++i];
     if (Refusal refusal = rule->take(value, parsed.options)) return BadUsage(*refusal);
+  }
+  if (Refusal refusal = CallOptionsRefusal(command, parsed.options)) return BadUsage(*refusal);
+  if (command.callLogs) {
+    if (files.empty()) return BadUsage("usage needs a call log");
+    parsed.options.calls.callLogs.assign(files.begin(), files.end());
+    return parsed;
   }
   if (files.empty()) return BadUsage(std::string(command.name) + " needs a plan file");
   if (files.size() > 1) {

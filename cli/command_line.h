@@ -10,22 +10,29 @@
 #include <string>
 #include <string_view>
 
+#include "calls/usage_import.h"
 #include "plans/cheapest.h"
 
 namespace cli {
 
-enum class Command { kCost, kCompare, kCheapest };
+enum class Command { kCost, kCompare, kCheapest, kUsage };
 enum class Format { kTable, kCsv, kJson };
+enum class UsageFormat { kToml, kJson, kTable };
 
 // The file name that stands for standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
 struct Options {
   Command command = Command::kCost;
-  std::string file;
+  std::string file;  // the plan file; none for usage
   std::optional<std::string> plan;  // cost --plan NAME
   Format format = Format::kTable;
   int upTo = plans::kDefaultCheapestMinutes;
+  // The call logs of usage CALLS... or of --calls, and how to class them;
+  // no call logs for a command that takes the plan file's own usage.
+  calls::UsageRequest calls;
+  UsageFormat usageFormat = UsageFormat::kToml;  // usage --format
+  bool unclassified = false;                     // usage --unclassified
 };
 
 // The options to run with, or the end of the run: the help or the version

@@ -1,7 +1,7 @@
 #ifndef CLI_COMMANDS_H
 #define CLI_COMMANDS_H
 
-// The three commands of zolvex-calc; each fills a Report.
+// The four commands of zolvex-calc; each fills a Report.
 
 #include "cli/command_line.h"
 #include "cli/report.h"
@@ -14,6 +14,8 @@ void RunCost(const Options& options, Report& report);
 void RunCompare(const Options& options, Report& report);
 // The cheapest plan over the minutes 0..upTo, as ranges.
 void RunCheapest(const Options& options, Report& report);
+// The [usage] figures of call logs.
+void RunUsage(const Options& options, Report& report);
 
 }  // namespace cli
 

@@ -1,4 +1,5 @@
 // zolvex-calc compare FILE [--format table|csv|json]
+#include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/terminal_text.h"
@@ -32,7 +33,7 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
 }  // namespace
 
 void RunCompare(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
   if (!file) return;
   const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file);
   for (const plans::ComparisonRow& row : rows) {

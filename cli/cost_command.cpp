@@ -1,4 +1,5 @@
 // zolvex-calc cost FILE [--plan NAME]
+#include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
 #include "plans/message_text.h"
@@ -7,7 +8,7 @@
 namespace cli {
 
 void RunCost(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
   if (!file) return;
   bool found = false;
   for (const plans::Plan& plan : file->plans) {

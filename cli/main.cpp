@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
       case cli::Command::kCost: cli::RunCost(parsed.options, report); break;
       case cli::Command::kCompare: cli::RunCompare(parsed.options, report); break;
       case cli::Command::kCheapest: cli::RunCheapest(parsed.options, report); break;
+      case cli::Command::kUsage: cli::RunUsage(parsed.options, report); break;
     }
     report.CountErrorsNotShown();
   }

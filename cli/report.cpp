@@ -35,6 +35,8 @@ void Report::Error(std::string_view file, std::string_view message) {
   Line(ShownName(file), std::string(ShownName(file)) + ": " + std::string(message));
 }
 
+void Report::Error(const calls::FileDiagnostic& error) { Line(error.file, calls::FileDiagnosticText(error)); }
+
 void Report::PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic) {
   Line(ShownName(file), plans::PlaceText(ShownName(file), diagnostic.position) + ": plan \"" +
                             plans::CutForMessage(plan.name) + "\": " + plans::DiagnosticMessage(diagnostic));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calls/diagnostic.h"
 #include "plans/diagnostic.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
@@ -33,6 +34,9 @@ struct Report {
   // The same with "plan \"NAME\": " before the message, for a plan that
   // cannot be priced.
   void PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic);
+  // "zolvex-calc: FILE:LINE:COLUMN: message" for a call log, a registry or
+  // a rules file.
+  void Error(const calls::FileDiagnostic& error);
   // "zolvex-calc: FILE: 199900 more errors not shown", if any were not.
   void CountErrorsNotShown();
 

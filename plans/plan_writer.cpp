@@ -57,13 +57,19 @@ void AppendPlanFigures(std::string& toml, Section section, const Plan& plan) {
 
 }  // namespace
 
-std::string WritePlanText(const PlanFile& file) {
-  std::string toml;
-  AppendFileFigures(toml, Section::kTop, file);
-  toml += "\n[usage]\n";
+std::string WriteUsageText(const PlanFile& file) {
+  std::string toml = "[usage]\n";
   AppendFileFigures(toml, Section::kUsage, file);
   toml += "\n[usage.shares]\n";
   AppendFileFigures(toml, Section::kShares, file);
+  return toml;
+}
+
+std::string WritePlanText(const PlanFile& file) {
+  std::string toml;
+  AppendFileFigures(toml, Section::kTop, file);
+  toml += '\n';
+  toml += WriteUsageText(file);
   for (const Plan& plan : file.plans) {
     toml += "\n[[plan]]\nname = ";
     AppendString(toml, plan.name);

@@ -14,6 +14,10 @@ namespace plans {
 // Every figure must satisfy IsFigureText (plans/figure_text.h).
 std::string WritePlanText(const PlanFile& file);
 
+// Only the [usage] and [usage.shares] tables of `file`, as WritePlanText
+// writes them: a block that can replace them in a plan file.
+std::string WriteUsageText(const PlanFile& file);
+
 }  // namespace plans
 
 #endif  // PLANS_PLAN_WRITER_H

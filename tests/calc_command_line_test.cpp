@@ -27,9 +27,9 @@ TEST(CalcCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
   const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
   const std::string number = "--up-to must be a whole number of minutes from 0 to 1000000, not ";
   const MistakeCase cases[] = {
-      {"no command", {}, "no command given (cost, compare or cheapest)"},
-      {"unknown command", {"price", "plans.toml"}, "unknown command 'price' (cost, compare or cheapest)"},
-      {"a file in place of the command", {"plans.toml"}, "unknown command 'plans.toml' (cost, compare or cheapest)"},
+      {"no command", {}, "no command given (cost, compare, cheapest or usage)"},
+      {"unknown command", {"price", "plans.toml"}, "unknown command 'price' (cost, compare, cheapest or usage)"},
+      {"a file in place of the command", {"plans.toml"}, "unknown command 'plans.toml' (cost, compare, cheapest or usage)"},
       {"unknown option before the command", {"--bogus", "cost"}, "unknown option '--bogus'"},
       {"unknown option of a command", {"compare", "plans.toml", "--bogus"}, "unknown option '--bogus' for compare"},
       {"another command's option", {"cost", "plans.toml", "--format", "csv"}, "unknown option '--format' for cost"},
@@ -66,7 +66,7 @@ TEST(CalcCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
        "unexpected arguments 'b.toml', 'c.toml'"},
       {"a value for --help", {"--help=yes"}, "'--help' takes no value"},
       {"a value for a command's --version", {"cost", "--version=1"}, "'--version' takes no value"},
-      {"an escape sequence in a command", {"\x1B[2Jprice"}, "unknown command '\\x1B[2Jprice' (cost, compare or cheapest)"},
+      {"an escape sequence in a command", {"\x1B[2Jprice"}, "unknown command '\\x1B[2Jprice' (cost, compare, cheapest or usage)"},
       {"an escape sequence in a value", {"compare", "plans.toml", "--format", "\x1B]0;title\x07"},
        "--format must be table, csv or json, not '\\x1B]0;title\\x07'"},
       {"a line feed in a file name", {"compare", "a.toml", "b\nc"}, "unexpected argument 'b\\nc'"},
@@ -77,7 +77,7 @@ TEST(CalcCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
       {"a value of 200 characters, whole", {"compare", "plans.toml", "--format", std::string(200, 'x')},
        "--format must be table, csv or json, not '" + std::string(200, 'x') + "'"},
       {"a long command, cut after a whole wide letter", {std::string(199, 'a') + "\u4E00\u4E8C"},
-       "unknown command '" + std::string(199, 'a') + "\u4E00\u2026' (cost, compare or cheapest)"},
+       "unknown command '" + std::string(199, 'a') + "\u4E00\u2026' (cost, compare, cheapest or usage)"},
   };
   for (const MistakeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,8 +145,8 @@ TEST(CalcCommandLine, HelpAndVersionEndTheRunWithStatusZero) {
   const EndingCase cases[] = {
       {"--help", {"--help"}, "Usage: zolvex-calc COMMAND FILE [OPTION]...\n"},
       {"-h", {"-h", "cost"}, "Usage: zolvex-calc COMMAND FILE [OPTION]...\n"},
-      {"a command's help", {"cheapest", "--help"}, "Usage: zolvex-calc cheapest FILE [--up-to N] [--format FORMAT]\n"},
-      {"a command's help after its file", {"cost", "plans.toml", "-h"}, "Usage: zolvex-calc cost FILE [--plan NAME]\n"},
+      {"a command's help", {"cheapest", "--help"}, "Usage: zolvex-calc cheapest FILE [--up-to N] [--format FORMAT] [--calls CALLS]..."},
+      {"a command's help after its file", {"cost", "plans.toml", "-h"}, "Usage: zolvex-calc cost FILE [--plan NAME] [--calls CALLS]..."},
       {"--version", {"--version"}, version},
       {"a command's --version", {"compare", "plans.toml", "--version"}, version},
   };
@@ -161,12 +161,14 @@ TEST(CalcCommandLine, HelpAndVersionEndTheRunWithStatusZero) {
 
 TEST(CalcCommandLine, HelpNamesEveryCommandAndOption) {
   const std::string help = Parse({"--help"}).text;
-  for (const char* command : {"cost", "compare", "cheapest", "- for standard input"}) {
+  for (const char* command : {"cost", "compare", "cheapest", "usage CALLS...", "- for standard input"}) {
     EXPECT_NE(help.find(command), std::string::npos) << command;
   }
-  EXPECT_NE(Parse({"cheapest", "--help"}).text.find("\n  --up-to N        the most minutes, from 0 to 1000000"),
+  EXPECT_NE(Parse({"cheapest", "--help"}).text.find("\n  --up-to N          the most minutes, from 0 to 1000000"),
             std::string::npos);
-  EXPECT_NE(Parse({"compare", "--help"}).text.find("\n  --format FORMAT  table (the default), csv or json\n"),
+  EXPECT_NE(Parse({"compare", "--help"}).text.find("\n  --format FORMAT    table (the default), csv or json\n"),
+            std::string::npos);
+  EXPECT_NE(Parse({"usage", "--help"}).text.find("\n  --unclassified     list the numbers no rule classed"),
             std::string::npos);
 }
 

@@ -1,85 +1,20 @@
 // zolvex-calc run as a user runs it, in a process of its own: its output,
 // messages and exit status for each command and format.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/calc_run.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Where the program's standard output goes.
-enum class Output {
-  kCaptured,  // a file, read into TRun::out
-  kFull,      // /dev/full, where every write fails
-  kClosed,    // nowhere: descriptor 1 is closed
-};
-
-// The program under `locale`, its messages and output in files, its
-// standard input from `inPath` if given.
-TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
-               Output output = Output::kCaptured, const std::string& inPath = "") {
-  char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
-  if (mkdtemp(folder) == nullptr) return {};
-  const std::string out = output == Output::kFull ? "/dev/full" : std::string(folder) + "/out";
-  const std::string err = std::string(folder) + "/err";
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  if (output == Output::kClosed) {
-    posix_spawn_file_actions_addclose(&files, STDOUT_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  }
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (!inPath.empty()) posix_spawn_file_actions_addopen(&files, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
-
-  std::vector<std::string> words = {ZOLVEX_CALC};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::string localeSetting = "LC_ALL=" + locale;
-  std::vector<char*> env = {localeSetting.data(), nullptr};
-
-  TRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, ZOLVEX_CALC, &files, nullptr, argv.data(), env.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&files);
-  if (output == Output::kCaptured) {
-    run.out = Slurp(out);
-    std::remove(out.c_str());
-  }
-  run.err = Slurp(err);
-  std::remove(err.c_str());
-  rmdir(folder);
-  return run;
-}
+using zolvex::testing::Output;
+using zolvex::testing::RunProgram;
+using zolvex::testing::Slurp;
+using zolvex::testing::TRun;
 
 const std::string kExample = ZOLVEX_SOURCE_DIR "/examples/plans.toml";
 
@@ -233,9 +168,9 @@ TEST(ZolvexCalc, CutsLongNamesInMessages) {
 TEST(ZolvexCalc, AnswersBadUsageWithStatusTwo) {
   const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
   ExpectRuns({
-      {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: no command given (cost, compare or cheapest)\n" + hint},
+      {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: no command given (cost, compare, cheapest or usage)\n" + hint},
       {"unknown command", {"price", kExample}, "C.UTF-8", 2, "",
-       "zolvex-calc: unknown command 'price' (cost, compare or cheapest)\n" + hint},
+       "zolvex-calc: unknown command 'price' (cost, compare, cheapest or usage)\n" + hint},
       {"no file", {"compare"}, "C.UTF-8", 2, "", "zolvex-calc: compare needs a plan file\n" + hint},
       {"--format twice", {"compare", kExample, "--format", "csv", "--format", "json"}, "C.UTF-8", 2, "",
        "zolvex-calc: --format may be given once\n" + hint},

@@ -1,0 +1,210 @@
+// zolvex-calc usage, and --calls on the other commands, run as a user runs
+// them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/calc_run.h"
+#include "tests/calls/call_generator.h"
+#include "tests/calls/temp_files.h"
+
+namespace calls {
+namespace {
+
+using zolvex::testing::RunProgram;
+using zolvex::testing::Slurp;
+using zolvex::testing::TRun;
+
+const std::string kExample = ZOLVEX_SOURCE_DIR "/examples/plans.toml";
+
+// 100 s out to another mobile, 100 s in from an own one, 30 s in from a
+// landline and a hidden number: of 230 s, 100/230 = 43.47826...% twice and
+// 30/230 = 13.04347...%. Cut, they add up to 99.9998; the remainders are
+// 140, 140 and 180 of 230, so in_landline and then out_other get one more.
+constexpr const char* kCalls =
+    "start,direction,number,seconds,class\n"
+    "2024-05-01 10:00:00,out,+7 916 000-00-01,100,\n"
+    "2024-05-02 10:00:00,in,9160000002,100,own\n"
+    "2024-05-03 10:00:00,in,84950000003,30,\n"
+    "2024-05-03 11:00:00,in,-1,30,\n";
+constexpr const char* kCounts =
+    "zolvex-calc: 4 calls read, 3 counted; skipped: 0 not talk time, 0 zero length, 1 unknown number, 0 skip "
+    "class; 2 counted classed by the number alone\n";
+constexpr const char* kUsageBlock =
+    "[usage]\nminutes = 3.8333\nshort_share = 13.0435\nshort_seconds = 30\n\n"
+    "[usage.shares]\nout_own = 0\nout_other = 43.4783\nout_landline = 0\nin_own = 43.4782\nin_other = 0\n"
+    "in_landline = 13.0435\n";
+
+TEST(UsageCommandTest, PrintsABlockForAPlanFile) {
+  const testing::TempFiles files;
+  const TRun run = RunProgram({"usage", files.Write("calls.csv", kCalls)});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kUsageBlock);
+  EXPECT_EQ(run.err, kCounts);
+}
+
+TEST(UsageCommandTest, PrintsFiguresAsStringsAndCountsInJson) {
+  const testing::TempFiles files;
+  const TRun run = RunProgram({"usage", files.Write("calls.csv", kCalls), "--format=json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "{\n  \"usage\": {\n    \"minutes\": \"3.8333\",\n    \"short_share\": \"13.0435\",\n"
+            "    \"short_seconds\": \"30\",\n    \"shares\": {\n      \"out_own\": \"0\",\n"
+            "      \"out_other\": \"43.4783\",\n      \"out_landline\": \"0\",\n      \"in_own\": \"43.4782\",\n"
+            "      \"in_other\": \"0\",\n      \"in_landline\": \"13.0435\"\n    }\n  },\n"
+            "  \"calls\": {\n    \"read\": 4,\n    \"counted\": 3,\n    \"skipped\": {\n      \"not_talk_time\": 0,\n"
+            "      \"zero_length\": 0,\n      \"unknown_number\": 1,\n      \"skip_class\": 0\n    },\n"
+            "    \"other_months\": 0,\n    \"by_number_alone\": 2\n  },\n"
+            "  \"months\": [\n    {\n      \"month\": \"2024-05\",\n      \"calls\": 3,\n      \"short_calls\": 1,\n"
+            "      \"minutes\": \"3.8333\"\n    }\n  ]\n}\n");
+  EXPECT_EQ(run.err, kCounts);
+}
+
+TEST(UsageCommandTest, PrintsAMonthALineForAPerson) {
+  const testing::TempFiles files;
+  const TRun run = RunProgram({"usage", files.Write("calls.csv",
+                                                    "start,direction,number,seconds\n"
+                                                    "2024-01-15 10:00:00,out,9160000001,150\n"
+                                                    "2024-03-15 10:00:00,out,9160000001,30\n"),
+                               "--format", "table"},
+                              "ru_RU.UTF-8");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Month    Calls  Short calls  Minutes\n"
+            "2024-01      1            0      2,5\n"
+            "2024-02      0            0        0\n"
+            "2024-03      1            1      0,5\n"
+            "\n"
+            "Minutes a month: 1\n"
+            "Short calls: 16,6667 % of the talk time, 30 s each on average\n"
+            "\n"
+            "Direction     Share, %\n"
+            "out_own              0\n"
+            "out_other          100\n"
+            "out_landline         0\n"
+            "in_own               0\n"
+            "in_other             0\n"
+            "in_landline          0\n");
+}
+
+TEST(UsageCommandTest, PrintsNoNumberUnlessAsked) {
+  const testing::TempFiles files;
+  const std::string log = files.Write("calls.csv", kCalls);
+  for (const char* format : {"toml", "json", "table"}) {
+    SCOPED_TRACE(format);
+    const TRun run = RunProgram({"usage", log, "--format", format});
+    for (const char* digits : {"9160000001", "0000001", "9160000002", "4950000003"}) {
+      EXPECT_EQ(run.out.find(digits), std::string::npos) << digits;
+      EXPECT_EQ(run.err.find(digits), std::string::npos) << digits;
+    }
+  }
+  const TRun listed = RunProgram({"usage", log, "--unclassified"});
+  EXPECT_EQ(listed.out, std::string(kUsageBlock) + "\n[unclassified]\n\"+74950000003\" = 1\n\"+79160000001\" = 1\n");
+}
+
+TEST(UsageCommandTest, AnswersBadInputWithStatusOneAndNoOutput) {
+  const testing::TempFiles files;
+  const std::string bad = files.Write("bad.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,up,1,5\n");
+  const std::string empty = files.Write("empty.csv", "start,direction,number,seconds\n");
+  const std::string registry = files.Write("DEF-9xx.csv", "Код;От\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"usage", bad}, "zolvex-calc: " + bad + ":2:21: the direction must be \"in\" or \"out\", not \"up\"\n"},
+      {{"usage", empty},
+       "zolvex-calc: no call counts: none is incoming or outgoing, longer than 0 seconds, to a known number and not "
+       "skipped\n"},
+      {{"usage", files.Write("calls.csv", kCalls), "--numbering", registry},
+       "zolvex-calc: " + registry +
+           ":1:1: not a numbering-plan registry file: the header must be \"АВС/ DEF;От;До;Емкость;Оператор;Регион\", "
+           "followed by \";ИНН\" or \";Территория ГАР;ИНН\"\n"},
+      {{"compare", kExample, "--calls", bad},
+       "zolvex-calc: " + bad + ":2:21: the direction must be \"in\" or \"out\", not \"up\"\n"},
+      {{"usage", files.Write("missing.csv", "") + ".not-there"},
+       "zolvex-calc: " + files.Write("missing.csv", "") + ".not-there: cannot open the file: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const TRun run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
+  const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"usage"}, "zolvex-calc: usage needs a call log\n"},
+      {{"usage", "calls.xml", "--own", "7700000001"}, "zolvex-calc: --own needs a --numbering file\n"},
+      {{"usage", "calls.xml", "--month", "2024-13"}, "zolvex-calc: --month must be a month as YYYY-MM, not '2024-13'\n"},
+      {{"usage", "calls.xml", "--unclassified=yes"}, "zolvex-calc: '--unclassified' takes no value\n"},
+      {{"usage", "calls.xml", "--format", "csv"}, "zolvex-calc: --format must be toml, json or table, not 'csv'\n"},
+      {{"compare", kExample, "--numbering", "DEF-9xx.csv"},
+       "zolvex-calc: --numbering, --own, --rules and --month need --calls\n"},
+      {{"cost", kExample, "--unclassified"}, "zolvex-calc: unknown option '--unclassified' for cost\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const TRun run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err + hint);
+  }
+}
+
+// The example's plans after `usage` in place of its own [usage].
+std::string RewrittenExample(const std::string& usage) {
+  const std::string example = Slurp(kExample);
+  const std::size_t plans = example.find("[[plan]]");
+  return "rate = 28.6\n\n" + usage + "\n" + example.substr(plans);
+}
+
+TEST(UsageCommandTest, PricesCallsAsTheFileTheyRewrite) {
+  const testing::TempFiles files;
+  for (const std::uint32_t seed : {7U, 2024U}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::cout << "seed " << seed << '\n';
+    const testing::GeneratedCalls generated =
+        testing::GenerateCalls({2024, 11, 3, 180, 15, 25, {35, 20, 5, 20, 15, 5}}, seed);
+    const std::string log = files.Write("calls.csv", generated.csv);
+    const std::string registry = files.Write("DEF-9xx.csv", generated.registry);
+    const std::vector<std::string> classing = {"--numbering", registry, "--own", testing::kOwnTaxNumber};
+
+    std::vector<std::string> usage = {"usage", log};
+    usage.insert(usage.end(), classing.begin(), classing.end());
+    const TRun imported = RunProgram(usage);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const std::string rewritten = files.Write("rewritten.toml", RewrittenExample(imported.out));
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"cost"}, {"compare"}, {"compare", "--format", "csv"}, {"compare", "--format", "json"},
+        {"cheapest", "--up-to", "400"}};
+    for (const std::vector<std::string>& command : commands) {
+      SCOPED_TRACE(command.front() + " " + std::to_string(command.size()));
+      std::vector<std::string> withCalls = {command.front(), kExample, "--calls", log};
+      withCalls.insert(withCalls.end(), classing.begin(), classing.end());
+      withCalls.insert(withCalls.end(), command.begin() + 1, command.end());
+      std::vector<std::string> onFile = {command.front(), rewritten};
+      onFile.insert(onFile.end(), command.begin() + 1, command.end());
+      const TRun a = RunProgram(withCalls, "ru_RU.UTF-8");
+      const TRun b = RunProgram(onFile, "ru_RU.UTF-8");
+      EXPECT_EQ(a.status, 0) << a.err;
+      EXPECT_EQ(b.status, 0) << b.err;
+      EXPECT_FALSE(a.out.empty());
+      EXPECT_EQ(a.out, b.out);
+      // The file's own usage gives other amounts.
+      onFile[1] = kExample;
+      EXPECT_NE(RunProgram(onFile, "ru_RU.UTF-8").out, a.out);
+      EXPECT_EQ(a.err, imported.err);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calls
