@@ -30,7 +30,7 @@ struct TComparison {
   }
   void Redraw() {
     curves.update(editor.check(), kChartMinutes);
-    chart.showCurves(editor.check(), curves);
+    chart.showCurves(editor.check(), editor.results(), curves);
   }
   compare::DocumentEditor editor;
   compare::ComparisonModel model{&editor};

@@ -5,6 +5,7 @@
 #include "compare/document/chart_minutes.h"
 #include "compare/document/cost_curves.h"
 #include "compare/document/document_check.h"
+#include "compare/document/ranking.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/widgets/chart_export.h"
 #include "compare/widgets/cost_chart.h"
@@ -32,7 +33,7 @@ int HeadlessExport::Run(const QString& planFile, const QString& csvPath, const Q
     compare::CostCurves curves;
     curves.update(check, kDefaultChartMinutes);
     CostChart chart;
-    chart.showCurves(check, curves);
+    chart.showCurves(check, compare::RankRows(check), curves);
     const QString error = ChartExport::Save(chart, chartPath, kChartSize);
     if (!error.isEmpty()) return Fail(error);
   }

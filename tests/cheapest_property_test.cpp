@@ -9,7 +9,6 @@
 
 #include "calc/plan_cost.h"
 #include "plans/cheapest.h"
-#include "plans/cost_by_minutes.h"
 #include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
@@ -120,13 +119,6 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
     // With a progress report the work runs on a thread of its own.
     EXPECT_EQ(CheapestByMinutes(read.file, upTo, [](double done) { EXPECT_TRUE(done >= 0 && done <= 1) << done; }),
               want);
-    // The chart's way: a curve for each plan, the cheapest taken from them.
-    std::vector<const Plan*> plans;
-    for (const Plan& plan : read.file.plans) plans.push_back(&plan);
-    const std::vector<CostCurve> curves = CostsByMinutes(read.file, plans, upTo);
-    std::vector<const CostCurve*> curvePointers;
-    for (const CostCurve& curve : curves) curvePointers.push_back(&curve);
-    EXPECT_EQ(CheapestOfCurves(curvePointers), want) << file.text;
   }
 }
 

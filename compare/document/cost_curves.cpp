@@ -1,6 +1,10 @@
 #include "compare/document/cost_curves.h"
 
-#include <utility>
+#include <algorithm>
+
+#include "compare/document/cheapest_search.h"
+#include "plans/figure_text.h"
+#include "plans/minute_costs.h"
 
 namespace compare {
 namespace {
@@ -28,51 +32,102 @@ std::string PlanKey(const plans::Plan& plan) {
   return key;
 }
 
+bool NotNegative(const plans::Figure& figure) {
+  const std::optional<calc::TMoney> value = plans::FigureValue(figure.text);
+  return value && *value >= 0;
+}
+
+// The figures of the usage under which no plan's cost falls as its minutes
+// grow, when the plan's prices are not negative either.
+bool MonotoneUsage(const plans::Usage& usage) {
+  const std::optional<calc::TMoney> shortShare = plans::FigureValue(usage.shortShare.text);
+  return std::all_of(usage.shares.begin(), usage.shares.end(), NotNegative) && NotNegative(usage.shortSeconds) &&
+         shortShare && *shortShare >= 0 && *shortShare <= 100 * calc::kMoneyOne;
+}
+
+bool MonotonePrices(const plans::Plan& plan) { return std::all_of(plan.prices.begin(), plan.prices.end(), NotNegative); }
+
 }  // namespace
 
+PriceAtMinutes CostCurves::pricing(const DocumentCheck& check, std::span<const std::size_t> planOf) const {
+  return [&file = check.file, planOf](std::size_t plan, std::span<const int> minutes,
+                                      std::span<std::optional<calc::TMoney>> costs) {
+    const calc::TPlanAtMinutes priced = plans::PlanAtMinutes(file, file.plans[planOf[plan]]);
+    for (std::size_t i = 0; i < minutes.size(); ++i) {
+      const calc::TMinuteCost cost = priced.At(minutes[i] * calc::kMoneyOne);
+      costs[i] = cost.Kind == calc::pkResult ? std::optional<calc::TMoney>(cost.Amount) : std::nullopt;
+    }
+  };
+}
+
 void CostCurves::update(const DocumentCheck& check, int upTo) {
-  curves_.clear();
   ranges_.clear();
+  planSamples_.clear();
+  upTo_ = std::clamp(upTo, 0, plans::kMaxCheapestMinutes);
   if (!check.usageReady()) {
     byPlan_.clear();
     return;
   }
+  // A plan's cost at a minute does not depend on how far the chart reaches.
   std::string usageKey = UsageKey(check.file);
-  if (usageKey != usageKey_ || upTo != upTo_) {
+  if (usageKey != usageKey_) {
     byPlan_.clear();
     usageKey_ = std::move(usageKey);
-    upTo_ = upTo;
   }
-  // The curves kept from the last update, and the plans to price anew.
-  std::map<std::string, std::shared_ptr<const plans::CostCurve>> kept;
-  std::vector<std::string> keys;
-  std::vector<const plans::Plan*> missing;
-  for (const plans::Plan& plan : check.file.plans) {
-    std::string key = PlanKey(plan);
-    if (kept.count(key) != 0) {
-      keys.push_back(std::move(key));
-      continue;
+  const bool monotoneUsage = MonotoneUsage(check.file.usage);
+  // The samples kept from the last update; each distinct plan searched once,
+  // as the first plan of its figures.
+  std::unordered_map<std::string, std::unique_ptr<PlanSamples>> kept;
+  kept.reserve(check.file.plans.size());
+  std::vector<PlanSamples*> distinct;
+  std::vector<std::size_t> firstPlan;
+  planSamples_.reserve(check.file.plans.size());
+  for (std::size_t i = 0; i < check.file.plans.size(); ++i) {
+    const plans::Plan& plan = check.file.plans[i];
+    auto [at, added] = kept.try_emplace(PlanKey(plan));
+    if (added) {
+      auto old = byPlan_.find(at->first);
+      if (old != byPlan_.end()) {
+        at->second = std::move(old->second);
+      } else {
+        at->second = std::make_unique<PlanSamples>();
+        at->second->monotoneFigures = monotoneUsage && MonotonePrices(plan);
+      }
+      distinct.push_back(at->second.get());
+      firstPlan.push_back(i);
     }
-    auto old = byPlan_.find(key);
-    if (old != byPlan_.end()) {
-      kept.emplace(key, old->second);
-    } else {
-      kept.emplace(key, nullptr);
-      missing.push_back(&plan);
-    }
-    keys.push_back(std::move(key));
-  }
-  std::vector<plans::CostCurve> priced = plans::CostsByMinutes(check.file, missing, upTo);
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    kept[PlanKey(*missing[i])] = std::make_shared<const plans::CostCurve>(std::move(priced[i]));
-  }
-  std::vector<const plans::CostCurve*> curves;
-  for (const std::string& key : keys) {
-    curves_.push_back(kept[key]);
-    curves.push_back(curves_.back().get());
+    planSamples_.push_back(at->second.get());
   }
   byPlan_ = std::move(kept);
-  ranges_ = plans::CheapestOfCurves(curves);
+  if (distinct.empty()) return;
+
+  const std::vector<std::optional<std::size_t>> cheapest =
+      CheapestAtEachMinute(distinct, upTo_, pricing(check, firstPlan), pricings_);
+  std::vector<std::optional<std::size_t>> planAt(cheapest.size());
+  for (std::size_t m = 0; m < cheapest.size(); ++m) {
+    if (cheapest[m]) planAt[m] = firstPlan[*cheapest[m]];
+  }
+  ranges_ = plans::JoinMinutes(planAt);
+}
+
+std::vector<CostLine> CostCurves::lines(const DocumentCheck& check, std::span<const std::size_t> plans) {
+  std::vector<int> minutes;
+  const int step = std::max(1, (upTo_ + kMostPointsPerLine - 1) / kMostPointsPerLine);
+  for (int m = 0; m < upTo_; m += step) minutes.push_back(m);
+  minutes.push_back(upTo_);
+
+  std::vector<SampleRequest> requests;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    for (const int m : minutes) requests.push_back({i, planSamples_[plans[i]], m});
+  }
+  pricings_ += PriceRequests(std::move(requests), pricing(check, plans));
+  std::vector<CostLine> lines(plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    for (const int m : minutes) {
+      if (const std::optional<calc::TMoney> cost = planSamples_[plans[i]]->at(m)) lines[i].emplace_back(m, *cost);
+    }
+  }
+  return lines;
 }
 
 }  // namespace compare

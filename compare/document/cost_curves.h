@@ -1,40 +1,60 @@
 #ifndef COMPARE_DOCUMENT_COST_CURVES_H
 #define COMPARE_DOCUMENT_COST_CURVES_H
 
-// The chart's figures: every plan's monthly cost at each whole minute from 0
-// to a maximum, and the ranges where each plan is cheapest. Kept from one
-// edit to the next: a plan is priced again only when its own figures, the
-// usage or the maximum changed, so that an edit reprices one plan, not all.
+// The chart's figures: the ranges of minutes where each plan is cheapest,
+// and the lines of the plans the chart draws. What a plan was priced at is
+// kept from one edit to the next, by the plan's figures, until the usage
+// changes: an edit prices the edited plan again, not all of them.
 
-#include <map>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compare/document/document_check.h"
+#include "compare/document/plan_samples.h"
 #include "plans/cheapest.h"
-#include "plans/cost_by_minutes.h"
 
 namespace compare {
 
+// A plan's cost at a few minutes from 0 to the chart's end, in order.
+using CostLine = std::vector<std::pair<int, calc::TMoney>>;
+
 class CostCurves {
  public:
-  // Prices the plans of check.file up to `upTo` minutes; none when the
-  // usage is not ready.
+  // A line has this many points at most (and the chart's end): a plan's cost
+  // grows in proportion to the minutes but for the rounding of its steps, so
+  // a line through 100 of its points looks no different from one through all.
+  static constexpr int kMostPointsPerLine = 100;
+
+  // The ranges for the plans of check.file up to `upTo` minutes; none when
+  // the usage is not ready.
   void update(const DocumentCheck& check, int upTo);
 
-  // One per plan of the checked file, in its order.
-  const std::vector<std::shared_ptr<const plans::CostCurve>>& curves() const { return curves_; }
   // As plans::CheapestByMinutes gives them for the checked file.
   const std::vector<plans::MinuteRange>& ranges() const { return ranges_; }
   int upTo() const { return upTo_; }
 
+  // The line of plan `plan` of the file last checked (none where it cannot
+  // be priced), for each of `plans`.
+  std::vector<CostLine> lines(const DocumentCheck& check, std::span<const std::size_t> plans);
+
+  // How many times a plan has been priced at a minute, in all.
+  std::size_t pricings() const { return pricings_; }
+
  private:
+  PriceAtMinutes pricing(const DocumentCheck& check, std::span<const std::size_t> planOf) const;
+
   std::string usageKey_;
   int upTo_ = 0;
-  std::map<std::string, std::shared_ptr<const plans::CostCurve>> byPlan_;  // by the plan's figures
-  std::vector<std::shared_ptr<const plans::CostCurve>> curves_;
+  // By the plan's figures; a plan of the checked file is plansSamples_[i].
+  std::unordered_map<std::string, std::unique_ptr<PlanSamples>> byPlan_;
+  std::vector<PlanSamples*> planSamples_;
   std::vector<plans::MinuteRange> ranges_;
+  std::size_t pricings_ = 0;
 };
 
 }  // namespace compare

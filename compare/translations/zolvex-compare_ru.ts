@@ -434,6 +434,14 @@
         <source>usage: %1 min</source>
         <translation>расход: %1 мин</translation>
     </message>
+    <message>
+        <source>Cheapest</source>
+        <translation>Дешевле всех</translation>
+    </message>
+    <message>
+        <source>Plans not drawn: %1</source>
+        <translation>Не показано тарифов: %1</translation>
+    </message>
 </context>
 <context>
     <name>compare::DocumentEditor</name>

@@ -99,6 +99,8 @@ CompareWindow::CompareWindow(QWidget* parent)
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
   connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
+  // The current plan has a line of its own.
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showChart);
   updateChart();
   updateTitle();
   resize(1120, 780);
@@ -307,7 +309,13 @@ void CompareWindow::updateTitle() {
 
 void CompareWindow::updateChart() {
   curves_.update(editor_->check(), chartMinutes_->value());
-  chart_->showCurves(editor_->check(), curves_);
+  showChart();
+}
+
+void CompareWindow::showChart() {
+  const int row = currentRow();
+  chart_->showCurves(editor_->check(), editor_->results(), curves_,
+                     row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row)));
 }
 
 }  // namespace compare

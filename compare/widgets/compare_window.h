@@ -73,6 +73,7 @@ class CompareWindow : public QMainWindow {
   void setFilePath(const QString& path);
   void updateTitle();
   void updateChart();
+  void showChart();
   void movePlan(int delta);
   int currentRow() const;
   // Makes the cell current and the only one selected.

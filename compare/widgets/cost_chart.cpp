@@ -1,23 +1,26 @@
 #include "compare/widgets/cost_chart.h"
 
+#include <QAccessibleWidget>
+#include <QAreaSeries>
 #include <QChart>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <mutex>
 
 #include "calc/money.h"
+#include "compare/document/drawn_plans.h"
+#include "compare/widgets/axis_ticks.h"
 #include "plans/figure_text.h"
 
 namespace compare {
-
 namespace {
 
-// A plan's cost grows in proportion to the minutes but for the rounding of
-// its steps, so a line through 100 of its points looks no different from one
-// through all, and draws many times faster; the marked ranges stay exact.
-constexpr int kMostPointsPerLine = 100;
 constexpr qreal kBandHeight = 8;
 constexpr qreal kLabelGap = 3;
 
@@ -30,82 +33,138 @@ QLocale NumberLocale() {
   return locale;
 }
 
-}  // namespace
-
-QColor CostChart::PlanColour(std::size_t index) {
-  // Told apart by most kinds of colour blindness (Okabe and Ito).
-  static const QColor kColours[] = {
-      QColor(0, 114, 178), QColor(213, 94, 0),  QColor(0, 158, 115),  QColor(204, 121, 167),
-      QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 0, 0),     QColor(240, 228, 66),
-  };
-  return kColours[index % std::size(kColours)];
+// Enough decimals for every tick of `interval`, two at least (money).
+int CostDecimals(double interval) {
+  int decimals = 2;
+  while (decimals < 4 && std::abs(interval * std::pow(10.0, decimals) - std::round(interval * std::pow(10.0, decimals))) > 1e-6) {
+    ++decimals;
+  }
+  return decimals;
 }
 
+// A chart to a screen reader, with its description; not a plain pane.
+class AccessibleChart : public QAccessibleWidget {
+ public:
+  explicit AccessibleChart(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+QAccessibleInterface* CreateAccessibleChart(const QString& className, QObject* object) {
+  if (className == QLatin1String(CostChart::staticMetaObject.className()) && object->isWidgetType()) {
+    return new AccessibleChart(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 CostChart::CostChart(QWidget* parent)
-    : QChartView(parent), minutesAxis_(new QValueAxis(this)), costAxis_(new QValueAxis(this)) {
+    : QChartView(parent),
+      minutesAxis_(new QValueAxis(this)),
+      costAxis_(new QValueAxis(this)),
+      bandEntry_(new QAreaSeries(new QLineSeries(this))),
+      leftOutEntry_(new QAreaSeries(new QLineSeries(this))) {
+  static std::once_flag accessible;
+  std::call_once(accessible, [] { QAccessible::installFactory(CreateAccessibleChart); });
   setObjectName(QStringLiteral("costChart"));
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(tr("Monthly cost by minutes"));
+  // The view takes the focus, so that a screen reader reads its description;
+  // the picture inside is no stop of its own.
+  viewport()->setAccessibleName(accessibleName());
   QChart* chart = this->chart();
   chart->setLocalizeNumbers(true);
   chart->setLocale(NumberLocale());
   chart->legend()->setAlignment(Qt::AlignRight);
+  // Room above the plot for the crossing labels and the band, clear of the
+  // cost axis' highest label.
+  const QFontMetricsF metrics(font());
+  QMargins margins = chart->margins();
+  margins.setTop(margins.top() + qCeil(metrics.height() * 1.5 + 2 * kLabelGap + kBandHeight));
+  chart->setMargins(margins);
   minutesAxis_->setTitleText(tr("Minutes per month"));
   minutesAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  minutesAxis_->setTickType(QValueAxis::TicksDynamic);
+  minutesAxis_->setTickAnchor(0);
   costAxis_->setTitleText(tr("Monthly cost, $"));
-  costAxis_->setLabelFormat(QStringLiteral("%.2f"));
+  costAxis_->setTickType(QValueAxis::TicksDynamic);
+  costAxis_->setTickAnchor(0);
   chart->addAxis(minutesAxis_, Qt::AlignBottom);
   chart->addAxis(costAxis_, Qt::AlignLeft);
-  minutesAxis_->setRange(0, 1);
-  costAxis_->setRange(0, 1);
-}
-
-void CostChart::showCurves(const compare::DocumentCheck& check, const compare::CostCurves& curves) {
-  const std::size_t count = curves.curves().size();
-  while (static_cast<std::size_t>(series_.size()) > count) {
-    QLineSeries* series = series_.takeLast();
-    chart()->removeSeries(series);
-    delete series;
+  bandEntry_->setParent(this);
+  leftOutEntry_->setParent(this);
+  bandEntry_->setName(tr("Cheapest"));
+  bandEntry_->setPen(Qt::NoPen);
+  // The plans without a line are grey in the band, and in the legend.
+  leftOutEntry_->setPen(Qt::NoPen);
+  leftOutEntry_->setBrush(LineColours::NotDrawnColour());
+  chart->addSeries(bandEntry_);
+  for (std::size_t slot = 0; slot < series_.size(); ++slot) {
+    series_[slot] = new QLineSeries(this);
+    series_[slot]->setColor(LineColours::Colour(slot));
+    chart->addSeries(series_[slot]);
+    series_[slot]->setVisible(false);
   }
-  shown_.resize(count);
-  highest_.resize(count);
-  while (static_cast<std::size_t>(series_.size()) < count) {
-    auto* series = new QLineSeries(this);
-    chart()->addSeries(series);
+  chart->addSeries(leftOutEntry_);
+  for (QAbstractSeries* series : chart->series()) {
     series->attachAxis(minutesAxis_);
     series->attachAxis(costAxis_);
-    series->setColor(PlanColour(static_cast<std::size_t>(series_.size())));
-    series_.append(series);
   }
+  leftOutEntry_->setVisible(false);
+  setAxes(0);
+}
 
+void CostChart::setAxes(double highestCost) {
+  const AxisTicks minutes = RoundTicks(std::max(upTo_, 1), true);
+  minutesAxis_->setRange(0, minutes.end);
+  minutesAxis_->setTickInterval(minutes.interval);
+  const AxisTicks cost = RoundTicks(highestCost, false);
+  costAxis_->setRange(0, cost.end);
+  costAxis_->setTickInterval(cost.interval);
+  costAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(CostDecimals(cost.interval)));
+}
+
+void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResult>& results,
+                            CostCurves& curves, std::optional<std::size_t> currentRow) {
+  ranges_ = curves.ranges();
   upTo_ = curves.upTo();
-  const int step = std::max(1, (upTo_ + kMostPointsPerLine - 1) / kMostPointsPerLine);
+  const std::vector<std::size_t> plans =
+      ranges_.empty() ? std::vector<std::size_t>{} : PlansToDraw(check, results, ranges_, currentRow);
+  std::vector<QString> names;
+  for (const std::size_t plan : plans) names.push_back(QString::fromStdString(check.file.plans[plan].name));
+  const std::vector<std::size_t> slotOf = colours_.assign(names);
+  const std::vector<CostLine> lines = curves.lines(check, plans);
+
+  drawn_.clear();
+  std::array<bool, LineColours::kColours> used{};
   double most = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    QLineSeries* series = series_[static_cast<qsizetype>(i)];
-    const QString name = QString::fromStdString(check.file.plans[i].name);
-    if (series->name() != name) series->setName(name);
-    if (shown_[i] != curves.curves()[i]) {
-      shown_[i] = curves.curves()[i];
+  for (std::size_t i = 0; i < slotOf.size(); ++i) {
+    const std::size_t slot = slotOf[i];
+    used[slot] = true;
+    drawn_.emplace_back(plans[i], slot);
+    QLineSeries* series = series_[slot];
+    if (series->name() != names[i]) series->setName(names[i]);
+    if (shown_[slot] != lines[i]) {
+      shown_[slot] = lines[i];
       QList<QPointF> points;
-      const plans::CostCurve& curve = *shown_[i];
-      for (int m = 0; m <= upTo_; m = (m < upTo_ && m + step > upTo_) ? upTo_ : m + step) {
-        if (const std::optional<calc::TMoney>& amount = curve[static_cast<std::size_t>(m)]) {
-          points.append({static_cast<double>(m), Units(*amount)});
-        }
-        if (m == upTo_) break;
-      }
-      highest_[i] = 0;
-      for (const QPointF& point : points) highest_[i] = std::max(highest_[i], point.y());
+      points.reserve(static_cast<qsizetype>(lines[i].size()));
+      for (const auto& [minute, amount] : lines[i]) points.append({static_cast<double>(minute), Units(amount)});
       series->replace(points);
     }
-    most = std::max(most, highest_[i]);
+    for (const auto& point : lines[i]) most = std::max(most, Units(point.second));
+    series->setVisible(true);
   }
-  minutesAxis_->setRange(0, std::max(upTo_, 1));
-  costAxis_->setRange(0, most > 0 ? most * 1.05 : 1);
-  costAxis_->applyNiceNumbers();
+  for (std::size_t slot = 0; slot < series_.size(); ++slot) {
+    if (!used[slot]) series_[slot]->setVisible(false);
+  }
+  setAxes(most);
 
-  ranges_ = curves.ranges();
+  const std::size_t priced = check.usageReady() ? check.file.plans.size() : 0;
+  const int leftOut = static_cast<int>(priced - std::min(priced, plans.size()));
+  leftOutText_ = leftOut > 0 ? tr("Plans not drawn: %1").arg(leftOut) : QString();
+  leftOutEntry_->setName(leftOutText_);
+  leftOutEntry_->setVisible(leftOut > 0);
+  markBandEntry();
+
   usageMinutes_.reset();
   if (check.usageReady()) {
     if (const std::optional<calc::TMoney> minutes = plans::FigureValue(check.file.usage.minutes.text)) {
@@ -117,13 +176,47 @@ void CostChart::showCurves(const compare::DocumentCheck& check, const compare::C
   viewport()->update();
 }
 
+// The band's entry in the legend shows the band's colours, side by side.
+void CostChart::markBandEntry() {
+  bandEntry_->setVisible(!ranges_.empty());
+  QLinearGradient colours(0, 0, 1, 0);
+  colours.setCoordinateMode(QGradient::ObjectMode);
+  for (std::size_t i = 0; i < ranges_.size(); ++i) {
+    const double from = double(i) / double(ranges_.size());
+    const double to = double(i + 1) / double(ranges_.size());
+    colours.setColorAt(from, rangeColour(ranges_[i]));
+    colours.setColorAt(std::max(from, to - 1e-6), rangeColour(ranges_[i]));
+  }
+  bandEntry_->setBrush(colours);
+  for (QAreaSeries* entry : {bandEntry_, leftOutEntry_}) {
+    for (QLegendMarker* marker : chart()->legend()->markers(entry)) marker->setPen(Qt::NoPen);
+  }
+}
+
 QList<int> CostChart::crossingMinutes() const {
   QList<int> minutes;
   for (std::size_t i = 1; i < ranges_.size(); ++i) minutes.append(ranges_[i].from);
   return minutes;
 }
 
-void CostChart::describe(const compare::DocumentCheck& check) {
+QList<QLineSeries*> CostChart::lines() const {
+  QList<QLineSeries*> visible;
+  for (QLineSeries* series : series_) {
+    if (series->isVisible()) visible.append(series);
+  }
+  return visible;
+}
+
+QString CostChart::leftOutText() const { return leftOutText_; }
+
+QColor CostChart::rangeColour(const plans::MinuteRange& range) const {
+  for (const auto& [plan, slot] : drawn_) {
+    if (range.plan == plan) return LineColours::Colour(slot);
+  }
+  return LineColours::NotDrawnColour();
+}
+
+void CostChart::describe(const DocumentCheck& check) {
   QStringList parts;
   for (const plans::MinuteRange& range : ranges_) {
     const QString plan = range.plan ? QString::fromStdString(check.file.plans[*range.plan].name) : tr("no plan");
@@ -133,42 +226,82 @@ void CostChart::describe(const compare::DocumentCheck& check) {
                                            : tr("Cheapest by minutes: %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
-QPointF CostChart::position(double minutes, double dollars) const {
-  return chart()->mapToScene(chart()->mapToPosition({minutes, dollars}, series_.front()));
+double CostChart::x(double minutes) const {
+  return chart()->mapToScene(chart()->mapToPosition({std::clamp(minutes, 0.0, double(upTo_)), 0}, bandEntry_)).x();
+}
+
+CostChart::Foreground CostChart::foreground(const QFontMetricsF& metrics) const {
+  Foreground drawn;
+  if (ranges_.empty() || upTo_ <= 0) return drawn;
+  const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+  const QRectF scene = chart()->mapRectToScene(chart()->rect());
+  // Clear of the half of the cost axis' top label that stands above the plot.
+  const qreal bandBottom = plot.top() - metrics.height() / 2 - kLabelGap;
+  drawn.band = QRectF(QPointF(x(0) , bandBottom - kBandHeight), QPointF(x(upTo_), bandBottom));
+
+  qreal lastRight = -1e9;
+  for (const int minute : crossingMinutes()) {
+    const qreal at = x(minute - 0.5);
+    drawn.crossingLines.append(QLineF(at, plot.top(), at, plot.bottom()));
+    const QString label = QString::number(minute);
+    const qreal width = metrics.horizontalAdvance(label);
+    const qreal left = std::clamp(at - width / 2, scene.left(), std::max(scene.left(), scene.right() - width));
+    if (left < lastRight + kLabelGap) continue;
+    drawn.crossingLabels.append(QRectF(left, drawn.band.top() - kLabelGap - metrics.height(), width, metrics.height()));
+    drawn.labelledMinutes.append(minute);
+    lastRight = left + width;
+  }
+  if (usageMinutes_ && *usageMinutes_ >= 0 && *usageMinutes_ <= upTo_) {
+    const qreal at = x(*usageMinutes_);
+    drawn.usageLine = QLineF(at, plot.top(), at, plot.bottom());
+    const qreal width = metrics.horizontalAdvance(tr("usage: %1 min").arg(usageText_));
+    // Right of the line, or left of it where the plot ends.
+    const qreal left = at + kLabelGap + width <= plot.right() ? at + kLabelGap : at - kLabelGap - width;
+    drawn.usageLabel = QRectF(left, plot.top() + kLabelGap, width, metrics.height());
+  }
+  return drawn;
 }
 
 void CostChart::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
-  if (series_.isEmpty() || upTo_ <= 0) return;
-  const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
-  const qreal bandTop = plot.bottom() - kBandHeight;
-  const auto x = [this](double minutes) { return position(std::clamp(minutes, 0.0, double(upTo_)), 0).x(); };
-
   painter->save();
-  painter->setPen(Qt::NoPen);
-  for (const plans::MinuteRange& range : ranges_) {
-    if (!range.plan) continue;
-    painter->setBrush(PlanColour(*range.plan));
-    painter->drawRect(QRectF(QPointF(x(range.from - 0.5), bandTop), QPointF(x(range.to + 0.5), plot.bottom())));
-  }
-
   const QFontMetricsF metrics(painter->font());
-  painter->setPen(QPen(palette().color(QPalette::Text), 0, Qt::DotLine));
-  for (int minute : crossingMinutes()) {
-    const qreal at = x(minute - 0.5);
-    painter->drawLine(QPointF(at, plot.top()), QPointF(at, bandTop));
-    const QString label = QString::number(minute);
-    const qreal width = metrics.horizontalAdvance(label);
-    painter->drawText(QPointF(at - width / 2, bandTop - kLabelGap - metrics.descent()), label);
+  const Foreground drawn = foreground(metrics);
+  if (!drawn.band.isNull()) {
+    painter->setPen(Qt::NoPen);
+    for (const plans::MinuteRange& range : ranges_) {
+      painter->setBrush(rangeColour(range));
+      painter->drawRect(QRectF(QPointF(x(range.from - 0.5), drawn.band.top()), QPointF(x(range.to + 0.5), drawn.band.bottom())));
+    }
+    painter->setPen(QPen(palette().color(QPalette::Text), 0, Qt::DotLine));
+    for (const QLineF& line : drawn.crossingLines) painter->drawLine(line);
+    painter->setPen(palette().color(QPalette::Text));
+    for (qsizetype i = 0; i < drawn.crossingLabels.size(); ++i) {
+      painter->drawText(drawn.crossingLabels[i], Qt::AlignCenter, QString::number(drawn.labelledMinutes[i]));
+    }
   }
-  if (usageMinutes_ && *usageMinutes_ >= 0 && *usageMinutes_ <= upTo_) {
-    const qreal at = x(*usageMinutes_);
+  if (drawn.usageLine) {
     painter->setPen(QPen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine));
-    painter->drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-    const QString label = tr("usage: %1 min").arg(usageText_);
-    painter->drawText(QPointF(at + kLabelGap, plot.top() + metrics.ascent()), label);
+    painter->drawLine(*drawn.usageLine);
+    painter->drawText(drawn.usageLabel, Qt::AlignLeft | Qt::AlignVCenter, tr("usage: %1 min").arg(usageText_));
+  }
+  // On the screen only, not in an exported picture.
+  if (hasFocus() && painter->device() == viewport()) {
+    painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect());
   }
   painter->restore();
+}
+
+void CostChart::focusInEvent(QFocusEvent* event) {
+  QChartView::focusInEvent(event);
+  viewport()->update();
+}
+
+void CostChart::focusOutEvent(QFocusEvent* event) {
+  QChartView::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace compare
