@@ -103,7 +103,28 @@ bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
     }
   }
   if (after == before) return false;
-  undoStack_->push(new PasteCommand(this, row, std::move(before), std::move(after)));
+  undoStack_->push(new ReplacePlansCommand(this, row, std::move(before), std::move(after), tr("paste")));
+  return true;
+}
+
+bool DocumentEditor::clearCells(int first, int last, int left, int right) {
+  first = std::max(first, 0);
+  last = std::min(last, planCount() - 1);
+  right = std::min(right, kInputColumns - 1);
+  if (first > last || left > right) return false;
+  std::vector<PlanRow> before(document_.plans.begin() + first, document_.plans.begin() + last + 1);
+  std::vector<PlanRow> after = before;
+  for (PlanRow& plan : after) {
+    for (int column = left; column <= right; ++column) {
+      if (column == kPerSecondColumn) {
+        plan.perSecond = false;
+      } else {
+        CellOf(plan, column).clear();
+      }
+    }
+  }
+  if (after == before) return false;
+  undoStack_->push(new ReplacePlansCommand(this, first, std::move(before), std::move(after), tr("cut")));
   return true;
 }
 

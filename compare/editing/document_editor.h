@@ -54,6 +54,9 @@ class DocumentEditor : public QObject {
   // Tab-separated lines, their first cell at (row, column); plans are added
   // below the last one as needed.
   bool pasteCells(int row, int column, const QString& block);
+  // Empties the input cells of rows `first` to `last`, columns `left` to
+  // `right` (a cut): texts become empty, boxes unticked.
+  bool clearCells(int first, int last, int left, int right);
 
   // "Plan 3", or "Plan 3 (2)" when that is taken: `base` with a number.
   std::string unusedName(const QString& base) const;
@@ -82,7 +85,7 @@ class DocumentEditor : public QObject {
   friend class InsertPlansCommand;
   friend class RemovePlansCommand;
   friend class MovePlanCommand;
-  friend class PasteCommand;
+  friend class ReplacePlansCommand;
 
   // What the undo steps do and undo.
   void applyCellText(int row, int column, const std::string& text);

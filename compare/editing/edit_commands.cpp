@@ -91,12 +91,13 @@ MovePlanCommand::MovePlanCommand(DocumentEditor* editor, int from, int to) : edi
 void MovePlanCommand::redo() { editor_->movePlanRow(from_, to_); }
 void MovePlanCommand::undo() { editor_->movePlanRow(to_, from_); }
 
-PasteCommand::PasteCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after)
+ReplacePlansCommand::ReplacePlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before,
+                                         std::vector<PlanRow> after, const QString& text)
     : editor_(editor), row_(row), before_(std::move(before)), after_(std::move(after)) {
-  setText(tr("paste"));
+  setText(text);
 }
 
-void PasteCommand::redo() {
+void ReplacePlansCommand::redo() {
   const auto kept = static_cast<std::ptrdiff_t>(before_.size());
   editor_->replacePlanRows(row_, {after_.begin(), after_.begin() + kept});
   if (after_.size() > before_.size()) {
@@ -104,7 +105,7 @@ void PasteCommand::redo() {
   }
 }
 
-void PasteCommand::undo() {
+void ReplacePlansCommand::undo() {
   if (after_.size() > before_.size()) {
     editor_->removePlanRows(row_ + static_cast<int>(before_.size()), static_cast<int>(after_.size() - before_.size()));
   }

@@ -129,13 +129,12 @@ class MovePlanCommand : public QUndoCommand {
   int to_;
 };
 
-// A pasted block: the rows it covers as they were and as they become, the
-// rows past the old last one added.
-class PasteCommand : public QUndoCommand {
-  Q_DECLARE_TR_FUNCTIONS(PasteCommand)
-
+// A pasted block or cut cells: the rows they cover as they were and as they
+// become, the rows past the old last one added.
+class ReplacePlansCommand : public QUndoCommand {
  public:
-  PasteCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after);
+  ReplacePlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after,
+                      const QString& text);
   void redo() override;
   void undo() override;
 

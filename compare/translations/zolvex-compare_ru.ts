@@ -49,13 +49,6 @@
     </message>
 </context>
 <context>
-    <name>PasteCommand</name>
-    <message>
-        <source>paste</source>
-        <translation>вставка</translation>
-    </message>
-</context>
-<context>
     <name>PlanDocumentFile</name>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -276,6 +269,14 @@
         <source>%1[*] — Zolvex: plan comparison</source>
         <translation>%1[*] — Zolvex: сравнение тарифов</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -460,6 +461,14 @@
     <message>
         <source>plan copy</source>
         <translation>дублирование тарифа</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>вставка</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>вырезание</translation>
     </message>
 </context>
 <context>

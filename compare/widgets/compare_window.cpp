@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -26,6 +27,7 @@
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/table_clipboard.h"
 #include "compare/widgets/undo_actions.h"
 #include "compare/widgets/usage_panel.h"
 
@@ -133,6 +135,8 @@ void CompareWindow::createActions() {
   edit->addAction(UndoActions::MakeUndo(editor_->undoStack(), this));
   edit->addAction(UndoActions::MakeRedo(editor_->undoStack(), this));
   edit->addSeparator();
+  action(edit, tr("Cu&t"), QKeySequence::Cut, &CompareWindow::cut);
+  action(edit, tr("&Copy"), QKeySequence::Copy, &CompareWindow::copy);
   action(edit, tr("&Paste"), QKeySequence::Paste, &CompareWindow::paste);
   edit->addSeparator();
   action(edit, tr("&Add Plan"), QKeySequence(Qt::Key_Insert), &CompareWindow::addPlan);
@@ -258,11 +262,38 @@ void CompareWindow::movePlan(int delta) {
 void CompareWindow::movePlanUp() { movePlan(-1); }
 void CompareWindow::movePlanDown() { movePlan(+1); }
 
+QLineEdit* CompareWindow::focusedField() const {
+  return table_->hasFocus() ? nullptr : qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+void CompareWindow::copy() {
+  if (QLineEdit* field = focusedField()) {
+    field->copy();
+    return;
+  }
+  const CellRange range = SelectedRange(*table_);
+  if (!range.isEmpty()) QApplication::clipboard()->setText(CopyCells(*model_, range));
+}
+
+void CompareWindow::cut() {
+  if (QLineEdit* field = focusedField()) {
+    field->cut();
+    return;
+  }
+  const CellRange range = SelectedRange(*table_);
+  if (range.isEmpty()) return;
+  QApplication::clipboard()->setText(CopyCells(*model_, range));
+  editor_->clearCells(range.top, range.bottom, range.left, range.right);
+}
+
 void CompareWindow::paste() {
-  const QModelIndex current = table_->currentIndex();
-  editor_->pasteCells(current.isValid() ? current.row() : model_->rowCount(),
-                     current.isValid() ? current.column() : compare::kNameColumn,
-                     QApplication::clipboard()->text());
+  if (QLineEdit* field = focusedField()) {
+    field->paste();
+    return;
+  }
+  const CellRange range = SelectedRange(*table_);
+  editor_->pasteCells(range.isEmpty() ? model_->rowCount() : range.top,
+                      range.isEmpty() ? compare::kNameColumn : range.left, QApplication::clipboard()->text());
 }
 
 bool CompareWindow::maybeSave() {

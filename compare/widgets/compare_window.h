@@ -12,6 +12,7 @@
 
 QT_BEGIN_NAMESPACE
 class QAction;
+class QLineEdit;
 class QSpinBox;
 class QTableView;
 QT_END_NAMESPACE
@@ -61,7 +62,12 @@ class CompareWindow : public QMainWindow {
   void removePlans();
   void movePlanUp();
   void movePlanDown();
+  void copy();
+  void cut();
   void paste();
+  // The field the focus is in, for the Edit menu's clipboard items: a
+  // usage field or a cell being edited.
+  QLineEdit* focusedField() const;
 
   void createActions();
   // Asks what to do with unsaved changes; false when the user cancels or a

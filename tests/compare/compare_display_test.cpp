@@ -105,6 +105,8 @@ TEST_F(CompareDisplayTest, EveryActionHasItsShortcut) {
       {"&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
       {"&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+      {"Cu&t", QKeySequence::Cut},
+      {"&Copy", QKeySequence::Copy},
       {"&Paste", QKeySequence::Paste},
       {"&Add Plan", QKeySequence(Qt::Key_Insert)},
       {"&Duplicate Plan", QKeySequence(Qt::CTRL | Qt::Key_D)},

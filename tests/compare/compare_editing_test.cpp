@@ -3,14 +3,19 @@
 // in, Save As names the file as a plan file.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
+#include <vector>
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
@@ -155,6 +160,74 @@ TEST_F(CompareEditingTest, TypedFormsRankAndAreSavedCanonically) {
   EXPECT_TRUE(saved.contains("out_other = 0.15\n")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("fee = 1000.5\n")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("out_other = 0.12\n")) << saved.toStdString();
+}
+
+// Shift and the arrows select a rectangle; Ctrl+C copies it as a
+// spreadsheet would, and Ctrl+V pastes it back from its top left cell.
+TEST_F(CompareEditingTest, CopyAndPasteARectangleOfCells) {
+  GoTo(0, compare::kFeeColumn);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "0\tno\t0,04\n5\tyes\t0\n");
+
+  Key(Qt::Key_Insert);
+  GoTo(2, compare::kFeeColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Model().rowCount(), 4);
+  const std::vector<compare::PlanRow>& plans = window_.editor()->document().plans;
+  EXPECT_EQ(plans[2].fee, "0");
+  EXPECT_FALSE(plans[2].perSecond);
+  EXPECT_EQ(plans[2].prices[0], "0,04");
+  EXPECT_EQ(plans[3].fee, "5");
+  EXPECT_TRUE(plans[3].perSecond);
+  EXPECT_EQ(plans[3].prices[0], "0");
+  EXPECT_EQ(window_.editor()->undoStack()->undoText(), "paste");
+}
+
+// Ctrl+X copies and empties the cells in one step; what was cut pastes
+// back where it was.
+TEST_F(CompareEditingTest, CutEmptiesTheCellsInOneStep) {
+  const compare::ComparisonDocument before = window_.editor()->document();
+  GoTo(1, compare::kNameColumn);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Безлимит\t5\tyes\n");
+  const compare::PlanRow& cut = window_.editor()->document().plans[1];
+  EXPECT_EQ(cut.name, "");
+  EXPECT_EQ(cut.fee, "");
+  EXPECT_FALSE(cut.perSecond);
+  EXPECT_EQ(cut.prices[0], "0") << "outside the selection";
+  EXPECT_EQ(Cell(1, compare::kRankColumn), "—");
+  EXPECT_EQ(window_.editor()->undoStack()->undoText(), "cut");
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window_.editor()->document(), before);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window_.editor()->document(), before);
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+// In a field, the Edit menu's items work on the field's own text.
+TEST_F(CompareEditingTest, TheEditMenuCopiesAFieldsText) {
+  QApplication::clipboard()->clear();
+  QLineEdit* minutes = window_.findChild<QLineEdit*>(QStringLiteral("usageField0"));
+  ASSERT_NE(minutes, nullptr);
+  minutes->setFocus();
+  minutes->selectAll();
+  const QList<QAction*> actions = window_.findChildren<QAction*>();
+  const auto copy = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "&Copy"; });
+  ASSERT_NE(copy, actions.end());
+  (*copy)->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "100");
+  Key(Qt::Key_End);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(minutes->text(), "100100");
+  EXPECT_EQ(window_.editor()->document().Usage(compare::UsageField::Minutes), "100100");
 }
 
 TEST_F(CompareEditingTest, SaveAsAddsTheSuffixOfPlanFiles) {

@@ -13,6 +13,7 @@
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
+#include "compare/editing/paste_block.h"
 #include "compare/model/comparison_model.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
@@ -120,6 +121,21 @@ TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
   }
   editor_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
+}
+
+// Cells with tabs, line ends and quotes are quoted as spreadsheets quote
+// them, and read back cell for cell; quotes that make no cell are text.
+TEST(PasteBlock, ACopiedBlockReadsBackCellForCell) {
+  const QList<QStringList> cells = {
+      {QStringLiteral("Простой"), QStringLiteral("a\tb"), QStringLiteral("two\nlines"), QString()},
+      {QStringLiteral("\"Big\" plan"), QStringLiteral("say \"hi\""), QStringLiteral("0,5"), QStringLiteral("yes")},
+  };
+  const QString block = JoinCopyBlock(cells);
+  EXPECT_EQ(block, QStringLiteral("Простой\t\"a\tb\"\t\"two\nlines\"\t\n"
+                                  "\"\"\"Big\"\" plan\"\tsay \"hi\"\t0,5\tyes\n"));
+  EXPECT_EQ(SplitPasteBlock(block), cells);
+  EXPECT_EQ(SplitPasteBlock(QStringLiteral("\"Big\" plan\t 1 \r\n\"x\"\"\r\n")),
+            (QList<QStringList>{{QStringLiteral("\"Big\" plan"), QStringLiteral("1")}, {QStringLiteral("\"x\"\"")}}));
 }
 
 TEST_F(ComparisonModelTest, APastedBlockFillsCellsAndAddsPlans) {
