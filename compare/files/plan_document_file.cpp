@@ -31,13 +31,20 @@ QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check) 
 
 QString PlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return tr("%1 cannot be written: %2").arg(path, file.errorString());
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return tr("%1 cannot be written: %2").arg(path, reason);
+  // Unbuffered: Qt 6.4's commit() renames the temporary file over the old
+  // one even when the flush of its buffer fails, leaving a short file.
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  // A write that stops short is tried on, so that the next one fails with
+  // the reason (EFBIG, ENOSPC).
+  for (qint64 done = 0; written && done < bytes.size();) {
+    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+    written = wrote > 0;
+    done += wrote;
   }
-  return {};
+  if (written && file.flush() && file.commit()) return {};
+  const QString reason = file.errorString();
+  file.cancelWriting();
+  return tr("%1 cannot be written: %2").arg(path, reason);
 }
 
 }  // namespace compare

@@ -32,7 +32,8 @@ class PlanDocumentFile {
   // The comparison as zolvex-calc compare --format csv writes it.
   static QByteArray ComparisonCsv(const compare::DocumentCheck& check);
 
-  // Writes `bytes` to `path` atomically; the reason when it fails.
+  // Writes `bytes` to `path` atomically: the whole of them, or nothing and
+  // the old file as it was; the reason when it fails.
   static QString WriteAtomically(const QString& path, const QByteArray& bytes);
 };
 

@@ -2,10 +2,15 @@
 // exit statuses and messages.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <utility>
 
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
@@ -18,17 +23,27 @@ struct ProcessResult {
   QByteArray err;
 };
 
-// `runtime` is the XDG runtime folder, which Qt warns about when unset.
-ProcessResult Start(const QString& program, const QStringList& arguments, const QString& runtime) {
+// `runtime` is the XDG runtime folder, which Qt warns about when unset. With
+// `fileBytes`, no file of the program's may grow larger: a write beyond
+// fails with EFBIG (SIGXFSZ is ignored), as on a full disk.
+ProcessResult Start(const QString& program, const QStringList& arguments, const QString& runtime,
+                    const QString& locale = QStringLiteral("C.UTF-8"), std::optional<rlim_t> fileBytes = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // Exports need no display: none is given.
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("LC_ALL"), locale);
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   process.setProcessEnvironment(environment);
+  if (fileBytes) {
+    process.setChildProcessModifier([bytes = *fileBytes] {
+      const rlimit limit{bytes, bytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, SIG_IGN);
+    });
+  }
   process.start(program, arguments);
   if (!process.waitForFinished(30000)) return {};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -66,6 +81,7 @@ class CompareCommandLineTest : public ::testing::Test {
   ProcessResult Start(const QString& program, const QStringList& arguments) const {
     return ::Start(program, arguments, folder_.path());
   }
+  QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
 
   QTemporaryDir folder_;
   QString plans_;
@@ -123,6 +139,63 @@ TEST_F(CompareCommandLineTest, AnExportThatCannotBeWrittenEndsWith1) {
     const ProcessResult run = Start(ZOLVEX_COMPARE, QStringList{plans_} << c.arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+  }
+}
+
+// Each export onto a file of its own, written as far as a limit of 16
+// bytes: the old file stays as it was, with no temporary file beside it.
+TEST_F(CompareCommandLineTest, AnExportOntoAFullDiskLeavesTheOldFileAndEndsWith1) {
+  const struct {
+    const char* locale;
+    const char* message;  // before the system's reason
+  } languages[] = {
+      {"C.UTF-8", "zolvex-compare: %1 cannot be written: "},
+      {"ru_RU.UTF-8", "zolvex-compare: Не удаётся записать %1: "},
+  };
+  for (const auto& [locale, message] : languages) {
+    for (const auto& [option, name] : {std::pair("--export-csv", "old.csv"), std::pair("--export-chart", "old.png"),
+                                        std::pair("--export-chart", "old.svg")}) {
+      SCOPED_TRACE(std::string(locale) + " " + name);
+      const QByteArray old = QByteArray("old ") + name + "\n";
+      const QString path = Write(name, old);
+      const QStringList before = Files();
+      const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, option, path}, folder_.path(), locale, 16);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      const QString said = QString::fromUtf8(run.err);
+      EXPECT_TRUE(said.startsWith(QString::fromUtf8(message).arg(path))) << run.err.toStdString();
+      EXPECT_GT(said.size(), QString::fromUtf8(message).arg(path).size() + 2) << "with the reason";
+      EXPECT_EQ(Read(path), old);
+      EXPECT_EQ(Files(), before);
+      QFile::remove(path);
+    }
+  }
+  // The same English reason as the system's.
+  const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, "--export-csv", Out("x.csv")}, folder_.path(),
+                                    QStringLiteral("C.UTF-8"), 16);
+  EXPECT_EQ(run.err, "zolvex-compare: " + Out("x.csv").toUtf8() + " cannot be written: File too large\n");
+}
+
+// toml++ would recurse once for each table a key lies in, and overflow the
+// stack.
+TEST_F(CompareCommandLineTest, AKeyNestedTooDeepEndsWith1AndItsPlace) {
+  QByteArray key = "a";
+  for (int i = 1; i < 250000; ++i) key += ".a";
+  const struct {
+    const char* name;
+    QByteArray text;
+    const char* place;
+  } cases[] = {
+      {"a header 250 000 deep", "rate = 1\n[" + key + "]\n", ":2:66: table header nested deeper than 32 tables\n"},
+      {"a key 10 000 deep", "rate = 1\n" + key.left(2 * 10000 - 1) + " = 1\n", ":2:65: key nested deeper than 32 tables\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write("deep.toml", c.text);
+    const ProcessResult run = Start(ZOLVEX_COMPARE, {path, "--export-csv", Out("deep.csv")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zolvex-compare: " + path.toUtf8() + c.place);
+    EXPECT_FALSE(QFile::exists(Out("deep.csv")));
   }
 }
 
