@@ -7,6 +7,10 @@
         <source>%1: a chart is saved as .png or .svg</source>
         <translation>%1: график сохраняется в файл .png или .svg</translation>
     </message>
+    <message>
+        <source>%1: the chart cannot be drawn</source>
+        <translation>%1: не удаётся нарисовать график</translation>
+    </message>
 </context>
 <context>
     <name>EditCellCommand</name>

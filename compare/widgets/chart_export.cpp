@@ -36,6 +36,7 @@ QString ChartExport::Save(CostChart& chart, const QString& path, QSize size, qre
   const QRectF target(QPointF(0, 0), size);
   QBuffer bytes;
   bytes.open(QIODevice::WriteOnly);
+  bool drawn = false;
   if (IsSvg(path)) {
     QSvgGenerator svg;
     svg.setOutputDevice(&bytes);
@@ -45,6 +46,7 @@ QString ChartExport::Save(CostChart& chart, const QString& path, QSize size, qre
     svg.setDescription(chart.accessibleDescription());
     QPainter painter(&svg);
     chart.render(&painter, target, chart.rect());
+    drawn = painter.end();
   } else {
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
@@ -54,9 +56,11 @@ QString ChartExport::Save(CostChart& chart, const QString& path, QSize size, qre
       painter.setRenderHint(QPainter::Antialiasing);
       chart.render(&painter, target, chart.rect());
     }
-    image.save(&bytes, "PNG");
+    drawn = image.save(&bytes, "PNG");
   }
   LayOut(chart, before);
+  // An empty picture is never written over a file.
+  if (!drawn) return tr("%1: the chart cannot be drawn").arg(path);
   return PlanDocumentFile::WriteAtomically(path, bytes.data());
 }
 
