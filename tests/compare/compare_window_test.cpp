@@ -3,18 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <clocale>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
+#include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
@@ -22,6 +30,7 @@
 #include "plans/cheapest.h"
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/file_size_limit.h"
 #include "tests/qt_printers.h"
 #include "tests/modal_runner.h"
 #include "tests/scoped_decimal_separator.h"
@@ -62,6 +71,17 @@ class CompareWindowTest : public ::testing::Test {
   }
   void Type(int row, int column, const QString& text) {
     window_.model()->setData(window_.model()->index(row, column), text);
+  }
+  QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
+  // Triggers the window's action of `keys`.
+  void Trigger(const QKeySequence& keys) {
+    for (QAction* action : window_.findChildren<QAction*>()) {
+      if (action->shortcut() == keys) {
+        action->trigger();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no action has " << keys.toString().toStdString();
   }
 
   calc::testing::ScopedDecimalSeparator comma_{','};
@@ -108,6 +128,73 @@ TEST_F(CompareWindowTest, AFailedSaveSaysWhyAndKeepsTheContents) {
   EXPECT_EQ(window_.editor()->document(), edited);
   EXPECT_TRUE(window_.isWindowModified());
   EXPECT_EQ(window_.filePath(), folder_.filePath("plans.toml"));
+}
+
+// Each way of writing a file, onto a disk that is full after 64 bytes: the
+// window says why in the user's language, stays modified and keeps its
+// file, and the old file stays as it was, with no temporary file beside it.
+TEST_F(CompareWindowTest, WritesOntoAFullDiskSayWhyAndLeaveTheOldFile) {
+  const QString plans = Write("plans.toml", kTwoPlans);
+  ASSERT_TRUE(window_.openFile(plans));
+  Type(0, compare::kFeeColumn, QStringLiteral("1"));
+  const struct {
+    const char* name;
+    QKeySequence keys;
+    QString target;  // chosen in the file dialog, unless it is the window's file
+    bool saves;
+  } ways[] = {
+      {"Save", QKeySequence(QKeySequence::Save), plans, true},
+      {"Save As", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Write("other.toml", "other\n"), true},
+      {"Export CSV", QKeySequence(Qt::CTRL | Qt::Key_E), Write("old.csv", "old\n"), false},
+      {"Export Chart as PNG", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), Write("old.png", "old\n"), false},
+      {"Export Chart as SVG", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), Write("old.svg", "old\n"), false},
+  };
+  const struct {
+    const char* locale;
+    const char* notSaved;
+    const char* cannotWrite;
+  } languages[] = {
+      {"C.UTF-8", "The plans are not saved. ", "%1 cannot be written: File too large"},
+      {"ru_RU.UTF-8", "Тарифы не сохранены. ", "Не удаётся записать %1: Файл слишком велик"},
+  };
+  const QStringList files = Files();
+  for (const auto& language : languages) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(language.locale) + " " + way.name);
+      const QByteArray old = Read(way.target);
+      const std::optional<std::string> seen = InChildWithFileSizeLimit(64, [&] {
+        std::setlocale(LC_ALL, language.locale);  // for the system's reason
+        InstallCompareTranslations(*qApp, QLocale(QString::fromLatin1(language.locale)));
+        QString message;
+        const auto takeMessage = [&message] {
+          WhenModal([&message](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+          });
+        };
+        if (way.target == plans) {
+          takeMessage();
+        } else {
+          WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr) return;
+            takeMessage();
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(way.target);
+            static_cast<QDialog*>(dialog)->accept();
+          });
+        }
+        Trigger(way.keys);
+        return (message + '\n' + (window_.isWindowModified() ? "modified" : "clean") + '\n' + window_.filePath())
+            .toStdString();
+      });
+      ASSERT_TRUE(seen) << "the child did not end";
+      const QString cannotWrite = QString::fromUtf8(language.cannotWrite).arg(way.target);
+      EXPECT_EQ(QString::fromStdString(*seen),
+                (way.saves ? QString::fromUtf8(language.notSaved) : QString()) + cannotWrite + "\nmodified\n" + plans);
+      EXPECT_EQ(Read(way.target), old);
+      EXPECT_EQ(Files(), files);
+    }
+  }
 }
 
 TEST_F(CompareWindowTest, ADocumentThatIsNoPlanFileIsNotSaved) {

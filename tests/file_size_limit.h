@@ -1,0 +1,18 @@
+#ifndef TESTS_FILE_SIZE_LIMIT_H
+#define TESTS_FILE_SIZE_LIMIT_H
+
+// A full disk without root: a child process whose files may not grow beyond
+// a limit, so that a write past it fails with EFBIG.
+
+#include <sys/resource.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Runs `body` in a child process (a fork of this one) in which no file may
+// grow beyond `bytes`, SIGXFSZ ignored. Gives what `body` returned, or
+// nothing when the child did not end normally within a minute.
+std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body);
+
+#endif  // TESTS_FILE_SIZE_LIMIT_H
