@@ -235,6 +235,16 @@ Refusal CallOptionsRefusal(const CommandRule& command, const Options& options) {
   return std::nullopt;
 }
 
+// The words that are one too many, in their order: the first few of them,
+// since xargs can give thousands.
+std::string UnexpectedArguments(std::span<const std::string_view> extra) {
+  constexpr std::size_t kMostNamed = 5;
+  std::string text = extra.size() > 1 ? "unexpected arguments " : "unexpected argument ";
+  for (std::size_t i = 0; i < std::min(extra.size(), kMostNamed); ++i) text += (i > 0 ? ", " : "") + Echo(extra[i]);
+  if (extra.size() > kMostNamed) text += " and " + std::to_string(extra.size() - kMostNamed) + " more";
+  return text;
+}
+
 // The words after the command: its options, then its one file.
 ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::string_view> words) {
   ParsedCommandLine parsed;
@@ -276,11 +286,7 @@ ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::
     return parsed;
   }
   if (files.empty()) return BadUsage(std::string(command.name) + " needs a plan file");
-  if (files.size() > 1) {
-    std::string extra;
-    for (std::size_t i = 1; i < files.size(); ++i) extra += (i > 1 ? ", " : "") + Echo(files[i]);
-    return BadUsage((files.size() > 2 ? "unexpected arguments " : "unexpected argument ") + extra);
-  }
+  if (files.size() > 1) return BadUsage(UnexpectedArguments(std::span(files).subspan(1)));
   parsed.options.file = std::string(files.front());
   return parsed;
 }

@@ -64,6 +64,8 @@ TEST(CalcCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
       {"a second file", {"compare", "a.toml", "b.toml"}, "unexpected argument 'b.toml'"},
       {"more files, in their order", {"compare", "a.toml", "b.toml", "--format", "csv", "c.toml"},
        "unexpected arguments 'b.toml', 'c.toml'"},
+      {"many more files, the first five named", {"cost", "0", "1", "2", "3", "4", "5", "6", "7"},
+       "unexpected arguments '1', '2', '3', '4', '5' and 2 more"},
       {"a value for --help", {"--help=yes"}, "'--help' takes no value"},
       {"a value for a command's --version", {"cost", "--version=1"}, "'--version' takes no value"},
       {"an escape sequence in a command", {"\x1B[2Jprice"}, "unknown command '\\x1B[2Jprice' (cost, compare, cheapest or usage)"},
