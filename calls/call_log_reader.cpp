@@ -1,12 +1,14 @@
 #include "calls/call_log_reader.h"
 
+#include <utility>
+
 #include "calls/months.h"
 #include "calls/text_position.h"
 #include "calls/utf8.h"
 
 namespace calls {
 
-CallLog ReadCallLogText(std::string_view text) {
+CallLog ReadCallLogText(std::string text) {
   ReadTimeZone();
   CallLog log;
   if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
@@ -19,7 +21,8 @@ CallLog ReadCallLogText(std::string_view text) {
     log.errors.push_back({{1, 1}, "the file is empty: it holds no call log"});
     return log;
   }
-  return body[first] == '<' ? ReadXmlCallLog(text) : ReadCsvCallLog(text);
+  if (body[first] == '<') return ReadXmlCallLog(std::move(text));
+  return ReadCsvCallLog(text);
 }
 
 }  // namespace calls

@@ -6,6 +6,7 @@
 // first character that is not blank ('<' for XML). Every call is kept,
 // those that are no talk time too, so that they can be counted.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,10 +22,12 @@ struct CallLog {
 };
 
 // Local times are taken in the time zone of TZ as it is now.
-CallLog ReadCallLogText(std::string_view text);
+CallLog ReadCallLogText(std::string text);
 
-// The two formats, for ReadCallLogText.
-CallLog ReadXmlCallLog(std::string_view text);
+// The two formats, for ReadCallLogText. The XML is parsed in its own
+// bytes, which it changes, so that its values keep their offsets without a
+// copy of a file that may be large.
+CallLog ReadXmlCallLog(std::string text);
 CallLog ReadCsvCallLog(std::string_view text);
 
 }  // namespace calls

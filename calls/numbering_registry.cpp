@@ -61,7 +61,10 @@ class RegistryFileReader {
       : fileName_(fileName), text_(text), file_(file), ranges_(ranges), operators_(operators), errors_(errors) {}
 
   void Read() {
-    if (const std::size_t bad = FirstInvalidUtf8(text_); bad != std::string_view::npos) {
+    // The header and the texts kept are checked: the other columns, long
+    // and never used, are not worth the time.
+    const std::string_view header = text_.substr(0, text_.find('\n'));
+    if (const std::size_t bad = FirstInvalidUtf8(header); bad != std::string_view::npos) {
       const bool windows1251 = WithoutByteOrderMark(text_).starts_with(kWindows1251Header);
       Error(LineIndex(text_).PositionAt(bad),
             windows1251 ? "the file is in Windows-1251, not UTF-8: convert it first "
@@ -113,6 +116,11 @@ class RegistryFileReader {
     }
     const std::string_view name = TrimmedSpaces(fields[kOperator].text);
     const std::string_view tax = taxNumber ? TrimmedSpaces(fields[*taxNumber].text) : std::string_view();
+    for (const std::size_t kept : {std::size_t{kOperator}, taxNumber.value_or(kOperator)}) {
+      if (FirstInvalidUtf8(fields[kept].text) != std::string_view::npos) {
+        return Error(reader.PositionOf(fields[kept]), "the file is not UTF-8");
+      }
+    }
     key_.assign(name);
     key_ += '\n';
     key_ += tax;
@@ -150,6 +158,8 @@ void NumberingRegistry::Finish(std::vector<FileDiagnostic>& errors) {
   std::sort(ranges_.begin(), ranges_.end(), [](const NumberRange& a, const NumberRange& b) {
     return a.from != b.from ? a.from < b.from : a.to < b.to;
   });
+  starts_.clear();
+  for (const NumberRange& range : ranges_) starts_.push_back(range.from);
   const auto before = [](const NumberRange& a, const NumberRange& b) {
     return a.file != b.file ? a.file < b.file : a.line < b.line;
   };
@@ -171,10 +181,9 @@ void NumberingRegistry::Finish(std::vector<FileDiagnostic>& errors) {
 }
 
 const NumberRange* NumberingRegistry::Find(NationalNumber number) const {
-  const auto next = std::upper_bound(ranges_.begin(), ranges_.end(), number,
-                                     [](NationalNumber n, const NumberRange& range) { return n < range.from; });
-  if (next == ranges_.begin()) return nullptr;
-  const NumberRange& range = *(next - 1);
+  const auto next = std::upper_bound(starts_.begin(), starts_.end(), number);
+  if (next == starts_.begin()) return nullptr;
+  const NumberRange& range = ranges_[static_cast<std::size_t>(next - starts_.begin()) - 1];
   return number <= range.to ? &range : nullptr;
 }
 

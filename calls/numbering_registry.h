@@ -46,6 +46,7 @@ class NumberingRegistry {
 
  private:
   std::vector<NumberRange> ranges_;
+  std::vector<NationalNumber> starts_;  // each range's first number, for a search that stays in cache
   std::vector<RangeOperator> operators_;
   std::vector<std::string> fileNames_;
 };

@@ -8,8 +8,8 @@ namespace calls {
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
   lineStarts_.push_back(0);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') lineStarts_.push_back(i + 1);
+  for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
+    lineStarts_.push_back(i + 1);
   }
 }
 

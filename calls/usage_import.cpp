@@ -43,9 +43,9 @@ UsageImport ImportUsage(const UsageRequest& request) {
   const Classifier classifier(rules, registry, request.own);
   UsageTally tally(classifier, request.month, request.listNumbers);
   for (const std::string& path : request.callLogs) {
-    const std::optional<std::string> text = Bytes(path, result.errors);
+    std::optional<std::string> text = Bytes(path, result.errors);
     if (!text) continue;
-    const CallLog log = ReadCallLogText(*text);
+    const CallLog log = ReadCallLogText(std::move(*text));
     AddErrors(path, log.errors, result.errors);
     for (const Call& call : log.calls) tally.Add(call);
   }

@@ -1,8 +1,11 @@
-// The call-log backup XML, read with pugixml. The text is parsed in a copy
-// of its own, in place, so that every value points at its own offset.
+// The call-log backup XML, read with pugixml. The text is parsed in place,
+// so that every value points at its own offset. Parsing writes only inside
+// and at the end of values, so the lines stay where they were and the
+// columns, counted in code points, too where the text before them is ASCII.
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <utility>
 #include <string>
 
 #include "calls/call_log_reader.h"
@@ -33,7 +36,7 @@ std::int64_t WholeSeconds(std::int64_t milliseconds) {
 
 class XmlReader {
  public:
-  explicit XmlReader(std::string_view text) : lines_(text), buffer_(text) {}
+  explicit XmlReader(std::string text) : buffer_(std::move(text)), lines_(buffer_) {}
 
   CallLog Read() {
     pugi::xml_document document;
@@ -128,13 +131,13 @@ class XmlReader {
     return attribute;
   }
 
-  LineIndex lines_;
   std::string buffer_;
+  LineIndex lines_;
   CallLog log_;
 };
 
 }  // namespace
 
-CallLog ReadXmlCallLog(std::string_view text) { return XmlReader(text).Read(); }
+CallLog ReadXmlCallLog(std::string text) { return XmlReader(std::move(text)).Read(); }
 
 }  // namespace calls

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,7 @@ void CheckPlaces(const std::vector<calls::Diagnostic>& errors) {
 }
 
 void ReadLog(std::string_view text) {
-  const calls::CallLog log = calls::ReadCallLogText(text);
+  const calls::CallLog log = calls::ReadCallLogText(std::string(text));
   CheckPlaces(log.errors);
   Check(log.ok() || log.calls.empty());
 }

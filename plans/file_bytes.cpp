@@ -1,6 +1,9 @@
 #include "plans/file_bytes.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "plans/plan_reader.h"
@@ -25,6 +28,12 @@ FileBytes ReadFileBytes(const std::string& path) {
 
 FileBytes ReadStreamBytes(std::FILE* stream) {
   FileBytes bytes;
+  // A regular file's size is known: one allocation, no copies as it grows.
+  struct stat status {};
+  if (fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) <= kMaxPlanFileBytes) {
+    bytes.text.reserve(static_cast<std::size_t>(status.st_size));
+  }
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {

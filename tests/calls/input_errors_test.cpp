@@ -99,8 +99,8 @@ const ErrorCase kErrorCases[] = {
      "\xC0\xC2\xD1/ DEF;\xCE\xF2;\xC4\xEE;\xC5\xEC\xEA\xEE\xF1\xF2\xFC;\xCE\xEF\xE5\xF0\xE0\xF2\xEE\xF0;"
      "\xD0\xE5\xE3\xE8\xEE\xED\n",
      "1:1: the file is in Windows-1251, not UTF-8: convert it first (iconv -f WINDOWS-1251 -t UTF-8)"},
-    {"a registry file in another encoding", Input::kRegistry, std::string(kRegistryHeader) + "916;\xFE\n",
-     "2:5: the file is not UTF-8"},
+    {"a registry file in another encoding", Input::kRegistry, std::string(kRegistryHeader) + "916;0000000;0999999;1000000;\xFE;B\n",
+     "2:29: the file is not UTF-8"},
 };
 
 std::vector<Diagnostic> Errors(const ErrorCase& c) {
