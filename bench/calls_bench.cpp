@@ -1,0 +1,169 @@
+// Usage from call logs at the size of real ones: 100 000 calls against the
+// registry's 300 000 ranges, the files read included (target: 0.3 s on one
+// core), next to only reading the same files; and zolvex-calc usage on them
+// as a whole process, for its peak resident memory (target: under 100 MB).
+// The files are generated here, with made-up numbers, into a temporary
+// folder removed at the end.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calls/usage_import.h"
+#include "plans/file_bytes.h"
+
+namespace {
+
+constexpr int kCalls = 100'000;
+constexpr int kRangesPerCode = 1000;  // of 10 000 numbers each
+constexpr int kFixedCodes = 200;      // 301..500
+constexpr int kMobileCodes = 100;     // 900..999
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+
+const char* const kOperators[] = {"ООО \"\"Тест Мобайл\"\"", "ПАО \"\"Пример Связь\"\"", "АО \"\"Проводная\"\"",
+                                  "ООО \"\"Сеть Один\"\"", "ПАО \"\"Городская Сеть\"\""};
+
+class CallFiles {
+ public:
+  CallFiles() {
+    folder_ = std::filesystem::temp_directory_path() / ("zolvex-calls-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    WriteRegistry();
+    WriteCalls();
+  }
+  ~CallFiles() { std::filesystem::remove_all(folder_); }
+
+  std::string registry() const { return (folder_ / "DEF-ABC.csv").string(); }
+  std::string xml() const { return (folder_ / "calls.xml").string(); }
+  std::string csv() const { return (folder_ / "calls.csv").string(); }
+
+ private:
+  static int Code(int index) { return index < kFixedCodes ? 301 + index : 900 + (index - kFixedCodes); }
+
+  // The ranges of every code, in the files' own way: sorted by code, a long
+  // address territory, the operator quoted.
+  void WriteRegistry() {
+    std::ofstream out(registry(), std::ios::binary);
+    out << "\xEF\xBB\xBF" "АВС/ DEF;От;До;Емкость;Оператор;Регион;Территория ГАР;ИНН\r\n";
+    char line[512];
+    for (int c = 0; c < kFixedCodes + kMobileCodes; ++c) {
+      for (int r = 0; r < kRangesPerCode; ++r) {
+        const int op = (c + r) % 5;
+        std::snprintf(line, sizeof line,
+                      "%03d;%07d;%07d;10000;\"%s\";Тестовая область;\"г.о. Тестовый, р-н Примерный, п. Номер %d\";"
+                      "770000000%d\r\n",
+                      Code(c), r * 10000, r * 10000 + 9999, kOperators[op], r % 97, op);
+        out << line;
+      }
+    }
+  }
+
+  void WriteCalls() {
+    std::mt19937 random(20240501);
+    std::ofstream xml(this->xml(), std::ios::binary);
+    std::ofstream csv(this->csv(), std::ios::binary);
+    xml << "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<calls count=\"" << kCalls
+        << "\" backup_set=\"bench\">\n";
+    csv << "start,direction,number,seconds\n";
+    const long long first = 1704067200;  // 2024-01-01 00:00 UTC
+    char number[32];
+    char start[32];
+    for (int i = 0; i < kCalls; ++i) {
+      const int code = Code(static_cast<int>(random() % (kFixedCodes + kMobileCodes)));
+      std::snprintf(number, sizeof number, "+7%03d%07u", code, static_cast<unsigned>(random() % 10'000'000));
+      const long long when = first + static_cast<long long>(random() % (366LL * 86400));
+      const int seconds = static_cast<int>(random() % 600);
+      const int type = 1 + static_cast<int>(random() % 3);
+      xml << "  <call number=\"" << number << "\" duration=\"" << seconds << "\" date=\"" << when * 1000 + 417
+          << "\" type=\"" << type << "\" presentation=\"1\" subscription_id=\"1\" readable_date=\"-\""
+          << " contact_name=\"(Unknown)\" />\n";
+      const time_t t = static_cast<time_t>(when);
+      tm utc{};
+      gmtime_r(&t, &utc);
+      std::strftime(start, sizeof start, "%Y-%m-%d %H:%M:%S", &utc);
+      csv << start << ',' << (type == 2 ? "out" : "in") << ',' << number << ',' << seconds << '\n';
+    }
+    xml << "</calls>\n";
+  }
+
+  std::filesystem::path folder_;
+};
+
+const CallFiles& Files() {
+  static const CallFiles files;
+  return files;
+}
+
+calls::UsageRequest Request(const std::string& log) {
+  calls::UsageRequest request;
+  request.callLogs = {log};
+  request.numbering = {Files().registry()};
+  request.own = {"7700000001"};
+  return request;
+}
+
+std::int64_t FileBytes(const std::string& path) { return static_cast<std::int64_t>(std::filesystem::file_size(path)); }
+
+// Target: 0.3 s for either format.
+void BM_UsageOfCalls(benchmark::State& state, bool xml) {
+  const std::string log = xml ? Files().xml() : Files().csv();
+  const calls::UsageRequest request = Request(log);
+  for (auto _ : state) {
+    const calls::UsageImport import = calls::ImportUsage(request);
+    if (!import.ok()) state.SkipWithError(calls::FileDiagnosticText(import.errors.front()).c_str());
+    benchmark::DoNotOptimize(import.summary);
+  }
+  state.SetBytesProcessed(state.iterations() * (FileBytes(log) + FileBytes(Files().registry())));
+}
+BENCHMARK_CAPTURE(BM_UsageOfCalls, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_UsageOfCalls, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only reading the same files into memory, for comparison.
+void BM_ReadCallFilesOnly(benchmark::State& state, bool xml) {
+  const std::string log = xml ? Files().xml() : Files().csv();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(plans::ReadFileBytes(log));
+    benchmark::DoNotOptimize(plans::ReadFileBytes(Files().registry()));
+  }
+  state.SetBytesProcessed(state.iterations() * (FileBytes(log) + FileBytes(Files().registry())));
+}
+BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// zolvex-calc usage on the XML as a process; counters: its peak resident
+// memory in MiB (target: under 100) and its wall time.
+void BM_UsageProcessMemory(benchmark::State& state) {
+  const std::string xml = Files().xml();
+  const std::string registry = Files().registry();
+  const std::vector<const char*> argv = {ZOLVEX_CALC, "usage", xml.c_str(), "--numbering", registry.c_str(),
+                                         "--own", "7700000001", nullptr};
+  long peakKiB = 0;
+  for (auto _ : state) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) _exit(126);
+      execv(argv[0], const_cast<char* const*>(argv.data()));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("zolvex-calc usage did not exit with 0");
+      return;
+    }
+    peakKiB = std::max(peakKiB, usage.ru_maxrss);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peakKiB) * 1024.0 / kBytesPerMiB;
+}
+BENCHMARK(BM_UsageProcessMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
