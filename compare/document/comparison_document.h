@@ -41,6 +41,9 @@ struct PlanRow {
   std::string name;  // UTF-8
   std::string fee;
   bool perSecond = false;
+  // A pasted per-second cell that is neither yes nor no, kept to be marked
+  // until the box is set; empty otherwise.
+  std::string perSecondWord;
   std::array<std::string, calc::kCallDirections> prices;
   friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };

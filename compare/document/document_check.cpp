@@ -15,7 +15,8 @@ namespace {
 constexpr calc::TMoney kAllShares = 100 * calc::kMoneyOne;
 
 // Out of range is still a figure: pricing reports it, and a file may hold it.
-bool HasFigure(CellProblem problem) { return problem != CellProblem::NotANumber; }
+// A per-second word that means neither stops the pricing as a bad figure does.
+bool HasFigure(CellProblem problem) { return problem != CellProblem::NotANumber && problem != CellProblem::NotYesOrNo; }
 
 // Reads `text` into `figure`; a text that is no figure leaves it as it is.
 CellProblem Take(const std::string& text, plans::Figure& figure) {
@@ -74,6 +75,7 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
       problems[kNameColumn] = CellProblem::RepeatedName;
     }
     problems[kFeeColumn] = Take(source.fee, plan.fee);
+    if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
     for (std::size_t i = 0; i < calc::kCallDirections; ++i) {
       problems[kFirstPriceColumn + static_cast<int>(i)] = Take(source.prices[i], plan.prices[i]);
     }

@@ -18,6 +18,7 @@ namespace compare {
 enum class CellProblem {
   None,
   NotANumber,    // not a figure in the user's decimal separator
+  NotYesOrNo,    // a per-second word that is neither yes nor no
   OutOfRange,    // a figure beyond the range of money amounts
   EmptyName,     // a plan file needs a name for every plan
   RepeatedName,  // an earlier plan has the same name

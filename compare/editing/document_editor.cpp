@@ -33,10 +33,10 @@ bool DocumentEditor::setCellText(int row, int column, const QString& text) {
 }
 
 bool DocumentEditor::setPerSecond(int row, bool perSecond) {
-  if (row < 0 || row >= planCount() || document_.plans[static_cast<std::size_t>(row)].perSecond == perSecond) {
-    return false;
-  }
-  undoStack_->push(new SetPerSecondCommand(this, row, perSecond));
+  if (row < 0 || row >= planCount()) return false;
+  const PlanRow& plan = document_.plans[static_cast<std::size_t>(row)];
+  if (plan.perSecond == perSecond && plan.perSecondWord.empty()) return false;
+  undoStack_->push(new SetPerSecondCommand(this, row, perSecond, plan.perSecondWord));
   return true;
 }
 
@@ -96,7 +96,10 @@ bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
     for (int j = 0; j < line.size() && column + j < kInputColumns; ++j) {
       const int target = column + j;
       if (target == kPerSecondColumn) {
-        if (const std::optional<bool> perSecond = PastedPerSecond(line[j])) plan.perSecond = *perSecond;
+        // A word that is neither yes nor no is kept, to be marked.
+        const std::optional<bool> perSecond = PastedPerSecond(line[j]);
+        plan.perSecond = perSecond.value_or(false);
+        plan.perSecondWord = perSecond ? std::string() : line[j].toStdString();
       } else {
         CellOf(plan, target) = line[j].toStdString();
       }
@@ -118,6 +121,7 @@ bool DocumentEditor::clearCells(int first, int last, int left, int right) {
     for (int column = left; column <= right; ++column) {
       if (column == kPerSecondColumn) {
         plan.perSecond = false;
+        plan.perSecondWord.clear();
       } else {
         CellOf(plan, column).clear();
       }
@@ -144,8 +148,10 @@ void DocumentEditor::applyCellText(int row, int column, const std::string& text)
   refresh();
 }
 
-void DocumentEditor::applyPerSecond(int row, bool perSecond) {
-  document_.plans[static_cast<std::size_t>(row)].perSecond = perSecond;
+void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& word) {
+  PlanRow& plan = document_.plans[static_cast<std::size_t>(row)];
+  plan.perSecond = perSecond;
+  plan.perSecondWord = word;
   emit cellChanged(row, kPerSecondColumn);
   refresh();
 }

@@ -89,7 +89,7 @@ class DocumentEditor : public QObject {
 
   // What the undo steps do and undo.
   void applyCellText(int row, int column, const std::string& text);
-  void applyPerSecond(int row, bool perSecond);
+  void applyPerSecond(int row, bool perSecond, const std::string& word);
   void applyUsage(const std::array<std::string, kUsageFields>& usage);
   void insertPlanRows(int row, const std::vector<PlanRow>& plans);
   void removePlanRows(int row, int count);

@@ -25,13 +25,14 @@ bool EditCellCommand::mergeWith(const QUndoCommand* other) {
   return true;
 }
 
-SetPerSecondCommand::SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond)
-    : editor_(editor), row_(row), perSecond_(perSecond) {
+SetPerSecondCommand::SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond, std::string wordBefore)
+    : editor_(editor), row_(row), perSecond_(perSecond), wordBefore_(std::move(wordBefore)) {
   setText(perSecond ? tr("billing per second") : tr("billing per minute"));
 }
 
-void SetPerSecondCommand::redo() { editor_->applyPerSecond(row_, perSecond_); }
-void SetPerSecondCommand::undo() { editor_->applyPerSecond(row_, !perSecond_); }
+void SetPerSecondCommand::redo() { editor_->applyPerSecond(row_, perSecond_, {}); }
+// A box that held a word was unticked.
+void SetPerSecondCommand::undo() { editor_->applyPerSecond(row_, wordBefore_.empty() && !perSecond_, wordBefore_); }
 
 EditUsageCommand::EditUsageCommand(DocumentEditor* editor, UsageField field, std::string before, std::string after)
     : editor_(editor), field_(field), before_(std::move(before)), after_(std::move(after)) {

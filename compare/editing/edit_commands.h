@@ -43,7 +43,8 @@ class SetPerSecondCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(SetPerSecondCommand)
 
  public:
-  SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond);
+  // `wordBefore`: the row's per-second word, which the box replaces.
+  SetPerSecondCommand(DocumentEditor* editor, int row, bool perSecond, std::string wordBefore);
   void redo() override;
   void undo() override;
 
@@ -51,6 +52,7 @@ class SetPerSecondCommand : public QUndoCommand {
   DocumentEditor* editor_;
   int row_;
   bool perSecond_;
+  std::string wordBefore_;
 };
 
 class EditUsageCommand : public QUndoCommand {

@@ -25,7 +25,7 @@ QString PerSecondWord(bool perSecond);
 
 // A pasted per-second cell: yes, true, 1 or the user's own word for yes is
 // per second; no, false, 0, an empty cell or the user's own word for no is
-// per minute; anything else leaves the plan as it was.
+// per minute; anything else is neither (the plan keeps the word, marked).
 std::optional<bool> PastedPerSecond(const QString& cell);
 
 }  // namespace compare

@@ -47,7 +47,7 @@ QString ComparisonModel::cellText(int row, int column) const {
   const PlanRow& plan = editor_->document().plans[static_cast<std::size_t>(row)];
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
   if (IsTextColumn(column)) return Text(CellOf(plan, column));
-  if (column == kPerSecondColumn) return {};
+  if (column == kPerSecondColumn) return Text(plan.perSecondWord);
   if (!result.ranked()) return editor_->check().usageReady() && column == kRankColumn ? tr("—") : QString();
   switch (column) {
     case kRankColumn:
@@ -175,7 +175,7 @@ bool ComparisonModel::setData(const QModelIndex& index, const QVariant& value, i
 void ComparisonModel::announceCell(int row, int column) {
   const QModelIndex cell = index(row, column);
   if (column == kPerSecondColumn) {
-    emit dataChanged(cell, cell, {Qt::CheckStateRole});
+    emit dataChanged(cell, cell, {Qt::CheckStateRole, Qt::DisplayRole});
   } else {
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
   }

@@ -11,6 +11,8 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
     case compare::CellProblem::NotANumber:
       return tr("“%1” is not a number: write digits, with “%2” before any decimals.")
           .arg(text, QChar::fromLatin1(calc::DecimalSeparator()));
+    case compare::CellProblem::NotYesOrNo:
+      return tr("“%1” is neither yes nor no: tick the box for billing per second or leave it empty.").arg(text);
     case compare::CellProblem::OutOfRange:
       return tr("“%1” lies outside the range of amounts.").arg(text);
     case compare::CellProblem::EmptyName:

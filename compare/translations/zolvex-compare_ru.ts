@@ -77,6 +77,10 @@
         <source>A plan above has the same name “%1”.</source>
         <translation>Тариф выше уже называется «%1».</translation>
     </message>
+    <message>
+        <source>“%1” is neither yes nor no: tick the box for billing per second or leave it empty.</source>
+        <translation>«%1» — ни «да», ни «нет»: отметьте поле для посекундной тарификации или оставьте его пустым.</translation>
+    </message>
 </context>
 <context>
     <name>RemovePlansCommand</name>

@@ -138,6 +138,30 @@ TEST(PasteBlock, ACopiedBlockReadsBackCellForCell) {
             (QList<QStringList>{{QStringLiteral("\"Big\" plan"), QStringLiteral("1")}, {QStringLiteral("\"x\"\"")}}));
 }
 
+// "Посекундно" is neither yes nor no: it stays in its cell, marked as a bad
+// figure is, and the plan waits until the box is set.
+TEST_F(ComparisonModelTest, APastedPerSecondWordThatMeansNeitherIsMarked) {
+  ASSERT_TRUE(editor_.pasteCells(1, compare::kPerSecondColumn, QStringLiteral("Посекундно")));
+  EXPECT_EQ(Cell(1, compare::kPerSecondColumn), "Посекундно");
+  EXPECT_EQ(model_.index(1, compare::kPerSecondColumn).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  const QString tip = Cell(1, compare::kPerSecondColumn, Qt::ToolTipRole);
+  EXPECT_TRUE(tip.startsWith("“Посекундно” is neither yes nor no")) << tip.toStdString();
+  EXPECT_TRUE(model_.index(1, compare::kPerSecondColumn).data(Qt::DecorationRole).isValid());
+  EXPECT_EQ(Cell(1, compare::kRankColumn), "—");
+  EXPECT_FALSE(editor_.check().complete()) << "no plan file to save";
+
+  model_.setData(model_.index(1, compare::kPerSecondColumn), Qt::Unchecked, Qt::CheckStateRole);
+  EXPECT_EQ(Cell(1, compare::kPerSecondColumn), "");
+  EXPECT_EQ(Cell(1, compare::kPerSecondColumn, Qt::ToolTipRole), "");
+  EXPECT_EQ(Cell(1, compare::kRankColumn), "2") << "ranked again";
+  editor_.undoStack()->undo();
+  EXPECT_EQ(Cell(1, compare::kPerSecondColumn), "Посекундно");
+  editor_.undoStack()->undo();
+  EXPECT_EQ(Cell(1, compare::kPerSecondColumn), "");
+  EXPECT_EQ(model_.index(1, compare::kPerSecondColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(Cell(1, compare::kRankColumn), "2");
+}
+
 TEST_F(ComparisonModelTest, APastedBlockFillsCellsAndAddsPlans) {
   // From the second plan's name on: two lines, the second one new, the
   // third cell of the first line a word for per second.
