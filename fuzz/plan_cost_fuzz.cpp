@@ -1,6 +1,7 @@
 // Plans built from defaults, numbers and junk: CalculatePlanCost never
-// throws, a result's texts read back to its counts, and where long double is
-// the 80-bit format the outcome matches the plain rendering of the steps.
+// throws, a result's texts read back to its counts, TPlanAtMinutes gives the
+// same at the minutes' count, and where long double is the 80-bit format the
+// outcome matches the plain rendering of the steps.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/plan_at_minutes.h"
 #include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
 #include "tests/extended_model.h"
@@ -67,6 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Number(got.RoublesText, " \u0440.") != got.Roubles) std::abort();
   } else if (got.Amount != 0 || got.Roubles != 0 || !got.AmountText.empty() || !got.RoublesText.empty()) {
     std::abort();
+  }
+  // The plan priced at its minutes as a count, texts converted once, gives
+  // the same.
+  const calc::TPlanAtMinutes plan(in);
+  calc::TMoney minutes = 0;
+  bool minutesRead = true;
+  try {
+    minutes = calc::ParseMoney(in.MinutesText);
+  } catch (const calc::EConvertError&) {
+    minutesRead = false;
+  }
+  if (minutesRead || plan.Kind() == calc::pkSharesNot100) {
+    const calc::TMinuteCost at = plan.At(minutes);
+    if (at.Kind != got.Kind || at.Amount != got.Amount || at.Roubles != got.Roubles) std::abort();
   }
   if constexpr (calc::testing::kHostHasExtended) {
     const calc::TPlanOutcome want = calc::testing::ModelPlanCost(in, separator);
