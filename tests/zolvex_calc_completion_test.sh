@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # zolvex-calc's bash completion, loaded as bash-completion loads it: what Tab
-# offers at the end of each command line, in a folder of a few files.
-# Usage: zolvex_calc_completion_test.sh COMPLETION_FILE
+# offers at the end of each command line, in a folder of a few files, and
+# that it offers every command and option the program's help lists.
+# Usage: zolvex_calc_completion_test.sh COMPLETION_FILE ZOLVEX_CALC
 set -uo pipefail
 
-completion=$(realpath "${1:?usage: $0 COMPLETION_FILE}")
+completion=$(realpath "${1:?usage: $0 COMPLETION_FILE ZOLVEX_CALC}")
+program=$(realpath "${2:?usage: $0 COMPLETION_FILE ZOLVEX_CALC}")
 # shellcheck source=/dev/null
 source /usr/share/bash-completion/bash_completion
 # shellcheck source=/dev/null
@@ -62,5 +64,17 @@ for c in "${cases[@]}"; do
     fail=1
   fi
 done
+# The help's commands ("  cost      The monthly...") and each one's options.
+commands=$("$program" --help | sed -n 's/^  \([a-z]\+\)  .*/\1/p' | LC_ALL=C sort | paste -sd ' ')
+want="--help --version $commands"
+got=$(offers 'zolvex-calc ')
+[[ $got == "$want" ]] || { echo "FAIL: the commands offered are '$got', the help lists '$want'"; fail=1; }
+for command in $commands; do
+  want=$("$program" "$command" --help | grep -oE '^  (-h, )?--[a-z-]+' | sed 's/^ *//; s/^-h, //' |
+    LC_ALL=C sort | paste -sd ' ')
+  got=$(offers "zolvex-calc $command --")
+  [[ $got == "$want" ]] || { echo "FAIL: $command: options offered '$got', the help lists '$want'"; fail=1; }
+done
+
 [[ $fail -eq 0 ]] && echo "completion offers as expected"
 exit "$fail"
