@@ -4,6 +4,7 @@
 
 #include "compare/document/cheapest_search.h"
 #include "plans/figure_text.h"
+#include "plans/figures.h"
 #include "plans/minute_costs.h"
 
 namespace compare {
@@ -15,20 +16,20 @@ void Append(std::string& key, const plans::Figure& figure) {
   key += ';';
 }
 
+// Every figure of the table, so that none can be left out.
 std::string UsageKey(const plans::PlanFile& file) {
   std::string key;
-  Append(key, file.usage.minutes);
-  for (const plans::Figure& share : file.usage.shares) Append(key, share);
-  Append(key, file.usage.shortShare);
-  Append(key, file.usage.shortSeconds);
-  Append(key, file.rate);
+  for (const plans::FigureInfo& info : plans::kFigures) {
+    if (!plans::IsPlanFigure(info)) Append(key, plans::FileFigure(info, file));
+  }
   return key;
 }
 
 std::string PlanKey(const plans::Plan& plan) {
   std::string key(plan.perSecond ? "s;" : "m;");
-  Append(key, plan.fee);
-  for (const plans::Figure& price : plan.prices) Append(key, price);
+  for (const plans::FigureInfo& info : plans::kFigures) {
+    if (plans::IsPlanFigure(info)) Append(key, plans::PlanFigure(info, plan));
+  }
   return key;
 }
 

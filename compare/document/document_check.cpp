@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "compare/document/plan_cells.h"
 #include "compare/document/typed_number.h"
 #include "plans/figure_text.h"
 #include "plans/usage_shares.h"
@@ -14,52 +15,49 @@ namespace {
 
 constexpr calc::TMoney kAllShares = 100 * calc::kMoneyOne;
 
-// Out of range is still a figure: pricing reports it, and a file may hold it.
-// A per-second word that means neither stops the pricing as a bad figure does.
-bool HasFigure(CellProblem problem) { return problem != CellProblem::NotANumber && problem != CellProblem::NotYesOrNo; }
-
 // Reads `text` into `figure`; a text that is no figure leaves it as it is.
-CellProblem Take(const std::string& text, plans::Figure& figure) {
-  FigureCheck check = CheckFigure(text);
+CellProblem Take(const std::string& text, const plans::FigureInfo& info, plans::Figure& figure) {
+  FigureCheck check = CheckFigure(text, info.range);
   if (check.figure) figure = std::move(*check.figure);
   return check.problem;
 }
 
 }  // namespace
 
-FigureCheck CheckFigure(const std::string& fieldText) {
+FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& range) {
   std::optional<std::string> text = plans::FieldTextToFigure(TypedNumberToFieldText(fieldText));
   if (!text) return {std::nullopt, CellProblem::NotANumber};
-  const CellProblem problem = plans::FigureValue(*text) ? CellProblem::None : CellProblem::OutOfRange;
+  CellProblem problem = CellProblem::None;
+  if (!plans::InRange(*text, range)) {
+    problem = CellProblem::OutsideItsRange;
+  } else if (!plans::FigureValue(*text)) {
+    problem = CellProblem::OutOfRange;
+  }
   return {plans::Figure{std::move(*text), {}}, problem};
 }
 
 bool DocumentCheck::usageReady() const {
-  return std::all_of(usage.begin(), usage.end(), HasFigure) && sharesTotal == kAllShares;
+  return std::all_of(usage.begin(), usage.end(), FileMayHold) && sharesTotal == kAllShares;
 }
 
 bool DocumentCheck::complete() const {
   return usageReady() && !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const RowProblems& row) {
-           return row[kNameColumn] == CellProblem::None && std::all_of(row.begin(), row.end(), HasFigure);
+           return row[kNameColumn] == CellProblem::None && std::all_of(row.begin(), row.end(), FileMayHold);
          });
 }
 
 DocumentCheck CheckDocument(const ComparisonDocument& document) {
   DocumentCheck check;
-  plans::Usage& usage = check.file.usage;
-  const auto field = [&](UsageField f, plans::Figure& figure) {
-    check.usage[static_cast<std::size_t>(f)] = Take(document.Usage(f), figure);
-  };
-  field(UsageField::Minutes, usage.minutes);
-  bool sharesAreFigures = true;
-  for (std::size_t i = 0; i < calc::kCallDirections; ++i) {
-    field(ShareField(i), usage.shares[i]);
-    sharesAreFigures = sharesAreFigures && HasFigure(check.usage[static_cast<std::size_t>(ShareField(i))]);
+  bool sharesAreNumbers = true;
+  for (const plans::FigureInfo& info : plans::kFigures) {
+    if (plans::IsPlanFigure(info)) continue;
+    const auto field = static_cast<std::size_t>(info.windowPlace);
+    check.usage[field] = Take(document.usage[field], info, info.ofFile(check.file));
+    if (info.section == plans::Section::kShares) {
+      sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::NotANumber;
+    }
   }
-  field(UsageField::ShortShare, usage.shortShare);
-  field(UsageField::ShortSeconds, usage.shortSeconds);
-  field(UsageField::Rate, check.file.rate);
-  if (sharesAreFigures) check.sharesTotal = plans::SharesTotal(usage);
+  if (sharesAreNumbers) check.sharesTotal = plans::SharesTotal(check.file.usage);
 
   std::set<std::string> names;
   check.rows.reserve(document.plans.size());
@@ -74,12 +72,13 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
     } else if (!names.insert(source.name).second) {
       problems[kNameColumn] = CellProblem::RepeatedName;
     }
-    problems[kFeeColumn] = Take(source.fee, plan.fee);
     if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
-    for (std::size_t i = 0; i < calc::kCallDirections; ++i) {
-      problems[kFirstPriceColumn + static_cast<int>(i)] = Take(source.prices[i], plan.prices[i]);
+    for (const plans::FigureInfo& info : plans::kFigures) {
+      if (plans::IsPlanFigure(info)) {
+        problems[static_cast<std::size_t>(info.windowPlace)] = Take(CellOf(source, info.windowPlace), info, info.ofPlan(plan));
+      }
     }
-    if (std::all_of(problems.begin() + kFeeColumn, problems.end(), HasFigure)) {
+    if (std::all_of(problems.begin() + kFeeColumn, problems.end(), FileMayHold)) {
       check.file.plans.push_back(std::move(plan));
       check.rowOfPlan.push_back(row);
     }

@@ -11,24 +11,35 @@
 #include "calc/money.h"
 #include "compare/document/comparison_document.h"
 #include "compare/document/plan_columns.h"
+#include "plans/figures.h"
 #include "plans/plan_file.h"
 
 namespace compare {
 
 enum class CellProblem {
   None,
-  NotANumber,    // not a figure in the user's decimal separator
-  NotYesOrNo,    // a per-second word that is neither yes nor no
-  OutOfRange,    // a figure beyond the range of money amounts
+  NotANumber,       // not a figure in the user's decimal separator
+  NotYesOrNo,       // a per-second word that is neither yes nor no
+  OutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
+  OutOfRange,       // a figure beyond the range of money amounts
   EmptyName,     // a plan file needs a name for every plan
   RepeatedName,  // an earlier plan has the same name
 };
+
+// A figure a plan file may hold: out of the money range is still one, which
+// pricing reports. A per-second word that means neither yes nor no stops
+// the pricing as a bad figure does.
+constexpr bool FileMayHold(CellProblem problem) {
+  return problem != CellProblem::NotANumber && problem != CellProblem::NotYesOrNo &&
+         problem != CellProblem::OutsideItsRange;
+}
 
 using RowProblems = std::array<CellProblem, kInputColumns>;
 
 struct DocumentCheck {
   std::array<CellProblem, kUsageFields> usage{};
-  // The sum of the six shares when each of them is a figure in range.
+  // The sum of the six shares when each of them is a number in the money
+  // range.
   std::optional<calc::TMoney> sharesTotal;
   std::vector<RowProblems> rows;
   // The usage, and every row whose figures are all figures (names are not
@@ -44,12 +55,13 @@ struct DocumentCheck {
 
 DocumentCheck CheckDocument(const ComparisonDocument& document);
 
-// The figure of a field text, or the reason it is none.
+// The figure of a field text, or the reason it is none; a figure outside
+// `range` or the money range is given with its problem.
 struct FigureCheck {
   std::optional<plans::Figure> figure;
   CellProblem problem = CellProblem::None;
 };
-FigureCheck CheckFigure(const std::string& fieldText);
+FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& range);
 
 }  // namespace compare
 

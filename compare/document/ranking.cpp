@@ -1,7 +1,6 @@
 #include "compare/document/ranking.h"
 
 #include "plans/comparison.h"
-#include "plans/diagnostic_text.h"
 
 namespace compare {
 
@@ -16,7 +15,7 @@ std::vector<RowResult> RankRows(const DocumentCheck& check) {
       result.roubles = compared.roubles;
       result.difference = compared.difference;
     } else {
-      result.error = plans::DiagnosticMessage(compared.error);
+      result.error = compared.error;
     }
   }
   return results;

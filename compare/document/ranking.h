@@ -3,11 +3,11 @@
 
 // The plans of a checked document ranked by monthly cost, row by row.
 
-#include <string>
 #include <vector>
 
 #include "calc/money.h"
 #include "compare/document/document_check.h"
+#include "plans/diagnostic.h"
 
 namespace compare {
 
@@ -16,9 +16,9 @@ struct RowResult {
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
   calc::TMoney difference = 0;  // to the cheapest plan
-  // Why a row whose texts are all figures could not be priced (in English,
-  // from the pricing); empty otherwise.
-  std::string error;
+  // Why a row whose texts are all figures could not be priced; kNone
+  // otherwise.
+  plans::Diagnostic error;
   bool ranked() const { return rank != 0; }
   bool cheapest() const { return ranked() && difference == 0; }
   friend bool operator==(const RowResult&, const RowResult&) = default;

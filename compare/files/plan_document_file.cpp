@@ -4,9 +4,9 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "compare/model/diagnostic_texts.h"
 #include "plans/comparison.h"
 #include "plans/csv.h"
-#include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 
@@ -15,9 +15,8 @@ namespace compare {
 OpenedDocument PlanDocumentFile::Open(const QString& path) {
   const plans::ReadResult read = plans::ReadPlanFile(QFile::encodeName(path).toStdString());
   if (read.ok()) return {compare::DocumentFromPlanFile(read.file), {}};
-  const std::string name = path.toStdString();
   QStringList lines;
-  for (const plans::Diagnostic& error : read.errors) lines.append(QString::fromStdString(plans::DiagnosticText(name, error)));
+  for (const plans::Diagnostic& error : read.errors) lines.append(DiagnosticTexts::FileMessage(path, error));
   return {std::nullopt, lines.join(QLatin1Char('\n'))};
 }
 

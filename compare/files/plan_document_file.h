@@ -17,7 +17,7 @@ namespace compare {
 
 struct OpenedDocument {
   std::optional<compare::ComparisonDocument> document;
-  QString error;  // the reader's "FILE:LINE:COLUMN: message" lines when none
+  QString error;  // the reader's problems as "FILE:LINE:COLUMN: message" lines when none
 };
 
 class PlanDocumentFile {

@@ -7,8 +7,11 @@
 #include <QStyle>
 
 #include "calc/money.h"
+#include "compare/document/figure_places.h"
 #include "compare/document/plan_cells.h"
 #include "compare/editing/document_editor.h"
+#include "compare/model/diagnostic_texts.h"
+#include "compare/model/figure_titles.h"
 #include "compare/model/problem_texts.h"
 
 namespace compare {
@@ -64,14 +67,16 @@ QString ComparisonModel::cellText(int row, int column) const {
 QString ComparisonModel::cellProblem(int row, int column) const {
   if (column >= kInputColumns) return resultProblem(row);
   const CellProblem problem = editor_->check().rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  return ProblemTexts::CellProblem(problem, cellText(row, column));
+  return ProblemTexts::CellProblem(problem, cellText(row, column), FigureOfColumn(column));
 }
 
 QString ComparisonModel::resultProblem(int row) const {
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
   if (!editor_->check().usageReady() || result.ranked()) return {};
-  if (!result.error.empty()) return tr("Not priced: %1.").arg(Text(result.error));
-  return tr("Not priced: a figure of this plan is not a number.");
+  if (result.error.kind != plans::DiagnosticKind::kNone) {
+    return tr("Not priced: %1.").arg(DiagnosticTexts::Message(result.error));
+  }
+  return tr("Not priced: a figure of this plan is marked.");
 }
 
 QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
@@ -122,35 +127,34 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
 }
 QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical) return QAbstractTableModel::headerData(section, orientation, role);
+  // The columns of no figure; a figure's come with it (figure_titles.h).
   static const char* const kTitles[kPlanColumns] = {
-      QT_TR_NOOP("Name"),          QT_TR_NOOP("Fee, $"),      QT_TR_NOOP("Per second"),
-      QT_TR_NOOP("To own"),        QT_TR_NOOP("To other"),    QT_TR_NOOP("To landline"),
-      QT_TR_NOOP("From own"),      QT_TR_NOOP("From other"),  QT_TR_NOOP("From landline"),
-      QT_TR_NOOP("Rank"),          QT_TR_NOOP("Cost, $"),     QT_TR_NOOP("Roubles"),
-      QT_TR_NOOP("Difference, $"),
+      QT_TR_NOOP("Name"), nullptr, QT_TR_NOOP("Per second"), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      QT_TR_NOOP("Rank"), QT_TR_NOOP("Cost, $"), QT_TR_NOOP("Roubles"), QT_TR_NOOP("Difference, $"),
   };
   static const char* const kDescriptions[kPlanColumns] = {
       QT_TR_NOOP("The plan's name"),
-      QT_TR_NOOP("Monthly fee in conventional units"),
+      nullptr,
       QT_TR_NOOP("Billed per second rather than per minute"),
-      QT_TR_NOOP("Price per minute of calls to mobiles of one's own company"),
-      QT_TR_NOOP("Price per minute of calls to other mobiles"),
-      QT_TR_NOOP("Price per minute of calls to landlines"),
-      QT_TR_NOOP("Price per minute of calls from mobiles of one's own company"),
-      QT_TR_NOOP("Price per minute of calls from other mobiles"),
-      QT_TR_NOOP("Price per minute of calls from landlines"),
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
       QT_TR_NOOP("Place among the plans, the cheapest first"),
       QT_TR_NOOP("Monthly cost in conventional units"),
       QT_TR_NOOP("Monthly cost in roubles"),
       QT_TR_NOOP("How much more than the cheapest plan, in conventional units"),
   };
   if (section < 0 || section >= kPlanColumns) return {};
+  const plans::FigureInfo* figure = FigureOfColumn(section);
   switch (role) {
     case Qt::DisplayRole:
-      return tr(kTitles[section]);
+      return tr(figure ? TitleOf(*figure).title : kTitles[section]);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-      return tr(kDescriptions[section]);
+      return tr(figure ? TitleOf(*figure).description : kDescriptions[section]);
     default:
       return {};
   }

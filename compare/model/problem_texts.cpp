@@ -1,10 +1,11 @@
 #include "compare/model/problem_texts.h"
 
 #include "calc/money.h"
+#include "compare/model/diagnostic_texts.h"
 
 namespace compare {
 
-QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& text) {
+QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure) {
   switch (problem) {
     case compare::CellProblem::None:
       return {};
@@ -13,6 +14,9 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
           .arg(text, QChar::fromLatin1(calc::DecimalSeparator()));
     case compare::CellProblem::NotYesOrNo:
       return tr("“%1” is neither yes nor no: tick the box for billing per second or leave it empty.").arg(text);
+    case compare::CellProblem::OutsideItsRange:
+      if (!figure) break;
+      return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(figure->range));
     case compare::CellProblem::OutOfRange:
       return tr("“%1” lies outside the range of amounts.").arg(text);
     case compare::CellProblem::EmptyName:

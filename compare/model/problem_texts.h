@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "compare/document/document_check.h"
+#include "plans/figures.h"
 
 namespace compare {
 
@@ -14,8 +15,9 @@ class ProblemTexts {
   Q_DECLARE_TR_FUNCTIONS(ProblemTexts)
 
  public:
-  // Empty for CellProblem::None.
-  static QString CellProblem(compare::CellProblem problem, const QString& text);
+  // Empty for CellProblem::None; `figure` is the figure the cell holds, null
+  // for a name.
+  static QString CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure);
 };
 
 }  // namespace compare

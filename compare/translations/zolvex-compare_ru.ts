@@ -13,6 +13,193 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticTexts</name>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>не меньше %1</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>больше %1</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути — не папка</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>нет прав доступа</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk</source>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком велик</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>системная ошибка %1</translation>
+    </message>
+    <message>
+        <source>at the top level</source>
+        <translation>на верхнем уровне</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>в %1</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>таблицей</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>массивом</translation>
+    </message>
+    <message>
+        <source>an array of tables ([[plan]])</source>
+        <translation>массивом таблиц ([[plan]])</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>строкой</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>целым числом</translation>
+    </message>
+    <message>
+        <source>a float</source>
+        <translation>дробным числом</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>числом</translation>
+    </message>
+    <message>
+        <source>a boolean (true or false)</source>
+        <translation>логическим значением (true или false)</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>датой</translation>
+    </message>
+    <message>
+        <source>a time</source>
+        <translation>временем</translation>
+    </message>
+    <message>
+        <source>a date and time</source>
+        <translation>датой и временем</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничем</translation>
+    </message>
+    <message>
+        <source>“%1” %2 is out of its range</source>
+        <translation>«%1» %2 — вне допустимых пределов</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, not %3</source>
+        <translation>«%1» должно быть %2, а не %3</translation>
+    </message>
+    <message>
+        <source>error in the TOML text: %1</source>
+        <translation>ошибка в записи TOML: %1</translation>
+    </message>
+    <message>
+        <source>a table or key is given a second time</source>
+        <translation>таблица или ключ заданы второй раз</translation>
+    </message>
+    <message>
+        <source>“%1” is given a second time</source>
+        <translation>«%1» задан второй раз</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a value</source>
+        <translation>файл обрывается посреди значения</translation>
+    </message>
+    <message>
+        <source>values are nested too deep</source>
+        <translation>значения вложены слишком глубоко</translation>
+    </message>
+    <message>
+        <source>table header nested deeper than %1 tables</source>
+        <translation>заголовок таблицы вложен глубже чем на %1 уровня</translation>
+    </message>
+    <message>
+        <source>key nested deeper than %1 tables</source>
+        <translation>ключ вложен глубже чем на %1 уровня</translation>
+    </message>
+    <message>
+        <source>unknown key “%1” %2</source>
+        <translation>неизвестный ключ «%1» %2</translation>
+    </message>
+    <message>
+        <source>the key “%1” is missing %2</source>
+        <translation>нет ключа «%1» %2</translation>
+    </message>
+    <message>
+        <source>“%1” must be a finite number, not %2</source>
+        <translation>«%1» должно быть конечным числом, а не %2</translation>
+    </message>
+    <message>
+        <source>the plan name is empty</source>
+        <translation>название тарифа пустое</translation>
+    </message>
+    <message>
+        <source>the plan name “%1” is used already on line %2</source>
+        <translation>название тарифа «%1» уже есть в строке %2</translation>
+    </message>
+    <message>
+        <source>there are no plans: the file needs at least one [[plan]] table</source>
+        <translation>нет тарифов: в файле нужна хотя бы одна таблица [[plan]]</translation>
+    </message>
+    <message>
+        <source>the shares do not add up to exactly 100</source>
+        <translation>сумма долей не равна ровно 100</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <translation>файл не открывается: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>файл не читается: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than 64 MiB</source>
+        <translation>файл больше 64 МиБ</translation>
+    </message>
+    <message>
+        <source>“%1” %2 lies outside the range of amounts</source>
+        <translation>«%1» %2 выходит за пределы допустимых сумм</translation>
+    </message>
+    <message>
+        <source>the cost lies outside the range of amounts</source>
+        <translation>стоимость выходит за пределы допустимых сумм</translation>
+    </message>
+    <message>
+        <source>the difference to the cheapest plan lies outside the range of amounts</source>
+        <translation>разница с самым дешёвым тарифом выходит за пределы допустимых сумм</translation>
+    </message>
+</context>
+<context>
     <name>EditCellCommand</name>
     <message>
         <source>plan name change</source>
@@ -80,6 +267,10 @@
     <message>
         <source>“%1” is neither yes nor no: tick the box for billing per second or leave it empty.</source>
         <translation>«%1» — ни «да», ни «нет»: отметьте поле для посекундной тарификации или оставьте его пустым.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>«%1»: значение должно быть %2.</translation>
     </message>
 </context>
 <context>
@@ -297,10 +488,6 @@
         <translation>Стоимость не подсчитана: %1.</translation>
     </message>
     <message>
-        <source>Not priced: a figure of this plan is not a number.</source>
-        <translation>Стоимость не подсчитана: одно из значений тарифа — не число.</translation>
-    </message>
-    <message>
         <source>The cheapest plan</source>
         <translation>Самый дешёвый тариф</translation>
     </message>
@@ -407,6 +594,10 @@
     <message>
         <source>How much more than the cheapest plan, in conventional units</source>
         <translation>На сколько дороже самого дешёвого тарифа, у. е.</translation>
+    </message>
+    <message>
+        <source>Not priced: a figure of this plan is marked.</source>
+        <translation>Стоимость не подсчитана: одно из значений тарифа отмечено как неверное.</translation>
     </message>
 </context>
 <context>

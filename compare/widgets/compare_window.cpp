@@ -22,6 +22,7 @@
 #include "compare/widgets/chart_export.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
+#include "compare/document/figure_places.h"
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
@@ -310,7 +311,10 @@ QString CompareWindow::incompleteReason() const {
   const compare::ComparisonDocument& document = editor_->document();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
     const QString text = QString::fromStdString(document.usage[i]);
-    if (check.usage[i] == compare::CellProblem::NotANumber) return tr("Usage: %1").arg(ProblemTexts::CellProblem(check.usage[i], text));
+    if (!compare::FileMayHold(check.usage[i])) {
+      const plans::FigureInfo& figure = compare::FigureOfField(static_cast<compare::UsageField>(i));
+      return tr("Usage: %1").arg(ProblemTexts::CellProblem(check.usage[i], text, &figure));
+    }
   }
   if (!check.usageReady()) return tr("The shares do not add up to 100.");
   if (document.plans.empty()) return tr("There is no plan.");
@@ -319,7 +323,7 @@ QString CompareWindow::incompleteReason() const {
       const compare::CellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
       if (problem == compare::CellProblem::None || problem == compare::CellProblem::OutOfRange) continue;
       const QString text = model_->index(static_cast<int>(row), column).data().toString();
-      return tr("Plan %1: %2").arg(row + 1).arg(ProblemTexts::CellProblem(problem, text));
+      return tr("Plan %1: %2").arg(row + 1).arg(ProblemTexts::CellProblem(problem, text, compare::FigureOfColumn(column)));
     }
   }
   return {};

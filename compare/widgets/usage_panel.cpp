@@ -3,8 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+#include <vector>
 
+#include "compare/document/figure_places.h"
 #include "compare/editing/document_editor.h"
+#include "compare/model/figure_titles.h"
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/figure_edit.h"
 
@@ -14,40 +18,19 @@ using compare::UsageField;
 
 namespace {
 
-// What a field is called on the screen and to a screen reader.
-struct FieldTitle {
-  UsageField field;
-  const char* label;
-  const char* accessibleName;
-};
+// The usage figures on the panel: the plain fields top to bottom, or the
+// shares, in two rows of three as the plans table orders the prices.
+std::vector<const plans::FigureInfo*> FiguresOnPanel(bool shares) {
+  std::vector<const plans::FigureInfo*> figures;
+  for (const plans::FigureInfo& info : plans::kFigures) {
+    if (!plans::IsPlanFigure(info) && (info.section == plans::Section::kShares) == shares) figures.push_back(&info);
+  }
+  std::sort(figures.begin(), figures.end(),
+            [](const plans::FigureInfo* a, const plans::FigureInfo* b) { return a->windowPlace < b->windowPlace; });
+  return figures;
+}
 
-// The plain fields, top to bottom.
-constexpr FieldTitle kPlainFields[] = {
-    {UsageField::Minutes, QT_TRANSLATE_NOOP("compare::UsagePanel", "&Minutes per month:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Minutes per month")},
-    {UsageField::ShortShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "Calls under a minute, % of &time:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of talk time in calls under a minute, per cent")},
-    {UsageField::ShortSeconds, QT_TRANSLATE_NOOP("compare::UsagePanel", "Their average &length, s:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Average length of a call under a minute, seconds")},
-    {UsageField::Rate, QT_TRANSLATE_NOOP("compare::UsagePanel", "&Rate, roubles per $:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Exchange rate, roubles per conventional unit")},
-};
-
-// The shares, in two rows of three as the plans table orders the prices.
-constexpr FieldTitle kShareFields[] = {
-    {UsageField::OutOwnShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To own:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to mobiles of one's own company, per cent")},
-    {UsageField::OutOtherShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To other:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to other mobiles, per cent")},
-    {UsageField::OutLandlineShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "To landline:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls to landlines, per cent")},
-    {UsageField::InOwnShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From own:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from mobiles of one's own company, per cent")},
-    {UsageField::InOtherShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From other:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from other mobiles, per cent")},
-    {UsageField::InLandlineShare, QT_TRANSLATE_NOOP("compare::UsagePanel", "From landline:"),
-     QT_TRANSLATE_NOOP("compare::UsagePanel", "Share of calls from landlines, per cent")},
-};
+UsageField FieldOf(const plans::FigureInfo* figure) { return static_cast<UsageField>(figure->windowPlace); }
 
 constexpr int kSharesPerRow = 3;
 constexpr int kFieldWidthChars = 9;
@@ -56,28 +39,32 @@ constexpr int kFieldWidthChars = 9;
 
 UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
     : QGroupBox(tr("Usage"), parent), editor_(editor), sharesTotal_(new QLabel(this)) {
-  const auto makeField = [this](const FieldTitle& title, QGridLayout* grid, int row, int column) {
+  const auto makeField = [this](const plans::FigureInfo* figure, QGridLayout* grid, int row, int column) {
+    const UsageField field = FieldOf(figure);
+    const FigureTitle& title = TitleOf(*figure);
     auto* edit = new FigureEdit(this);
-    edit->setObjectName(QStringLiteral("usageField%1").arg(static_cast<int>(title.field)));
-    edit->setAccessibleName(tr(title.accessibleName));
+    edit->setObjectName(QStringLiteral("usageField%1").arg(static_cast<int>(field)));
+    edit->setAccessibleName(tr(title.description));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldWidthChars);
-    auto* label = new QLabel(tr(title.label), this);
+    auto* label = new QLabel(tr(title.title), this);
     label->setBuddy(edit);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
-    fields_[static_cast<std::size_t>(title.field)] = edit;
+    fields_[static_cast<std::size_t>(field)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field = title.field](const QString& text) { editor_->setUsageText(field, text); });
+            [this, field](const QString& text) { editor_->setUsageText(field, text); });
   };
 
+  const std::vector<const plans::FigureInfo*> plainFigures = FiguresOnPanel(false);
+  const std::vector<const plans::FigureInfo*> shareFigures = FiguresOnPanel(true);
   auto* plain = new QGridLayout;
   int row = 0;
-  for (const FieldTitle& title : kPlainFields) makeField(title, plain, row++, 0);
+  for (const plans::FigureInfo* figure : plainFigures) makeField(figure, plain, row++, 0);
 
   auto* shares = new QGridLayout;
   shares->addWidget(new QLabel(tr("Share of talk time, %"), this), 0, 0, 1, 2 * kSharesPerRow);
-  for (int i = 0; i < static_cast<int>(std::size(kShareFields)); ++i) {
-    makeField(kShareFields[i], shares, 1 + i / kSharesPerRow, 2 * (i % kSharesPerRow));
+  for (int i = 0; i < static_cast<int>(shareFigures.size()); ++i) {
+    makeField(shareFigures[static_cast<std::size_t>(i)], shares, 1 + i / kSharesPerRow, 2 * (i % kSharesPerRow));
   }
   sharesTotal_->setObjectName(QStringLiteral("sharesTotal"));
   sharesTotal_->setWordWrap(true);
@@ -96,8 +83,8 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
     if (previous) setTabOrder(previous, next);
     previous = next;
   };
-  for (const FieldTitle& title : kPlainFields) chain(field(title.field));
-  for (const FieldTitle& title : kShareFields) chain(field(title.field));
+  for (const plans::FigureInfo* figure : plainFigures) chain(field(FieldOf(figure)));
+  for (const plans::FigureInfo* figure : shareFigures) chain(field(FieldOf(figure)));
 
   connect(editor_, &DocumentEditor::usageTextChanged, this, &UsagePanel::showUsageText);
   connect(editor_, &DocumentEditor::comparisonChanged, this, &UsagePanel::showCheck);
@@ -105,7 +92,7 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
   showCheck();
 }
 
-QWidget* UsagePanel::lastField() const { return field(std::end(kShareFields)[-1].field); }
+QWidget* UsagePanel::lastField() const { return field(FieldOf(FiguresOnPanel(true).back())); }
 
 void UsagePanel::showUsageText(UsageField field) {
   this->field(field)->showText(QString::fromStdString(editor_->document().Usage(field)));
@@ -114,7 +101,8 @@ void UsagePanel::showUsageText(UsageField field) {
 void UsagePanel::showCheck() {
   const compare::DocumentCheck& check = editor_->check();
   for (std::size_t i = 0; i < compare::kUsageFields; ++i) {
-    fields_[i]->setProblem(ProblemTexts::CellProblem(check.usage[i], fields_[i]->text()));
+    const plans::FigureInfo& figure = FigureOfField(static_cast<UsageField>(i));
+    fields_[i]->setProblem(ProblemTexts::CellProblem(check.usage[i], fields_[i]->text(), &figure));
   }
   QString total;
   if (!check.sharesTotal) {

@@ -6,11 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
+#include <string_view>
 
 #include "compare/document/plan_columns.h"
+#include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
+#include "compare/model/diagnostic_texts.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
+#include "plans/plan_reader.h"
+#include "tests/plan_text.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -78,6 +83,42 @@ TEST_F(CompareTranslationsTest, ARussianLocaleShowsRussianTextsAndQtsOwn) {
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Отменить действие") << "Qt's catalogue";
 }
 
+// The first problem the reader finds in kOnePlan with `from` replaced.
+QString FirstProblem(std::string_view from, std::string_view to) {
+  const plans::ReadResult read = plans::ReadPlanText(plans::testing::Replaced(plans::testing::kOnePlan, from, to));
+  if (read.ok()) return QStringLiteral("(read)");
+  return DiagnosticTexts::Message(read.errors.front());
+}
+
+TEST_F(CompareTranslationsTest, ThePlanFilesProblemsAreInRussianToo) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  EXPECT_EQ(PlanDocumentFile::Open(QStringLiteral("/nonexistent/plans.toml")).error,
+            "/nonexistent/plans.toml: файл не открывается: такого файла нет");
+  EXPECT_EQ(PlanDocumentFile::Open(QStringLiteral("/")).error, "/: файл не читается: это папка");
+  struct Case {
+    std::string_view from, to;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"rate = 28.6\n", "rate = 28.6\ncolour = 1\n", "неизвестный ключ «colour» на верхнем уровне"},
+      {"in_landline = 0.14\n", "", "нет ключа «in_landline» в [plan.prices]"},
+      {"fee = 0", "fee = \"0\"", "«fee» должно быть числом, а не строкой"},
+      {"fee = 0", "fee = 0\nfee = 1", "«fee» задан второй раз"},
+      {"fee = 0", "fee = 1.", "ошибка в записи TOML: Error while parsing floating-point: expected decimal digit, saw '\\n'"},
+      {"minutes = 100", "minutes = -1", "«minutes» должно быть не меньше 0, а не -1"},
+      {"out_own = 40", "out_own = 100.0001", "«out_own» должно быть от 0 до 100, а не 100.0001"},
+      {"rate = 28.6", "rate = 0", "«rate» должно быть больше 0, а не 0"},
+      {"out_own = 40", "out_own = 41", "сумма долей не равна ровно 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(FirstProblem(c.from, c.to), QString::fromUtf8(c.want));
+  }
+  plans::Diagnostic fee({17, 7}, plans::DiagnosticKind::kFigureBeyondAmounts, plans::Section::kPlan, "fee", "1e15");
+  EXPECT_EQ(DiagnosticTexts::FileMessage(QStringLiteral("plans.toml"), fee),
+            "plans.toml:17:7: «fee» 1e15 выходит за пределы допустимых сумм");
+}
+
 TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
   for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
                                 QLocale::c()}) {
@@ -87,6 +128,7 @@ TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
     EXPECT_EQ(window.windowTitle(), "Untitled[*] — Zolvex: plan comparison");
     EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit"}));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+    EXPECT_EQ(FirstProblem("out_own = 40", "out_own = 100.0001"), "“out_own” must be from 0 to 100, not 100.0001");
   }
 }
 

@@ -110,7 +110,7 @@ TEST_F(CompareWindowTest, AFileThatDoesNotReadShowsTheReadersMessageAndOpensNoth
   bool opened = true;
   const QString message = MessageOf([&] { opened = window_.openFile(bad); });
   EXPECT_FALSE(opened);
-  EXPECT_TRUE(message.contains(bad + ":11:1: unknown key \"out_landlin\"")) << message.toStdString();
+  EXPECT_TRUE(message.contains(bad + ":11:1: unknown key “out_landlin” in [usage.shares]")) << message.toStdString();
   EXPECT_EQ(window_.editor()->document(), before);
   EXPECT_EQ(window_.filePath(), good);
 }

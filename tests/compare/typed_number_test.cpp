@@ -24,7 +24,8 @@ class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedNumber, IsReadAsItsFigure) {
   const TypedCase& c = GetParam();
   calc::testing::ScopedDecimalSeparator separator(c.separator);
-  const compare::FigureCheck check = compare::CheckFigure(c.typed);
+  // Any range: a figure beyond it is still given.
+  const compare::FigureCheck check = compare::CheckFigure(c.typed, plans::kNotNegative);
   if (c.figure) {
     ASSERT_TRUE(check.figure.has_value()) << c.typed;
     EXPECT_EQ(check.figure->text, *c.figure);
