@@ -94,8 +94,9 @@ bool DivideRoundingNoTie(TMoney n, TMoney d, TMoney& quotient) {
 
 bool Below(TMoney value, std::uint64_t limit) { return Magnitude(value) < limit; }
 
-// The value one factor of plan_constants.h gives to `c`, stored: exact
-// within 2^-62 relative, against a distance of 1/den to the nearest half.
+// The value one factor of plan_constants.h gives to `c`, stored. The steps
+// come within 2^-62 relative of c × num / den, under 2^-7 for |c| < 2^54,
+// while a value that is no tie lies 1/den or more from the nearest half.
 bool FactorByCounts(TMoney c, TMoney num, TMoney& stored) {
   return Below(c, std::uint64_t{1} << 54) && DivideRoundingNoTie(c * num, kFactorDen, stored);
 }
