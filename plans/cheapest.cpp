@@ -17,6 +17,8 @@ namespace {
 // The minutes one plan is priced at in a row: few enough for the costs to
 // stay in the cache, many enough to make the plan's figures worth loading.
 constexpr std::size_t kMinutesAtOnce = 256;
+// The costs (a plan at a minute) below which a thread is not worth starting.
+constexpr std::size_t kCostsPerThread = 100'000;
 
 constexpr std::chrono::milliseconds kProgressInterval(100);
 
@@ -25,12 +27,14 @@ constexpr std::chrono::milliseconds kProgressInterval(100);
 void CheapestAt(const std::vector<calc::TPlanAtMinutes>& plans, std::size_t first, std::size_t last,
                 std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
   std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
+  std::vector<int> minutes(kMinutesAtOnce);
   for (std::size_t from = first; from < last; from += kMinutesAtOnce) {
     const std::size_t count = std::min(kMinutesAtOnce, last - from);
     const std::span<std::optional<calc::TMoney>> run(costs.data(), count);
+    for (std::size_t m = 0; m < count; ++m) minutes[m] = static_cast<int>(from + m);
     CheapestAtMinutes best(count);
     for (std::size_t i = 0; i < plans.size(); ++i) {
-      CostsAtMinutes(plans[i], static_cast<int>(from), run);
+      CostsAtMinutes(plans[i], std::span(minutes).first(count), run);
       best.Offer(i, run);
       done.fetch_add(count, std::memory_order_relaxed);
     }

@@ -27,20 +27,19 @@ std::vector<calc::TPlanAtMinutes> PlansAtMinutes(const PlanFile& file) {
   return plans;
 }
 
-void CostsAtMinutes(const calc::TPlanAtMinutes& plan, int first, std::span<std::optional<calc::TMoney>> costs) {
-  calc::TMoney minutes = calc::TMoney{first} * calc::kMoneyOne;
-  for (std::optional<calc::TMoney>& cost : costs) {
-    const calc::TMinuteCost priced = plan.At(minutes);
-    cost = priced.Kind == calc::pkResult ? std::optional<calc::TMoney>(priced.Amount) : std::nullopt;
-    minutes += calc::kMoneyOne;
+void CostsAtMinutes(const calc::TPlanAtMinutes& plan, std::span<const int> minutes,
+                    std::span<std::optional<calc::TMoney>> costs) {
+  for (std::size_t i = 0; i < costs.size(); ++i) {
+    const calc::TMinuteCost priced = plan.At(calc::TMoney{minutes[i]} * calc::kMoneyOne);
+    costs[i] = priced.Kind == calc::pkResult ? std::optional<calc::TMoney>(priced.Amount) : std::nullopt;
   }
 }
 
 void CheapestAtMinutes::Offer(std::size_t plan, std::span<const std::optional<calc::TMoney>> costs) {
   for (std::size_t m = 0; m < costs.size(); ++m) {
-    if (costs[m] && (!plans_[m] || *costs[m] < amounts_[m])) {
+    if (Undercuts(costs[m], amounts_[m])) {
       plans_[m] = plan;
-      amounts_[m] = *costs[m];
+      amounts_[m] = costs[m];
     }
   }
 }

@@ -1,8 +1,8 @@
 #ifndef PLANS_MINUTE_COSTS_H
 #define PLANS_MINUTE_COSTS_H
 
-// The one loop that prices plans minute by minute, and the one rule that
-// picks the cheapest at each minute: zolvex-calc cheapest and the chart of
+// The one loop that prices a plan at minutes, and the one rule that picks
+// the cheapest at a minute: zolvex-calc cheapest and the chart of
 // zolvex-compare both use them. A plan's texts are converted once
 // (calc::TPlanAtMinutes); each minute then costs only the steps the minutes
 // reach, with the result CalculatePlanCost gives, bit for bit.
@@ -23,17 +23,20 @@ calc::TPlanAtMinutes PlanAtMinutes(const PlanFile& file, const Plan& plan);
 // Every plan of the file so, in file order; a long list on several threads.
 std::vector<calc::TPlanAtMinutes> PlansAtMinutes(const PlanFile& file);
 
-// The amount at minutes first, first + 1, ... (one for each of `costs`);
-// nothing where the plan cannot be priced.
-void CostsAtMinutes(const calc::TPlanAtMinutes& plan, int first, std::span<std::optional<calc::TMoney>> costs);
+// The amount at each of `minutes` (whole minutes), one for each of
+// `costs`; nothing where the plan cannot be priced.
+void CostsAtMinutes(const calc::TPlanAtMinutes& plan, std::span<const int> minutes,
+                    std::span<std::optional<calc::TMoney>> costs);
 
-// The evaluations (a plan at a minute) below which a thread is not worth
-// starting.
-inline constexpr std::size_t kCostsPerThread = 100'000;
+// Whether a plan of cost `cost` takes the place of the cheapest so far, of
+// cost `best`, when plans are offered in file order: at equal cost the
+// earlier plan stays; a plan that cannot be priced never takes it.
+inline bool Undercuts(std::optional<calc::TMoney> cost, std::optional<calc::TMoney> best) {
+  return cost && (!best || *cost < *best);
+}
 
-// The cheapest plan at each of a run of minutes, given the plans' costs in
-// file order: at equal cost the earlier plan stays. No plan where none can
-// be priced.
+// The cheapest plan at each of a run of minutes, by Undercuts. No plan where
+// none can be priced.
 class CheapestAtMinutes {
  public:
   explicit CheapestAtMinutes(std::size_t minutes) : plans_(minutes), amounts_(minutes) {}
@@ -46,7 +49,7 @@ class CheapestAtMinutes {
 
  private:
   std::vector<std::optional<std::size_t>> plans_;
-  std::vector<calc::TMoney> amounts_;
+  std::vector<std::optional<calc::TMoney>> amounts_;
 };
 
 }  // namespace plans

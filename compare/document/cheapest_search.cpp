@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "plans/minute_costs.h"
+
 namespace compare {
 namespace {
 
@@ -86,13 +88,12 @@ class Search {
 
   std::optional<std::size_t> cheapestAt(const std::vector<std::uint32_t>& candidates, int minute) const {
     std::optional<std::size_t> best;
-    calc::TMoney bestCost = 0;
+    std::optional<calc::TMoney> bestCost;
     for (const std::uint32_t plan : candidates) {
       const std::optional<calc::TMoney> cost = plans_[plan]->at(minute);
-      // At equal cost the earlier plan stays.
-      if (cost && (!best || *cost < bestCost)) {
+      if (plans::Undercuts(cost, bestCost)) {
         best = plan;
-        bestCost = *cost;
+        bestCost = cost;
       }
     }
     return best;

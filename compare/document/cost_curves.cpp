@@ -53,11 +53,7 @@ bool MonotonePrices(const plans::Plan& plan) { return std::all_of(plan.prices.be
 PriceAtMinutes CostCurves::pricing(const DocumentCheck& check, std::span<const std::size_t> planOf) const {
   return [&file = check.file, planOf](std::size_t plan, std::span<const int> minutes,
                                       std::span<std::optional<calc::TMoney>> costs) {
-    const calc::TPlanAtMinutes priced = plans::PlanAtMinutes(file, file.plans[planOf[plan]]);
-    for (std::size_t i = 0; i < minutes.size(); ++i) {
-      const calc::TMinuteCost cost = priced.At(minutes[i] * calc::kMoneyOne);
-      costs[i] = cost.Kind == calc::pkResult ? std::optional<calc::TMoney>(cost.Amount) : std::nullopt;
-    }
+    plans::CostsAtMinutes(plans::PlanAtMinutes(file, file.plans[planOf[plan]]), minutes, costs);
   };
 }
 
