@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CallImport</name>
+    <message>
+        <source>The calls are not imported:
+%1</source>
+        <translation>Звонки не импортированы:
+%1</translation>
+    </message>
+    <message>
+        <source>Calls read: %1, counted: %2.</source>
+        <translation>Прочитано звонков: %1, учтено: %2.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 by the class skip.</source>
+        <translation>Пропущено: %1 без разговора, %2 нулевой длины, %3 с неизвестными номерами, %4 по классу skip.</translation>
+    </message>
+    <message>
+        <source>Calls of other months: %1.</source>
+        <translation>Звонков других месяцев: %1.</translation>
+    </message>
+    <message>
+        <source>Months: %1 to %2, %3 in all.</source>
+        <translation>Месяцы: с %1 по %2, всего %3.</translation>
+    </message>
+    <message>
+        <source>Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. The larger this share, the less the shares can be trusted.</source>
+        <translation>Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: %1 % учтённых звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>%1: a chart is saved as .png or .svg</source>
@@ -476,6 +505,18 @@
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
     </message>
+    <message>
+        <source>&amp;Import Calls…</source>
+        <translation>&amp;Импорт звонков…</translation>
+    </message>
+    <message>
+        <source>call import</source>
+        <translation>импорт звонков</translation>
+    </message>
+    <message>
+        <source>Calls Imported</source>
+        <translation>Звонки импортированы</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -668,6 +709,73 @@
     <message>
         <source>cut</source>
         <translation>вырезание</translation>
+    </message>
+</context>
+<context>
+    <name>compare::ImportCallsDialog</name>
+    <message>
+        <source>operator name or tax number (INN)</source>
+        <translation>название оператора или ИНН</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Обзор…</translation>
+    </message>
+    <message>
+        <source>Call &amp;logs:</source>
+        <translation>&amp;Журналы звонков:</translation>
+    </message>
+    <message>
+        <source>Call Logs</source>
+        <translation>Журналы звонков</translation>
+    </message>
+    <message>
+        <source>Call logs (*.xml *.csv);;All files (*)</source>
+        <translation>Журналы звонков (*.xml *.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Numbering registry:</source>
+        <translation>&amp;Реестр нумерации:</translation>
+    </message>
+    <message>
+        <source>Numbering Registry Files</source>
+        <translation>Файлы реестра нумерации</translation>
+    </message>
+    <message>
+        <source>Registry files (*.csv);;All files (*)</source>
+        <translation>Файлы реестра (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rules file:</source>
+        <translation>Файл &amp;правил:</translation>
+    </message>
+    <message>
+        <source>&amp;Own operator:</source>
+        <translation>&amp;Свой оператор:</translation>
+    </message>
+    <message>
+        <source>The calls are read here, on this computer; nothing is sent anywhere.</source>
+        <translation>Звонки читаются здесь, на этом компьютере; ничего никуда не отправляется.</translation>
+    </message>
+    <message>
+        <source>Import Calls</source>
+        <translation>Импорт звонков</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Добавить…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Rules File</source>
+        <translation>Файл правил</translation>
+    </message>
+    <message>
+        <source>Rules files (*.csv);;All files (*)</source>
+        <translation>Файлы правил (*.csv);;Все файлы (*)</translation>
     </message>
 </context>
 <context>

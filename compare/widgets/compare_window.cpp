@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "compare/widgets/chart_export.h"
+#include "compare/files/call_import.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
@@ -27,6 +29,7 @@
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
 #include "compare/widgets/cost_chart.h"
+#include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/plan_delegate.h"
 #include "compare/widgets/table_clipboard.h"
 #include "compare/widgets/undo_actions.h"
@@ -127,6 +130,7 @@ void CompareWindow::createActions() {
   action(file, tr("&Save"), QKeySequence::Save, &CompareWindow::save);
   action(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CompareWindow::saveAs);
   file->addSeparator();
+  action(file, tr("&Import Calls…"), QKeySequence(Qt::CTRL | Qt::Key_I), &CompareWindow::chooseCalls);
   action(file, tr("Export &CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E), &CompareWindow::exportCsv);
   action(file, tr("Export C&hart…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &CompareWindow::exportChart);
   file->addSeparator();
@@ -189,6 +193,25 @@ void CompareWindow::open() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Plans"), QFileInfo(filePath_).path(),
                                                     tr("Plan files (*.toml);;All files (*)"));
   if (!path.isEmpty()) openFile(path);
+}
+
+void CompareWindow::chooseCalls() {
+  // The paths chosen are kept, never what the files hold.
+  QSettings settings(QSettings::UserScope, QStringLiteral("zolvex"), QStringLiteral("zolvex-compare"));
+  ImportCallsDialog dialog(settings, this);
+  if (dialog.exec() == QDialog::Accepted) importCalls(dialog.request());
+}
+
+bool CompareWindow::importCalls(const calls::UsageRequest& request) {
+  const std::string rate = editor_->document().Usage(UsageField::Rate);
+  const CallImportResult result = CallImport::Run(request, rate);
+  if (!result.ok) {
+    showError(result.text);
+    return false;
+  }
+  editor_->replaceUsage(result.usage, tr("call import"));
+  QMessageBox::information(this, tr("Calls Imported"), result.text);
+  return true;
 }
 
 bool CompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }

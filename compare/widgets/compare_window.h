@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "calls/usage_import.h"
 #include "compare/document/cost_curves.h"
 
 QT_BEGIN_NAMESPACE
@@ -38,6 +39,10 @@ class CompareWindow : public QMainWindow {
   // Saves to `path`, which becomes the window's file; when that fails, says
   // why and keeps everything as it was.
   bool saveFile(const QString& path);
+  // Replaces the usage with that of the call logs of `request`, as one undo
+  // step, and shows a summary of the calls; when they do not read, says why
+  // and keeps the usage as it was. The plans stay as they are.
+  bool importCalls(const calls::UsageRequest& request);
 
   DocumentEditor* editor() const { return editor_; }
   ComparisonModel* model() const { return model_; }
@@ -53,6 +58,7 @@ class CompareWindow : public QMainWindow {
  private:
   void newFile();
   void open();
+  void chooseCalls();
   bool save();
   bool saveAs();
   void exportCsv();

@@ -4,6 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +31,7 @@
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
+#include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/usage_panel.h"
 #include "plans/cheapest.h"
 #include "plans/plan_reader.h"
@@ -332,6 +338,82 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
     }
     expectSame();
   }
+}
+
+// 100 s out to another mobile, 100 s in from an own one, 30 s in from a
+// landline and one from a hidden number: 230 s in May, 3,8333 minutes; the
+// shares 43,4783, 43,4782 and 13,0435 (zolvex-calc usage gives the same).
+constexpr const char* kCallList =
+    "start,direction,number,seconds,class\n"
+    "2024-05-01 10:00:00,out,+7 916 000-00-01,100,\n"
+    "2024-05-02 10:00:00,in,9160000002,100,own\n"
+    "2024-05-03 10:00:00,in,84950000003,30,\n"
+    "2024-05-03 11:00:00,in,-1,30,\n";
+
+TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  const compare::ComparisonDocument before = window_.editor()->document();
+  calls::UsageRequest request;
+  request.callLogs = {Write("calls.csv", kCallList).toStdString()};
+  bool imported = false;
+  const QString summary = MessageOf([&] { imported = window_.importCalls(request); });
+  ASSERT_TRUE(imported);
+  EXPECT_EQ(summary,
+            "Calls read: 4, counted: 3.\n"
+            "Skipped: 0 not talk time, 0 of zero length, 1 to unknown numbers, 0 by the class skip.\n"
+            "Months: 2024-05 to 2024-05, 1 in all.\n"
+            "Classed by the number alone, for want of a rule or a registry range: 66,6667 % of the counted calls. "
+            "The larger this share, the less the shares can be trusted.");
+
+  const compare::ComparisonDocument& after = window_.editor()->document();
+  const std::array<std::string, compare::kUsageFields> want = {"3,8333", "0",       "43,4783", "0", "43,4782",
+                                                               "0",      "13,0435", "13,0435", "30", "28,6"};
+  EXPECT_EQ(after.usage, want);
+  EXPECT_EQ(after.plans, before.plans);
+  EXPECT_TRUE(window_.isWindowModified());
+
+  QUndoStack* stack = window_.editor()->undoStack();
+  EXPECT_EQ(stack->count(), 1);
+  EXPECT_EQ(stack->undoText(), "call import");
+  stack->undo();
+  EXPECT_EQ(window_.editor()->document(), before);
+  stack->redo();
+  EXPECT_EQ(window_.editor()->document().usage, want);
+}
+
+TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyAndKeepTheUsage) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  const compare::ComparisonDocument before = window_.editor()->document();
+  const QString bad = Write("bad.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,up,1,5\n");
+  calls::UsageRequest request;
+  request.callLogs = {bad.toStdString()};
+  bool imported = true;
+  const QString message = MessageOf([&] { imported = window_.importCalls(request); });
+  EXPECT_FALSE(imported);
+  EXPECT_EQ(message, "The calls are not imported:\n" + bad + ":2:21: the direction must be \"in\" or \"out\", not \"up\"");
+  EXPECT_EQ(window_.editor()->document(), before);
+  EXPECT_EQ(window_.editor()->undoStack()->count(), 0);
+}
+
+TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {
+  QSettings settings(folder_.filePath("settings.ini"), QSettings::IniFormat);
+  {
+    compare::ImportCallsDialog dialog(settings);
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.findChild<QListWidget*>("callLogList")->addItems({"calls.xml", "more.csv"});
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.findChild<QListWidget*>("numberingList")->addItem("DEF-9xx.csv");
+    dialog.findChild<QLineEdit*>("rulesEdit")->setText("rules.csv");
+    dialog.findChild<QLineEdit*>("ownEdit")->setText("7700000001");
+    dialog.accept();
+  }
+  const compare::ImportCallsDialog again(settings);
+  const calls::UsageRequest request = again.request();
+  EXPECT_EQ(request.callLogs, (std::vector<std::string>{"calls.xml", "more.csv"}));
+  EXPECT_EQ(request.numbering, std::vector<std::string>{"DEF-9xx.csv"});
+  EXPECT_EQ(request.rules, std::optional<std::string>("rules.csv"));
+  EXPECT_EQ(request.own, std::vector<std::string>{"7700000001"});
 }
 
 }  // namespace

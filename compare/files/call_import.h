@@ -1,0 +1,36 @@
+#ifndef COMPARE_FILES_CALL_IMPORT_H
+#define COMPARE_FILES_CALL_IMPORT_H
+
+// The usage of call logs for the usage panel: the figures as field texts,
+// with a summary that says how far to trust them, or the errors that kept
+// them from being had.
+
+#include <QCoreApplication>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "calls/usage_import.h"
+#include "compare/document/comparison_document.h"
+
+namespace compare {
+
+struct CallImportResult {
+  bool ok = false;
+  // Every usage field, the rate as `rateText` was.
+  std::array<std::string, kUsageFields> usage;
+  // Calls read and counted, skipped by reason, the months and the share
+  // classed by the number alone; or the errors, one a line.
+  QString text;
+};
+
+class CallImport {
+  Q_DECLARE_TR_FUNCTIONS(CallImport)
+
+ public:
+  static CallImportResult Run(const calls::UsageRequest& request, const std::string& rateText);
+};
+
+}  // namespace compare
+
+#endif  // COMPARE_FILES_CALL_IMPORT_H
