@@ -175,6 +175,15 @@ TEST(ReadPlanText, AnswersHostileInputWithAnError) {
          return text;
        }(),
        {{1, 99}, "key nested deeper than 32 tables"}},
+      // 31 keys and 252 values around the "1", as deep as the parser takes.
+      {"the deepest a value may lie", Replaced(kOnePlan, "rate = 28.6\n", "rate = 28.6\nx = " + [] {
+         std::string text;
+         for (int i = 0; i < 31; ++i) text += "[{a=";
+         text += std::string(190, '[') + "1" + std::string(190, ']');
+         for (int i = 0; i < 31; ++i) text += "}]";
+         return text + "\n";
+       }()),
+       {{2, 1}, "unknown key \"x\" at the top level"}},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(c.name);
