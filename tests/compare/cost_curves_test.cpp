@@ -14,6 +14,7 @@
 #include "compare/widgets/axis_ticks.h"
 #include "compare/widgets/line_colours.h"
 #include "plans/cheapest.h"
+#include "plans/work_sharing.h"
 #include "tests/test_seed.h"
 
 namespace plans {
@@ -86,6 +87,8 @@ TEST(CostCurvesTest, RangesAreThoseOfPricingEveryPlanAtEveryMinute) {
     }
     const int upTo = pick(upTos);
     SCOPED_TRACE("round " + std::to_string(round) + ", up to " + std::to_string(upTo));
+    // Every other round with the plans priced on three threads, on any machine.
+    const plans::ScopedThreadCount threads(round % 2 == 0 ? 1 : 3);
     CostCurves curves;
     curves.update(Checked(file), upTo);
     EXPECT_EQ(curves.ranges(), plans::CheapestByMinutes(file, upTo));
