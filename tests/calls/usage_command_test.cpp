@@ -158,6 +158,23 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
   }
 }
 
+// examples/calls.xml: eight calls count, 1437 s over May and June (each
+// call at 10:00 UTC from the 1st to the 6th, so in those months in every
+// zone from UTC-10 to UTC+13), 11.975 minutes; 117 s in three short calls, 8.14196...% and 39 s;
+// 785 s out to the own network, 54.62769...%.
+TEST(UsageCommandTest, GivesTheExampleTheFiguresOfTheManual) {
+  const TRun run = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
+                               ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "[usage]\nminutes = 11.975\nshort_share = 8.142\nshort_seconds = 39\n\n[usage.shares]\n"
+            "out_own = 54.6277\nout_other = 21.5727\nout_landline = 3.4795\nin_own = 2.9227\nin_other = 10.7864\n"
+            "in_landline = 6.611\n");
+  EXPECT_EQ(run.err,
+            "zolvex-calc: 12 calls read, 8 counted; skipped: 2 not talk time, 1 zero length, 1 unknown number, 0 skip "
+            "class; 1 counted classed by the number alone\n");
+}
+
 // The example's plans after `usage` in place of its own [usage].
 std::string RewrittenExample(const std::string& usage) {
   const std::string example = Slurp(kExample);
