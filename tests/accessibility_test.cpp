@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/accessible_walk.h"
 #include "tests/dialog_probe.h"
 #include "ui/Unit1.h"
 #include "ui/platform/message_dialog.h"
@@ -62,16 +63,6 @@ bool NeedsDescription(QAccessible::Role role) {
 }
 
 const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
-
-// The visible nodes under `node`, depth first, each with its path of roles
-// and names from the window down.
-void Walk(QAccessibleInterface* node, const std::string& path,
-          const std::function<void(QAccessibleInterface*, const std::string&)>& visit) {
-  if (node == nullptr || !node->isValid() || node->state().invisible) return;
-  const std::string here = path + "/" + std::to_string(node->role()) + ":" + node->text(QAccessible::Name).toStdString();
-  visit(node, here);
-  for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), here, visit);
-}
 
 // Walks the shown window `window` and reports every reachable control
 // without a name, or without a Russian description where one is needed.

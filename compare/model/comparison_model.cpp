@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyle>
+#include <algorithm>
 
 #include "calc/money.h"
 #include "compare/document/figure_places.h"
@@ -51,7 +52,7 @@ QString ComparisonModel::cellText(int row, int column) const {
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
   if (IsTextColumn(column)) return Text(CellOf(plan, column));
   if (column == kPerSecondColumn) return Text(plan.perSecondWord);
-  if (!result.ranked()) return editor_->check().usageReady() && column == kRankColumn ? tr("—") : QString();
+  if (!result.ranked()) return column == kRankColumn ? tr("—") : QString();
   switch (column) {
     case kRankColumn:
       return QString::number(result.rank);
@@ -72,7 +73,15 @@ QString ComparisonModel::cellProblem(int row, int column) const {
 
 QString ComparisonModel::resultProblem(int row) const {
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
-  if (!editor_->check().usageReady() || result.ranked()) return {};
+  if (result.ranked()) return {};
+  const DocumentCheck& check = editor_->check();
+  // Nothing is ranked: the same reason on every row.
+  if (!check.usageReady()) {
+    const bool marked = std::any_of(check.usage.begin(), check.usage.end(),
+                                    [](CellProblem problem) { return !FileMayHold(problem); });
+    return marked ? tr("Not ranked: a figure of the usage is marked.")
+                  : tr("Not ranked: the shares of talk time do not add up to 100.");
+  }
   if (result.error.kind != plans::DiagnosticKind::kNone) {
     return tr("Not priced: %1.").arg(DiagnosticTexts::Message(result.error));
   }
@@ -88,6 +97,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return cellText(row, column);
+    case Qt::AccessibleTextRole:
+      return accessibleText(row, column);
     case Qt::CheckStateRole:
       if (column != kPerSecondColumn) return {};
       return editor_->document().plans[static_cast<std::size_t>(row)].perSecond ? Qt::Checked : Qt::Unchecked;
@@ -174,6 +185,17 @@ bool ComparisonModel::setData(const QModelIndex& index, const QVariant& value, i
     return editor_->setPerSecond(index.row(), static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked);
   }
   return role == Qt::EditRole && editor_->setCellText(index.row(), index.column(), value.toString());
+}
+
+QString ComparisonModel::accessibleText(int row, int column) const {
+  const QString text = cellText(row, column);
+  if (!text.isEmpty() && (column != kRankColumn || editor_->results()[static_cast<std::size_t>(row)].ranked())) {
+    return text;
+  }
+  // A box's state is its checked state; the name says what it is.
+  if (column == kPerSecondColumn) return headerData(kPerSecondColumn, Qt::Horizontal).toString();
+  if (column >= kInputColumns) return tr("not ranked");
+  return tr("empty");
 }
 
 void ComparisonModel::announceCell(int row, int column) {

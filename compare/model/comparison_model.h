@@ -35,6 +35,9 @@ class ComparisonModel : public QAbstractTableModel {
   QString cellText(int row, int column) const;
   QString cellProblem(int row, int column) const;
   QString resultProblem(int row) const;
+  // What a screen reader calls the cell: its text, or what an empty or
+  // unranked cell is.
+  QString accessibleText(int row, int column) const;
 
   DocumentEditor* editor_;
 };

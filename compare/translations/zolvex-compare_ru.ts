@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>compare::CheapestStatus</name>
+    <message>
+        <source>Cheapest plan</source>
+        <translation>Самый дешёвый тариф</translation>
+    </message>
+    <message>
+        <source>No plan is ranked.</source>
+        <translation>Ни один тариф не сравнивается.</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1, %2 $ a month.</source>
+        <translation>Дешевле всех: %1, %2 $ в месяц.</translation>
+    </message>
+</context>
+<context>
     <name>compare::CompareWindow</name>
     <message>
         <source>Plan 1</source>
@@ -517,6 +532,10 @@
         <source>Calls Imported</source>
         <translation>Звонки импортированы</translation>
     </message>
+    <message>
+        <source>Divider between the plans and the chart</source>
+        <translation>Граница между тарифами и графиком</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -639,6 +658,22 @@
     <message>
         <source>Not priced: a figure of this plan is marked.</source>
         <translation>Стоимость не подсчитана: одно из значений тарифа отмечено как неверное.</translation>
+    </message>
+    <message>
+        <source>Not ranked: a figure of the usage is marked.</source>
+        <translation>Тарифы не сравниваются: одна из цифр расхода отмечена.</translation>
+    </message>
+    <message>
+        <source>Not ranked: the shares of talk time do not add up to 100.</source>
+        <translation>Тарифы не сравниваются: доли времени разговоров в сумме не дают 100.</translation>
+    </message>
+    <message>
+        <source>not ranked</source>
+        <translation>не сравнивается</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
     </message>
 </context>
 <context>

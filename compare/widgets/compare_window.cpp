@@ -16,12 +16,14 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "compare/widgets/chart_export.h"
 #include "compare/files/call_import.h"
+#include "compare/widgets/cheapest_status.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
@@ -91,11 +93,14 @@ CompareWindow::CompareWindow(QWidget* parent)
   splitter->addWidget(table_);
   splitter->addWidget(chartPanel);
   splitter->setStretchFactor(1, 1);
+  splitter->setObjectName(QStringLiteral("plansAndChart"));
+  splitter->handle(1)->setAccessibleName(tr("Divider between the plans and the chart"));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(usagePanel_);
   layout->addWidget(splitter, 1);
   setCentralWidget(central);
+  statusBar()->addWidget(new CheapestStatus(editor_, this), 1);
 
   setTabOrder(usagePanel_->lastField(), table_);
   setTabOrder(table_, chartMinutes_);

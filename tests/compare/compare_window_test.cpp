@@ -277,7 +277,7 @@ TEST_F(CompareWindowTest, OnlySharesOfExactly100RankAndSave) {
       emit share->textEdited(share->text());
     }
     EXPECT_EQ(window_.usagePanel()->findChild<QLabel*>("sharesTotal")->text(), c.total);
-    EXPECT_EQ(window_.model()->index(0, kRankColumn).data().toString(), c.ready ? "1" : "");
+    EXPECT_EQ(window_.model()->index(0, kRankColumn).data().toString(), c.ready ? "1" : "—");
     QByteArray sameShares = kTwoPlans;
     sameShares.replace("out_own = 40\n", "out_own = " + QByteArray(c.outOwn).replace(',', '.') + "\n");
     sameShares.replace("in_own = 25\n", "in_own = " + QByteArray(c.inOwn).replace(',', '.') + "\n");

@@ -115,12 +115,46 @@ TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
   ASSERT_TRUE(editor_.check().sharesTotal.has_value());
   EXPECT_EQ(*editor_.check().sharesTotal, 995'000);
   for (int row = 0; row < 2; ++row) {
-    EXPECT_EQ(Cell(row, compare::kRankColumn), "");
+    EXPECT_EQ(Cell(row, compare::kRankColumn), "—");
     EXPECT_EQ(Cell(row, compare::kAmountColumn), "");
     EXPECT_FALSE(Highlighted(row));
   }
   editor_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
+}
+
+// Every unranked row says why, in its rank and cost cells alike, whether
+// nothing is ranked or only this plan is not.
+TEST_F(ComparisonModelTest, AnUnrankedRowSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"minutes that are no number", [this] { editor_.setUsageText(UsageField::Minutes, QStringLiteral("сто")); },
+       QStringLiteral("Not ranked: a figure of the usage is marked.")},
+      {"shares of 95", [this] { editor_.setUsageText(UsageField::InOwnShare, QStringLiteral("20")); },
+       QStringLiteral("Not ranked: the shares of talk time do not add up to 100.")},
+      {"minutes beyond the amounts", [this] { editor_.setUsageText(UsageField::Minutes, QStringLiteral("1e30")); },
+       QStringLiteral("Not priced: “minutes” 1e30 lies outside the range of amounts.")},
+      {"a price that is no number", [this] { Type(0, compare::kFeeColumn, QStringLiteral("x")); },
+       QStringLiteral("Not priced: a figure of this plan is marked.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.edit();
+    EXPECT_EQ(Cell(0, compare::kRankColumn), "—");
+    for (int column = compare::kRankColumn; column < compare::kPlanColumns; ++column) {
+      EXPECT_EQ(Cell(0, column, Qt::ToolTipRole), c.reason) << column;
+      EXPECT_EQ(Cell(0, column, Qt::AccessibleDescriptionRole), c.reason) << column;
+      EXPECT_EQ(Cell(0, column, Qt::AccessibleTextRole), "not ranked") << column;
+      if (column != compare::kRankColumn) {
+        EXPECT_EQ(Cell(0, column), "") << column;
+      }
+    }
+  }
 }
 
 // Cells with tabs, line ends and quotes are quoted as spreadsheets quote

@@ -1,0 +1,39 @@
+#include "compare/widgets/cheapest_status.h"
+
+#include <QAccessible>
+#include <QLocale>
+#include <QStringList>
+
+#include "calc/money.h"
+#include "compare/editing/document_editor.h"
+
+namespace compare {
+
+CheapestStatus::CheapestStatus(DocumentEditor* editor, QWidget* parent) : QLabel(parent), editor_(editor) {
+  setObjectName(QStringLiteral("cheapestStatus"));
+  setAccessibleName(tr("Cheapest plan"));
+  connect(editor_, &DocumentEditor::comparisonChanged, this, &CheapestStatus::showRanking);
+  showRanking();
+}
+
+void CheapestStatus::showRanking() {
+  QStringList names;
+  calc::TMoney amount = 0;
+  const std::vector<RowResult>& results = editor_->results();
+  for (std::size_t row = 0; row < results.size(); ++row) {
+    if (!results[row].cheapest()) continue;
+    names.append(QString::fromStdString(editor_->document().plans[row].name));
+    amount = results[row].amount;
+  }
+  const QString cheapest = QLocale().createSeparatedList(names);
+  setText(names.isEmpty() ? tr("No plan is ranked.")
+                          : tr("Cheapest: %1, %2 $ a month.")
+                                .arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))));
+  if (cheapest == toldCheapest_) return;
+  toldCheapest_ = cheapest;
+  QAccessibleValueChangeEvent event(this, text());
+  QAccessible::updateAccessibility(&event);
+  emit announced(text());
+}
+
+}  // namespace compare

@@ -1,0 +1,127 @@
+// The comparison window as a screen reader walks it, in Russian and in
+// English: every object that takes the focus has a name, the per-second
+// cells are boxes with a state, and a change of the cheapest plan is told.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSplitterHandle>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "compare/document/plan_columns.h"
+#include "compare/model/comparison_model.h"
+#include "compare/translations.h"
+#include "compare/widgets/cheapest_status.h"
+#include "compare/widgets/compare_window.h"
+#include "tests/accessible_walk.h"
+#include "tests/compare/compare_fixture.h"
+#include "tests/qt_printers.h"
+#include "tests/scoped_decimal_separator.h"
+
+namespace compare {
+namespace {
+
+struct Language {
+  const char* name;
+  QLocale locale;
+  const char* perSecond;  // the per-second column's title
+  const char* cheapestAfterEdit;
+};
+
+void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
+
+class CompareAccessibilityTest : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    InstallCompareTranslations(*qApp, GetParam().locale);
+    window_ = std::make_unique<CompareWindow>();
+    ASSERT_TRUE(folder_.isValid());
+    QFile file(folder_.filePath("plans.toml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing::kTwoPlans);
+    file.close();
+    ASSERT_TRUE(window_->openFile(file.fileName()));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void TearDown() override {
+    window_.reset();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+  QAccessibleInterface* Cell(int row, int column) const {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->table());
+    return table->tableInterface()->cellAt(row, column);
+  }
+
+  calc::testing::ScopedDecimalSeparator comma_{','};
+  QTemporaryDir folder_;
+  std::unique_ptr<CompareWindow> window_;
+};
+
+TEST_P(CompareAccessibilityTest, EveryFocusableObjectHasAName) {
+  QSet<const QObject*> reached;
+  int focusable = 0;
+  Walk(QAccessible::queryAccessibleInterface(window_.get()), "", [&](QAccessibleInterface* node, const std::string& path) {
+    reached.insert(node->object());
+    const bool handle = qobject_cast<QSplitterHandle*>(node->object()) != nullptr;
+    if (!node->state().focusable && !handle) return;
+    ++focusable;
+    EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
+  });
+  EXPECT_GT(focusable, 2 * kPlanColumns) << "the cells were walked";
+  for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window_.get())) {
+      // A spin box's field hands its focus to the spin box.
+      const QWidget* focused = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+      EXPECT_TRUE(reached.contains(focused)) << "not reached: " << widget->metaObject()->className();
+    }
+  }
+}
+
+TEST_P(CompareAccessibilityTest, PerSecondCellsAreCheckableWithTheirState) {
+  for (const int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    QAccessibleInterface* cell = Cell(row, kPerSecondColumn);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(GetParam().perSecond));
+    EXPECT_TRUE(cell->state().checkable);
+    EXPECT_EQ(cell->state().checked, row == 1) << "Безлимит is billed per second";
+  }
+  window_->table()->setFocus();
+  window_->table()->setCurrentIndex(window_->model()->index(0, kPerSecondColumn));
+  QTest::keyClick(window_->table(), Qt::Key_Space);
+  EXPECT_TRUE(Cell(0, kPerSecondColumn)->state().checked);
+}
+
+// Told once when the cheapest plan changes, not at every new figure.
+TEST_P(CompareAccessibilityTest, AChangeOfTheCheapestPlanIsAnnounced) {
+  auto* status = window_->findChild<CheapestStatus*>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->accessibleName().isEmpty());
+  QSignalSpy told(status, &CheapestStatus::announced);
+  ComparisonModel& model = *window_->model();
+  model.setData(model.index(0, kFeeColumn), QStringLiteral("1"));
+  EXPECT_EQ(told.count(), 0) << "still the cheapest";
+  model.setData(model.index(0, kFeeColumn), QStringLiteral("3"));
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told.at(0).at(0).toString(), QString::fromUtf8(GetParam().cheapestAfterEdit));
+  EXPECT_EQ(status->text(), told.at(0).at(0).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CompareAccessibilityTest,
+    ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно",
+                               "Дешевле всех: Безлимит, 8,5904 $ в месяц."},
+                      Language{"C", QLocale::c(), "Per second", "Cheapest: Безлимит, 8,5904 $ a month."}),
+    [](const ::testing::TestParamInfo<Language>& language) { return std::string(language.param.name); });
+
+}  // namespace
+}  // namespace compare
