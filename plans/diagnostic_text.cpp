@@ -69,7 +69,8 @@ std::string RangeText(const FigureRange& range) {
 
 std::string OutOfRange(const Diagnostic& d) {
   const FigureInfo* info = FindFigure(d.section, d.key);
-  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " + CutForMessage(d.value);
+  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " +
+         CutForMessage(d.value);
 }
 
 }  // namespace

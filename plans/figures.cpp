@@ -20,9 +20,8 @@ bool InRange(std::string_view figure, const FigureRange& range) {
 }
 
 const FigureInfo* FindFigure(Section section, std::string_view key) {
-  const auto found = std::find_if(kFigures.begin(), kFigures.end(), [&](const FigureInfo& info) {
-    return info.section == section && info.key == key;
-  });
+  const auto found = std::find_if(kFigures.begin(), kFigures.end(),
+                                  [&](const FigureInfo& info) { return info.section == section && info.key == key; });
   return found == kFigures.end() ? nullptr : &*found;
 }
 

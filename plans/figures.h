@@ -53,10 +53,14 @@ inline Figure& Minutes(PlanFile& file) { return file.usage.minutes; }
 inline Figure& ShortShare(PlanFile& file) { return file.usage.shortShare; }
 inline Figure& ShortSeconds(PlanFile& file) { return file.usage.shortSeconds; }
 template <std::size_t I>
-Figure& Share(PlanFile& file) { return file.usage.shares[I]; }
+Figure& Share(PlanFile& file) {
+  return file.usage.shares[I];
+}
 inline Figure& Fee(Plan& plan) { return plan.fee; }
 template <std::size_t I>
-Figure& Price(Plan& plan) { return plan.prices[I]; }
+Figure& Price(Plan& plan) {
+  return plan.prices[I];
+}
 
 inline std::string& RateText(calc::TPlanInputs& inputs) { return inputs.RateText; }
 inline std::string& MinutesText(calc::TPlanInputs& inputs) { return inputs.MinutesText; }
@@ -64,19 +68,37 @@ inline std::string& ShortShareText(calc::TPlanInputs& inputs) { return inputs.Sh
 inline std::string& ShortSecondsText(calc::TPlanInputs& inputs) { return inputs.ShortSecondsText; }
 inline std::string& FeeText(calc::TPlanInputs& inputs) { return inputs.FeeText; }
 template <std::size_t I>
-std::string& ShareText(calc::TPlanInputs& inputs) { return inputs.Directions[I].ShareText; }
+std::string& ShareText(calc::TPlanInputs& inputs) {
+  return inputs.Directions[I].ShareText;
+}
 template <std::size_t I>
-std::string& PriceText(calc::TPlanInputs& inputs) { return inputs.Directions[I].PriceText; }
+std::string& PriceText(calc::TPlanInputs& inputs) {
+  return inputs.Directions[I].PriceText;
+}
 
 template <std::size_t I>
 constexpr FigureInfo ShareInfo() {
-  return {kDirectionKeys[I], Section::kShares, true, false, kPercent, &Share<I>, nullptr, &ShareText<I>,
-          static_cast<int>(1 + I)};
+  return {.key = kDirectionKeys[I],
+          .section = Section::kShares,
+          .required = true,
+          .perMinuteOnly = false,
+          .range = kPercent,
+          .ofFile = &Share<I>,
+          .ofPlan = nullptr,
+          .input = &ShareText<I>,
+          .windowPlace = static_cast<int>(1 + I)};
 }
 template <std::size_t I>
 constexpr FigureInfo PriceInfo() {
-  return {kDirectionKeys[I], Section::kPrices, true, false, kNotNegative, nullptr, &Price<I>, &PriceText<I>,
-          static_cast<int>(3 + I)};
+  return {.key = kDirectionKeys[I],
+          .section = Section::kPrices,
+          .required = true,
+          .perMinuteOnly = false,
+          .range = kNotNegative,
+          .ofFile = nullptr,
+          .ofPlan = &Price<I>,
+          .input = &PriceText<I>,
+          .windowPlace = static_cast<int>(3 + I)};
 }
 }  // namespace places
 
@@ -89,20 +111,57 @@ inline constexpr std::array kFigures = {
     places::ShareInfo<3>(),
     places::ShareInfo<4>(),
     places::ShareInfo<5>(),
-    FigureInfo{"minutes", Section::kUsage, true, false, kNotNegative, &places::Minutes, nullptr,
-               &places::MinutesText, 0},
-    FigureInfo{"fee", Section::kPlan, false, false, kNotNegative, nullptr, &places::Fee, &places::FeeText, 1},
+    FigureInfo{.key = "minutes",
+               .section = Section::kUsage,
+               .required = true,
+               .perMinuteOnly = false,
+               .range = kNotNegative,
+               .ofFile = &places::Minutes,
+               .ofPlan = nullptr,
+               .input = &places::MinutesText,
+               .windowPlace = 0},
+    FigureInfo{.key = "fee",
+               .section = Section::kPlan,
+               .required = false,
+               .perMinuteOnly = false,
+               .range = kNotNegative,
+               .ofFile = nullptr,
+               .ofPlan = &places::Fee,
+               .input = &places::FeeText,
+               .windowPlace = 1},
     places::PriceInfo<0>(),
     places::PriceInfo<1>(),
     places::PriceInfo<2>(),
     places::PriceInfo<3>(),
     places::PriceInfo<4>(),
     places::PriceInfo<5>(),
-    FigureInfo{"short_share", Section::kUsage, false, true, kPercent, &places::ShortShare, nullptr,
-               &places::ShortShareText, 7},
-    FigureInfo{"short_seconds", Section::kUsage, false, true, kSecondsOfAMinute, &places::ShortSeconds, nullptr,
-               &places::ShortSecondsText, 8},
-    FigureInfo{"rate", Section::kTop, true, false, kPositive, &places::Rate, nullptr, &places::RateText, 9},
+    FigureInfo{.key = "short_share",
+               .section = Section::kUsage,
+               .required = false,
+               .perMinuteOnly = true,
+               .range = kPercent,
+               .ofFile = &places::ShortShare,
+               .ofPlan = nullptr,
+               .input = &places::ShortShareText,
+               .windowPlace = 7},
+    FigureInfo{.key = "short_seconds",
+               .section = Section::kUsage,
+               .required = false,
+               .perMinuteOnly = true,
+               .range = kSecondsOfAMinute,
+               .ofFile = &places::ShortSeconds,
+               .ofPlan = nullptr,
+               .input = &places::ShortSecondsText,
+               .windowPlace = 8},
+    FigureInfo{.key = "rate",
+               .section = Section::kTop,
+               .required = true,
+               .perMinuteOnly = false,
+               .range = kPositive,
+               .ofFile = &places::Rate,
+               .ofPlan = nullptr,
+               .input = &places::RateText,
+               .windowPlace = 9},
 };
 
 constexpr bool IsPlanFigure(const FigureInfo& info) { return info.ofPlan != nullptr; }

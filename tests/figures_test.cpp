@@ -1,5 +1,7 @@
 // The table of figures: every figure reaches the reader, the writer and the
 // pricing, and each is kept in its range, compared on its digits.
+#include "plans/figures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
-#include "plans/figures.h"
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
@@ -71,13 +72,32 @@ struct CompareCase {
 
 TEST(CompareFigure, ComparesOnTheDigitsAlone) {
   const CompareCase cases[] = {
-      {"100", 100, 0},         {"1e2", 100, 0},          {"1E+2", 100, 0},          {"0.1e3", 100, 0},
-      {"10000e-2", 100, 0},    {"100.0000", 100, 0},     {"100.0001", 100, 1},      {"99.9999", 100, -1},
-      {"+100", 100, 0},        {"-0", 0, 0},             {"-0.0", 0, 0},            {"0e999999999999", 0, 0},
-      {"1e-999999999999", 0, 1}, {"-1e-9", 0, -1},       {"1e99999999999999999999", 100, 1},
-      {"60.00000000000000000001", 60, 1}, {"59.99999999999999999999", 60, -1}, {"6e1", 60, 0},
-      {"-5", -5, 0},           {"-6", -5, -1},           {"-4.9", -5, 1},           {"7", -5, 1},
-      {"0.0001", 0, 1},        {"-0.0001", 0, -1},       {"1", 10, -1},             {"10", 1, 1},
+      {"100", 100, 0},
+      {"1e2", 100, 0},
+      {"1E+2", 100, 0},
+      {"0.1e3", 100, 0},
+      {"10000e-2", 100, 0},
+      {"100.0000", 100, 0},
+      {"100.0001", 100, 1},
+      {"99.9999", 100, -1},
+      {"+100", 100, 0},
+      {"-0", 0, 0},
+      {"-0.0", 0, 0},
+      {"0e999999999999", 0, 0},
+      {"1e-999999999999", 0, 1},
+      {"-1e-9", 0, -1},
+      {"1e99999999999999999999", 100, 1},
+      {"60.00000000000000000001", 60, 1},
+      {"59.99999999999999999999", 60, -1},
+      {"6e1", 60, 0},
+      {"-5", -5, 0},
+      {"-6", -5, -1},
+      {"-4.9", -5, 1},
+      {"7", -5, 1},
+      {"0.0001", 0, 1},
+      {"-0.0001", 0, -1},
+      {"1", 10, -1},
+      {"10", 1, 1},
   };
   for (const CompareCase& c : cases) {
     SCOPED_TRACE(std::string(c.figure) + " against " + std::to_string(c.whole));

@@ -24,9 +24,9 @@ constexpr const plans::FigureInfo& FigureOfField(UsageField field) {
 // The figure in the plans table's `column`, or null for a column that holds
 // none.
 constexpr const plans::FigureInfo* FigureOfColumn(int column) {
-  const auto found = std::find_if(plans::kFigures.begin(), plans::kFigures.end(), [column](const plans::FigureInfo& info) {
-    return plans::IsPlanFigure(info) && info.windowPlace == column;
-  });
+  const auto found = std::find_if(
+      plans::kFigures.begin(), plans::kFigures.end(),
+      [column](const plans::FigureInfo& info) { return plans::IsPlanFigure(info) && info.windowPlace == column; });
   return found == plans::kFigures.end() ? nullptr : &*found;
 }
 
@@ -37,8 +37,8 @@ constexpr bool EveryFigureHasItsPlace() {
   for (const plans::FigureInfo& info : plans::kFigures) {
     const bool planFigure = plans::IsPlanFigure(info);
     fileFigures += planFigure ? 0 : 1;
-    const int places = static_cast<int>(std::count_if(
-        plans::kFigures.begin(), plans::kFigures.end(), [&](const plans::FigureInfo& other) {
+    const int places = static_cast<int>(
+        std::count_if(plans::kFigures.begin(), plans::kFigures.end(), [&](const plans::FigureInfo& other) {
           return plans::IsPlanFigure(other) == planFigure && other.windowPlace == info.windowPlace;
         }));
     const bool inRange = planFigure ? IsTextColumn(info.windowPlace) && info.windowPlace != kNameColumn

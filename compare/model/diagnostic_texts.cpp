@@ -72,7 +72,8 @@ QString DottedKey(const plans::Diagnostic& d) {
 QString OutOfRange(const plans::Diagnostic& d) {
   const plans::FigureInfo* info = plans::FindFigure(d.section, d.key);
   if (!info) return DiagnosticTexts::tr("“%1” %2 is out of its range").arg(Text(d.key), Text(d.value));
-  return DiagnosticTexts::tr("“%1” must be %2, not %3").arg(Text(d.key), DiagnosticTexts::Range(info->range), Text(d.value));
+  return DiagnosticTexts::tr("“%1” must be %2, not %3")
+      .arg(Text(d.key), DiagnosticTexts::Range(info->range), Text(d.value));
 }
 
 }  // namespace

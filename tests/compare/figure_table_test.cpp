@@ -35,12 +35,23 @@ struct WindowPlace {
 };
 
 const WindowPlace kPlaces[] = {
-    {UsageField::Rate},         {UsageField::Minutes},       {UsageField::ShortShare},
-    {UsageField::ShortSeconds}, {UsageField::OutOwnShare},   {UsageField::OutOtherShare},
-    {UsageField::OutLandlineShare}, {UsageField::InOwnShare}, {UsageField::InOtherShare},
-    {UsageField::InLandlineShare}, {std::nullopt, kFeeColumn}, {std::nullopt, kFirstPriceColumn},
-    {std::nullopt, kFirstPriceColumn + 1}, {std::nullopt, kFirstPriceColumn + 2}, {std::nullopt, kFirstPriceColumn + 3},
-    {std::nullopt, kFirstPriceColumn + 4}, {std::nullopt, kFirstPriceColumn + 5},
+    {UsageField::Rate},
+    {UsageField::Minutes},
+    {UsageField::ShortShare},
+    {UsageField::ShortSeconds},
+    {UsageField::OutOwnShare},
+    {UsageField::OutOtherShare},
+    {UsageField::OutLandlineShare},
+    {UsageField::InOwnShare},
+    {UsageField::InOtherShare},
+    {UsageField::InLandlineShare},
+    {std::nullopt, kFeeColumn},
+    {std::nullopt, kFirstPriceColumn},
+    {std::nullopt, kFirstPriceColumn + 1},
+    {std::nullopt, kFirstPriceColumn + 2},
+    {std::nullopt, kFirstPriceColumn + 3},
+    {std::nullopt, kFirstPriceColumn + 4},
+    {std::nullopt, kFirstPriceColumn + 5},
 };
 static_assert(std::size(kPlaces) == std::size(kFigureCases));
 
@@ -112,8 +123,9 @@ TEST_F(FigureTableTest, EveryFigureReachesTheDocumentTheCheckTheModelThePanelAnd
       if (place.field) {
         document.Usage(*place.field) = typed;
       } else {
-        (place.column == kFeeColumn ? document.plans[0].fee
-                                    : document.plans[0].prices[static_cast<std::size_t>(place.column - kFirstPriceColumn)]) = typed;
+        (place.column == kFeeColumn
+             ? document.plans[0].fee
+             : document.plans[0].prices[static_cast<std::size_t>(place.column - kFirstPriceColumn)]) = typed;
       }
       return document;
     }()) << "the document from a file";
