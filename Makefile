@@ -41,7 +41,9 @@ test: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The tests again, built with clang under AddressSanitizer and UBSan.
+# The tests again, built with clang under AddressSanitizer and UBSan; the
+# leaks of system libraries that tests/lsan.supp lists are not reported.
+asan: export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp
 asan: deps
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DZOLVEX_SANITIZE=ON $(CMAKE_ARGS)
