@@ -10,11 +10,18 @@ namespace plans {
 
 std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
   const std::vector<PlanPrice> prices = PricePlans(file);
+  std::vector<const PlanPrice*> each;
+  each.reserve(prices.size());
+  for (const PlanPrice& price : prices) each.push_back(&price);
+  return RankPrices(file, each);
+}
+
+std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices) {
   std::vector<std::size_t> priced;
   std::vector<std::size_t> unpriced;
-  for (std::size_t i = 0; i < prices.size(); ++i) (prices[i].priced() ? priced : unpriced).push_back(i);
+  for (std::size_t i = 0; i < prices.size(); ++i) (prices[i]->priced() ? priced : unpriced).push_back(i);
   std::stable_sort(priced.begin(), priced.end(), [&prices](std::size_t a, std::size_t b) {
-    return prices[a].outcome.Amount < prices[b].outcome.Amount;
+    return prices[a]->outcome.Amount < prices[b]->outcome.Amount;
   });
 
   std::vector<ComparisonRow> rows;
@@ -25,15 +32,15 @@ std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
     ComparisonRow row;
     row.plan = i;
     // The difference of two counts is exact, but may leave the money range.
-    if (__builtin_sub_overflow(prices[i].outcome.Amount, prices[priced.front()].outcome.Amount, &row.difference)) {
+    if (__builtin_sub_overflow(prices[i]->outcome.Amount, prices[priced.front()]->outcome.Amount, &row.difference)) {
       row.difference = 0;
       row.error = {file.plans[i].position, DiagnosticKind::kDifferenceBeyondAmounts};
       outOfRange.push_back(row);
       continue;
     }
     row.rank = ++rank;
-    row.amount = prices[i].outcome.Amount;
-    row.roubles = prices[i].outcome.Roubles;
+    row.amount = prices[i]->outcome.Amount;
+    row.roubles = prices[i]->outcome.Roubles;
     rows.push_back(row);
   }
 
@@ -42,7 +49,7 @@ std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
   for (const std::size_t i : unpriced) {
     ComparisonRow row;
     row.plan = i;
-    row.error = prices[i].error;
+    row.error = prices[i]->error;
     rows.push_back(row);
   }
   for (ComparisonRow& row : outOfRange) rows.push_back(std::move(row));

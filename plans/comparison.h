@@ -4,10 +4,12 @@
 // The plans of a file ranked by monthly cost in conventional units.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "calc/money.h"
 #include "plans/plan_file.h"
+#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 
 namespace plans {
@@ -27,6 +29,8 @@ struct ComparisonRow {
 // A plan whose difference to the cheapest lies outside the money range counts
 // as one that cannot be priced.
 std::vector<ComparisonRow> ComparePlans(const PlanFile& file);
+// The same with the plans priced already: prices[i] is file.plans[i]'s.
+std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices);
 
 }  // namespace plans
 

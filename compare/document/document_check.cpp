@@ -1,8 +1,9 @@
 #include "compare/document/document_check.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "compare/document/plan_cells.h"
@@ -46,8 +47,9 @@ bool DocumentCheck::complete() const {
          });
 }
 
-DocumentCheck CheckDocument(const ComparisonDocument& document) {
-  DocumentCheck check;
+namespace {
+
+void CheckUsage(const ComparisonDocument& document, DocumentCheck& check) {
   bool sharesAreNumbers = true;
   for (const plans::FigureInfo& info : plans::kFigures) {
     if (plans::IsPlanFigure(info)) continue;
@@ -57,34 +59,84 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
       sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::NotANumber;
     }
   }
+  check.sharesTotal.reset();
   if (sharesAreNumbers) check.sharesTotal = plans::SharesTotal(check.file.usage);
+}
 
-  std::set<std::string> names;
-  check.rows.reserve(document.plans.size());
+// The row's figures into `plan`; its name is checked with the others'.
+RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
+  RowProblems problems{};
+  plan.name = source.name;
+  plan.perSecond = source.perSecond;
+  if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
+  for (const plans::FigureInfo& info : plans::kFigures) {
+    if (plans::IsPlanFigure(info)) {
+      problems[static_cast<std::size_t>(info.windowPlace)] = Take(CellOf(source, info.windowPlace), info, info.ofPlan(plan));
+    }
+  }
+  return problems;
+}
+
+bool Priceable(const RowProblems& problems) {
+  return std::all_of(problems.begin() + kFeeColumn, problems.end(), FileMayHold);
+}
+
+// Every name needs to be there, and only once.
+void CheckNames(const ComparisonDocument& document, DocumentCheck& check) {
+  std::unordered_set<std::string_view> names;
+  names.reserve(document.plans.size());
   for (std::size_t row = 0; row < document.plans.size(); ++row) {
-    const PlanRow& source = document.plans[row];
-    RowProblems problems{};
+    const std::string& name = document.plans[row].name;
+    CellProblem& problem = check.rows[row][kNameColumn];
+    problem = CellProblem::None;
+    if (name.empty()) {
+      problem = CellProblem::EmptyName;
+    } else if (!names.insert(name).second) {
+      problem = CellProblem::RepeatedName;
+    }
+  }
+}
+
+}  // namespace
+
+DocumentCheck CheckDocument(const ComparisonDocument& document) {
+  DocumentCheck check;
+  CheckUsage(document, check);
+  check.rows.reserve(document.plans.size());
+  check.file.plans.reserve(document.plans.size());
+  for (std::size_t row = 0; row < document.plans.size(); ++row) {
     plans::Plan plan;
-    plan.name = source.name;
-    plan.perSecond = source.perSecond;
-    if (source.name.empty()) {
-      problems[kNameColumn] = CellProblem::EmptyName;
-    } else if (!names.insert(source.name).second) {
-      problems[kNameColumn] = CellProblem::RepeatedName;
-    }
-    if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
-    for (const plans::FigureInfo& info : plans::kFigures) {
-      if (plans::IsPlanFigure(info)) {
-        problems[static_cast<std::size_t>(info.windowPlace)] = Take(CellOf(source, info.windowPlace), info, info.ofPlan(plan));
-      }
-    }
-    if (std::all_of(problems.begin() + kFeeColumn, problems.end(), FileMayHold)) {
+    check.rows.push_back(CheckRow(document.plans[row], plan));
+    if (Priceable(check.rows.back())) {
       check.file.plans.push_back(std::move(plan));
       check.rowOfPlan.push_back(row);
     }
-    check.rows.push_back(problems);
   }
+  CheckNames(document, check);
   return check;
+}
+
+void RecheckRows(const ComparisonDocument& document, std::size_t first, std::size_t last, DocumentCheck& check) {
+  CheckUsage(document, check);
+  for (std::size_t row = first; row <= last && row < document.plans.size(); ++row) {
+    plans::Plan plan;
+    check.rows[row] = CheckRow(document.plans[row], plan);
+    const auto at = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), row);
+    const auto index = at - check.rowOfPlan.begin();
+    const bool was = at != check.rowOfPlan.end() && *at == row;
+    if (Priceable(check.rows[row])) {
+      if (was) {
+        check.file.plans[static_cast<std::size_t>(index)] = std::move(plan);
+      } else {
+        check.file.plans.insert(check.file.plans.begin() + index, std::move(plan));
+        check.rowOfPlan.insert(at, row);
+      }
+    } else if (was) {
+      check.file.plans.erase(check.file.plans.begin() + index);
+      check.rowOfPlan.erase(at);
+    }
+  }
+  CheckNames(document, check);
 }
 
 }  // namespace compare

@@ -54,6 +54,10 @@ struct DocumentCheck {
 };
 
 DocumentCheck CheckDocument(const ComparisonDocument& document);
+// `check` of `document` again after the texts of rows first..last changed
+// (and perhaps the usage's), no row added or removed: those rows are read
+// again, not all.
+void RecheckRows(const ComparisonDocument& document, std::size_t first, std::size_t last, DocumentCheck& check);
 
 // The figure of a field text, or the reason it is none; a figure outside
 // `range` or the money range is given with its problem.

@@ -1,13 +1,37 @@
 #include "compare/document/ranking.h"
 
+#include <algorithm>
+
 #include "plans/comparison.h"
 
 namespace compare {
 
-std::vector<RowResult> RankRows(const DocumentCheck& check) {
+std::vector<RowResult> RankRows(const DocumentCheck& check) { return RowRanking().rank(check); }
+
+std::vector<RowResult> RowRanking::rank(const DocumentCheck& check) {
+  byRow_.assign(check.rows.size(), {});
+  if (!check.usageReady()) return results(check);
+  std::vector<plans::PlanPrice> prices = plans::PricePlans(check.file);
+  for (std::size_t i = 0; i < prices.size(); ++i) byRow_[check.rowOfPlan[i]] = std::move(prices[i]);
+  return results(check);
+}
+
+std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_t first, std::size_t last) {
+  if (!check.usageReady() || byRow_.size() != check.rows.size()) return rank(check);
+  const auto from = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), first);
+  for (auto at = from; at != check.rowOfPlan.end() && *at <= last; ++at) {
+    byRow_[*at] = plans::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
+  }
+  return results(check);
+}
+
+std::vector<RowResult> RowRanking::results(const DocumentCheck& check) const {
   std::vector<RowResult> results(check.rows.size());
   if (!check.usageReady()) return results;
-  for (const plans::ComparisonRow& compared : plans::ComparePlans(check.file)) {
+  std::vector<const plans::PlanPrice*> prices;
+  prices.reserve(check.rowOfPlan.size());
+  for (const std::size_t row : check.rowOfPlan) prices.push_back(&byRow_[row]);
+  for (const plans::ComparisonRow& compared : plans::RankPrices(check.file, prices)) {
     RowResult& result = results[check.rowOfPlan[compared.plan]];
     result.rank = compared.rank;
     if (compared.ranked()) {

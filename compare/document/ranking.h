@@ -3,11 +3,13 @@
 
 // The plans of a checked document ranked by monthly cost, row by row.
 
+#include <cstddef>
 #include <vector>
 
 #include "calc/money.h"
 #include "compare/document/document_check.h"
 #include "plans/diagnostic.h"
+#include "plans/plan_pricing.h"
 
 namespace compare {
 
@@ -26,6 +28,22 @@ struct RowResult {
 
 // One result per row of `check`; none ranked unless the usage is ready.
 std::vector<RowResult> RankRows(const DocumentCheck& check);
+
+// The same while a document is edited: each row's price is kept, so that an
+// edit of some rows prices those again, not all.
+class RowRanking {
+ public:
+  // Every row priced anew.
+  std::vector<RowResult> rank(const DocumentCheck& check);
+  // After the texts of rows first..last changed, and no other row nor the
+  // usage.
+  std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last);
+
+ private:
+  std::vector<RowResult> results(const DocumentCheck& check) const;
+
+  std::vector<plans::PlanPrice> byRow_;  // of each row with a plan in the check
+};
 
 }  // namespace compare
 

@@ -145,7 +145,7 @@ std::string DocumentEditor::unusedName(const QString& base) const {
 void DocumentEditor::applyCellText(int row, int column, const std::string& text) {
   CellOf(document_.plans[static_cast<std::size_t>(row)], column) = text;
   emit cellChanged(row, column);
-  refresh();
+  refreshRows(row, row);
 }
 
 void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& word) {
@@ -153,7 +153,7 @@ void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& 
   plan.perSecond = perSecond;
   plan.perSecondWord = word;
   emit cellChanged(row, kPerSecondColumn);
-  refresh();
+  refreshRows(row, row);
 }
 
 void DocumentEditor::applyUsage(const std::array<std::string, kUsageFields>& usage) {
@@ -161,7 +161,7 @@ void DocumentEditor::applyUsage(const std::array<std::string, kUsageFields>& usa
   for (std::size_t i = 0; i < kUsageFields; ++i) {
     if (usage[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
   }
-  refresh();
+  refreshUsage();
 }
 
 void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) {
@@ -194,12 +194,12 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
   if (plans.empty()) return;
   std::copy(plans.begin(), plans.end(), document_.plans.begin() + row);
   emit rowsChanged(row, row + static_cast<int>(plans.size()) - 1);
-  refresh();
+  refreshRows(row, row + static_cast<int>(plans.size()) - 1);
 }
 
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
-  results_ = RankRows(check_);
+  results_ = ranking_.rank(check_);
 }
 
 void DocumentEditor::announceAllRows() {
@@ -207,15 +207,27 @@ void DocumentEditor::announceAllRows() {
   emit comparisonChanged();
 }
 
-void DocumentEditor::refresh() {
-  DocumentCheck check = CheckDocument(document_);
-  std::vector<RowResult> results = RankRows(check);
-  const bool readinessChanged = check.usageReady() != check_.usageReady();
-  std::swap(check_, check);
+void DocumentEditor::refreshRows(int first, int last) {
+  const bool wasReady = check_.usageReady();
+  const std::vector<RowProblems> problems = check_.rows;
+  RecheckRows(document_, static_cast<std::size_t>(first), static_cast<std::size_t>(last), check_);
+  announceChanges(wasReady, problems,
+                  ranking_.rerank(check_, static_cast<std::size_t>(first), static_cast<std::size_t>(last)));
+}
+
+void DocumentEditor::refreshUsage() {
+  const bool wasReady = check_.usageReady();
+  RecheckRows(document_, 1, 0, check_);
+  announceChanges(wasReady, check_.rows, ranking_.rank(check_));
+}
+
+void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblems>& problems,
+                                     std::vector<RowResult> results) {
   std::swap(results_, results);
+  const bool readinessChanged = wasReady != check_.usageReady();
   for (std::size_t row = 0; row < results_.size(); ++row) {
     const bool same = !readinessChanged && row < results.size() && results[row] == results_[row] &&
-                      check.rows[row] == check_.rows[row];
+                      problems[row] == check_.rows[row];
     if (!same) emit rowsChanged(static_cast<int>(row), static_cast<int>(row));
   }
   emit comparisonChanged();

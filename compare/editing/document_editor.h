@@ -98,15 +98,20 @@ class DocumentEditor : public QObject {
 
   // Checks and ranks again.
   void recheck();
-  // After a change of texts: checks and ranks again, and announces the rows
-  // whose problems or results changed.
-  void refresh();
+  // After a change of the texts of rows first..last: checks and ranks
+  // again, and announces the rows whose problems or results changed.
+  void refreshRows(int first, int last);
+  // After a change of the usage, which prices every plan again.
+  void refreshUsage();
+  // Announces the rows whose problems (were `problems`) or results changed.
+  void announceChanges(bool wasReady, const std::vector<RowProblems>& problems, std::vector<RowResult> results);
   // After rows came, went or moved.
   void announceAllRows();
 
   ComparisonDocument document_;
   DocumentCheck check_;
   std::vector<RowResult> results_;
+  RowRanking ranking_;
   QUndoStack* undoStack_;
 };
 
