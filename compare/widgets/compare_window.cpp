@@ -68,6 +68,9 @@ CompareWindow::CompareWindow(QWidget* parent)
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Sized by the rows in view: a column sized by 50 000 rows after every
+  // key would keep the window from answering.
+  table_->horizontalHeader()->setResizeContentsPrecision(0);
 
   chartMinutes_->setObjectName(QStringLiteral("chartMinutes"));
   chartMinutes_->setRange(kLeastChartMinutes, kMostChartMinutes);

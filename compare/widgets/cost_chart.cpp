@@ -114,13 +114,21 @@ CostChart::CostChart(QWidget* parent)
 }
 
 void CostChart::setAxes(double highestCost) {
-  const AxisTicks minutes = RoundTicks(std::max(upTo_, 1), true);
-  minutesAxis_->setRange(0, minutes.end);
-  minutesAxis_->setTickInterval(minutes.interval);
+  // Each change lays the chart out anew: only when there is one. The range
+  // and the interval change in the order that never asks for more ticks
+  // than either end has: a wide range ticked at a narrow interval would
+  // make its thousands of labels.
+  const auto set = [](QValueAxis* axis, AxisTicks ticks) {
+    const bool wider = ticks.interval > axis->tickInterval();
+    if (wider) axis->setTickInterval(ticks.interval);
+    if (axis->max() != ticks.end || axis->min() != 0) axis->setRange(0, ticks.end);
+    if (!wider && axis->tickInterval() != ticks.interval) axis->setTickInterval(ticks.interval);
+  };
+  set(minutesAxis_, RoundTicks(std::max(upTo_, 1), true));
   const AxisTicks cost = RoundTicks(highestCost, false);
-  costAxis_->setRange(0, cost.end);
-  costAxis_->setTickInterval(cost.interval);
-  costAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(CostDecimals(cost.interval)));
+  set(costAxis_, cost);
+  const QString format = QStringLiteral("%.%1f").arg(CostDecimals(cost.interval));
+  if (costAxis_->labelFormat() != format) costAxis_->setLabelFormat(format);
 }
 
 void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResult>& results,
