@@ -1,6 +1,7 @@
 #include "compare/document/cost_curves.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "compare/document/cheapest_search.h"
 #include "plans/figure_text.h"
@@ -25,12 +26,12 @@ std::string UsageKey(const plans::PlanFile& file) {
   return key;
 }
 
-std::string PlanKey(const plans::Plan& plan) {
-  std::string key(plan.perSecond ? "s;" : "m;");
+// Into `key`, whose memory serves plan after plan.
+void PlanKey(const plans::Plan& plan, std::string& key) {
+  key = plan.perSecond ? "s;" : "m;";
   for (const plans::FigureInfo& info : plans::kFigures) {
     if (plans::IsPlanFigure(info)) Append(key, plans::PlanFigure(info, plan));
   }
-  return key;
 }
 
 bool NotNegative(const plans::Figure& figure) {
@@ -72,30 +73,29 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
     usageKey_ = std::move(usageKey);
   }
   const bool monotoneUsage = MonotoneUsage(check.file.usage);
-  // The samples kept from the last update; each distinct plan searched once,
-  // as the first plan of its figures.
-  std::unordered_map<std::string, std::unique_ptr<PlanSamples>> kept;
-  kept.reserve(check.file.plans.size());
+  // Each distinct plan is searched once, as the first plan of its figures;
+  // what the last update kept and this one does not use goes.
+  ++generation_;
   std::vector<PlanSamples*> distinct;
   std::vector<std::size_t> firstPlan;
   planSamples_.reserve(check.file.plans.size());
+  std::string key;
   for (std::size_t i = 0; i < check.file.plans.size(); ++i) {
     const plans::Plan& plan = check.file.plans[i];
-    auto [at, added] = kept.try_emplace(PlanKey(plan));
-    if (added) {
-      auto old = byPlan_.find(at->first);
-      if (old != byPlan_.end()) {
-        at->second = std::move(old->second);
-      } else {
-        at->second = std::make_unique<PlanSamples>();
-        at->second->monotoneFigures = monotoneUsage && MonotonePrices(plan);
-      }
-      distinct.push_back(at->second.get());
+    PlanKey(plan, key);
+    auto at = byPlan_.find(std::string_view(key));
+    if (at == byPlan_.end()) {
+      at = byPlan_.emplace(key, Kept{std::make_unique<PlanSamples>(), 0}).first;
+      at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(plan);
+    }
+    if (at->second.generation != generation_) {
+      at->second.generation = generation_;
+      distinct.push_back(at->second.samples.get());
       firstPlan.push_back(i);
     }
-    planSamples_.push_back(at->second.get());
+    planSamples_.push_back(at->second.samples.get());
   }
-  byPlan_ = std::move(kept);
+  std::erase_if(byPlan_, [this](const auto& kept) { return kept.second.generation != generation_; });
   if (distinct.empty()) return;
 
   const std::vector<std::optional<std::size_t>> cheapest =

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,8 +51,18 @@ class CostCurves {
 
   std::string usageKey_;
   int upTo_ = 0;
-  // By the plan's figures; a plan of the checked file is plansSamples_[i].
-  std::unordered_map<std::string, std::unique_ptr<PlanSamples>> byPlan_;
+  struct Kept {
+    std::unique_ptr<PlanSamples> samples;
+    unsigned generation = 0;  // of the last update that used them
+  };
+  // Looked up by a key's text without making a string of it.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  // By the plan's figures; plan i of the checked file is planSamples_[i].
+  std::unordered_map<std::string, Kept, KeyHash, std::equal_to<>> byPlan_;
+  unsigned generation_ = 0;
   std::vector<PlanSamples*> planSamples_;
   std::vector<plans::MinuteRange> ranges_;
   std::size_t pricings_ = 0;

@@ -118,12 +118,18 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
 
 void RecheckRows(const ComparisonDocument& document, std::size_t first, std::size_t last, DocumentCheck& check) {
   CheckUsage(document, check);
+  // The names only when one may have changed: the plan file keeps the
+  // name of each row it has a plan of.
+  bool sameNames = true;
   for (std::size_t row = first; row <= last && row < document.plans.size(); ++row) {
+    const CellProblem nameProblem = check.rows[row][kNameColumn];
     plans::Plan plan;
     check.rows[row] = CheckRow(document.plans[row], plan);
+    check.rows[row][kNameColumn] = nameProblem;
     const auto at = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), row);
     const auto index = at - check.rowOfPlan.begin();
     const bool was = at != check.rowOfPlan.end() && *at == row;
+    sameNames = sameNames && was && check.file.plans[static_cast<std::size_t>(index)].name == plan.name;
     if (Priceable(check.rows[row])) {
       if (was) {
         check.file.plans[static_cast<std::size_t>(index)] = std::move(plan);
@@ -136,7 +142,7 @@ void RecheckRows(const ComparisonDocument& document, std::size_t first, std::siz
       check.rowOfPlan.erase(at);
     }
   }
-  CheckNames(document, check);
+  if (!sameNames) CheckNames(document, check);
 }
 
 }  // namespace compare

@@ -225,10 +225,16 @@ void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblem
                                      std::vector<RowResult> results) {
   std::swap(results_, results);
   const bool readinessChanged = wasReady != check_.usageReady();
+  const auto changed = [&](std::size_t row) {
+    return readinessChanged || row >= results.size() || results[row] != results_[row] || problems[row] != check_.rows[row];
+  };
+  // Runs of changed rows in one signal each: a new cheapest plan changes
+  // the difference of every row.
   for (std::size_t row = 0; row < results_.size(); ++row) {
-    const bool same = !readinessChanged && row < results.size() && results[row] == results_[row] &&
-                      problems[row] == check_.rows[row];
-    if (!same) emit rowsChanged(static_cast<int>(row), static_cast<int>(row));
+    if (!changed(row)) continue;
+    const std::size_t first = row;
+    while (row + 1 < results_.size() && changed(row + 1)) ++row;
+    emit rowsChanged(static_cast<int>(first), static_cast<int>(row));
   }
   emit comparisonChanged();
 }
