@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "calc/money.h"
@@ -32,6 +34,19 @@ int Usage(const char* message) {
   return 2;
 }
 
+// The help or the version on standard output: 0 when all of it was written,
+// else 1 and why.
+int Print(const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+          static_cast<std::size_t>(bytes.size()) &&
+      std::fflush(stdout) == 0) {
+    return 0;
+  }
+  std::fprintf(stderr, "zolvex-compare: cannot write the output: %s\n", std::strerror(errno));
+  return 1;
+}
+
 // The request, or the exit status when the arguments are done with.
 std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   QStringList arguments;
@@ -55,16 +70,9 @@ std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   parser.addOption(version);
   if (!parser.parse(arguments)) return Usage(parser.errorText().toLocal8Bit().constData());
   if (parser.isSet(help)) {
-    std::fputs(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("zolvex-compare"))
-                   .toLocal8Bit()
-                   .constData(),
-               stdout);
-    return 0;
+    return Print(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("zolvex-compare")));
   }
-  if (parser.isSet(version)) {
-    std::puts("zolvex-compare " ZOLVEX_COMPARE_VERSION);
-    return 0;
-  }
+  if (parser.isSet(version)) return Print(QStringLiteral("zolvex-compare " ZOLVEX_COMPARE_VERSION "\n"));
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Usage("one plan file at most");
   line.file = files.value(0);

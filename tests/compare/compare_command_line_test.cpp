@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
-#include <optional>
+#include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 #include "tests/compare/compare_fixture.h"
@@ -23,11 +25,21 @@ struct ProcessResult {
   QByteArray err;
 };
 
-// `runtime` is the XDG runtime folder, which Qt warns about when unset. With
-// `fileBytes`, no file of the program's may grow larger: a write beyond
-// fails with EFBIG (SIGXFSZ is ignored), as on a full disk.
+// In the child before the program starts: no file of the program's may grow
+// beyond `bytes`; a write past it fails with EFBIG (SIGXFSZ is ignored), as
+// on a full disk.
+std::function<void()> LimitFileSize(rlim_t bytes) {
+  return [bytes] {
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+  };
+}
+
+// `runtime` is the XDG runtime folder, which Qt warns about when unset;
+// `inChild` runs in the child before the program starts.
 ProcessResult Start(const QString& program, const QStringList& arguments, const QString& runtime,
-                    const QString& locale = QStringLiteral("C.UTF-8"), std::optional<rlim_t> fileBytes = {}) {
+                    const QString& locale = QStringLiteral("C.UTF-8"), const std::function<void()>& inChild = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // Exports need no display: none is given.
@@ -37,13 +49,7 @@ ProcessResult Start(const QString& program, const QStringList& arguments, const 
   environment.insert(QStringLiteral("LC_ALL"), locale);
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   process.setProcessEnvironment(environment);
-  if (fileBytes) {
-    process.setChildProcessModifier([bytes = *fileBytes] {
-      const rlimit limit{bytes, bytes};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      std::signal(SIGXFSZ, SIG_IGN);
-    });
-  }
+  if (inChild) process.setChildProcessModifier(inChild);
   process.start(program, arguments);
   if (!process.waitForFinished(30000)) return {};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -159,7 +165,7 @@ TEST_F(CompareCommandLineTest, AnExportOntoAFullDiskLeavesTheOldFileAndEndsWith1
       const QByteArray old = QByteArray("old ") + name + "\n";
       const QString path = Write(name, old);
       const QStringList before = Files();
-      const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, option, path}, folder_.path(), locale, 16);
+      const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, option, path}, folder_.path(), locale, LimitFileSize(16));
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.out, "");
       const QString said = QString::fromUtf8(run.err);
@@ -172,7 +178,7 @@ TEST_F(CompareCommandLineTest, AnExportOntoAFullDiskLeavesTheOldFileAndEndsWith1
   }
   // The same English reason as the system's.
   const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, "--export-csv", Out("x.csv")}, folder_.path(),
-                                    QStringLiteral("C.UTF-8"), 16);
+                                    QStringLiteral("C.UTF-8"), LimitFileSize(16));
   EXPECT_EQ(run.err, "zolvex-compare: " + Out("x.csv").toUtf8() + " cannot be written: File too large\n");
 }
 
@@ -210,6 +216,30 @@ TEST_F(CompareCommandLineTest, BadUsageEndsWith2) {
   const ProcessResult help = Start(ZOLVEX_COMPARE, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains("--export-csv"));
+}
+
+TEST_F(CompareCommandLineTest, HelpAndVersionThatCannotBeWrittenEndWith1) {
+  const struct {
+    const char* name;
+    std::function<void()> output;
+    const char* reason;
+  } outputs[] = {
+      {"a full disk",
+       [] {
+         const int full = open("/dev/full", O_WRONLY);
+         dup2(full, STDOUT_FILENO);
+       },
+       "No space left on device"},
+      {"a closed output", [] { close(STDOUT_FILENO); }, "Bad file descriptor"},
+  };
+  for (const auto& [name, output, reason] : outputs) {
+    for (const char* option : {"--help", "--version"}) {
+      SCOPED_TRACE(std::string(option) + " to " + name);
+      const ProcessResult run = ::Start(ZOLVEX_COMPARE, {option}, folder_.path(), QStringLiteral("C.UTF-8"), output);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, QByteArray("zolvex-compare: cannot write the output: ") + reason + "\n");
+    }
+  }
 }
 
 TEST_F(CompareCommandLineTest, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWith1) {
