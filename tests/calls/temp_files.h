@@ -1,9 +1,13 @@
 #ifndef TESTS_CALLS_TEMP_FILES_H
 #define TESTS_CALLS_TEMP_FILES_H
 
-// Files written for one test into GoogleTest's temporary folder.
+// Files written for one test into a folder of its own under GoogleTest's
+// temporary folder, made anew for each test, so that builds testing at once
+// never share one.
 
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,11 +19,9 @@ namespace calls::testing {
 class TempFiles {
  public:
   TempFiles() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              (std::string("calls_") + test->test_suite_name() + "_" + test->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    std::string pattern = ::testing::TempDir() + "calls-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder " << pattern;
+    folder_ = pattern;
   }
   ~TempFiles() { std::filesystem::remove_all(folder_); }
   TempFiles(const TempFiles&) = delete;
