@@ -6,17 +6,13 @@
 // Counters: median wall time (ms) of each and the ratio zolvex-calc / line;
 // the label says whether it meets the aim of 2. The benchmark only reports.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/plan_files.h"
+#include "bench/process_run.h"
 
 namespace {
 
@@ -24,25 +20,9 @@ constexpr double kTimeAim = 2.0;
 constexpr int kPairs = 200;
 
 // Seconds from fork to reaping; negative when the program fails.
-double RunProcess(const std::vector<const char*>& argv) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) _exit(126);
-    execv(argv[0], const_cast<char* const*>(argv.data()));
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+double Seconds(const std::vector<const char*>& argv) {
+  const ProcessRun run = RunProcess(argv);
+  return run.ok ? run.seconds : -1;
 }
 
 void BM_CompareProcess(benchmark::State& state) {
@@ -57,10 +37,10 @@ void BM_CompareProcess(benchmark::State& state) {
 
   std::vector<double> calcMs, lineMs;
   bool calcFirst = true;
-  if (RunProcess(calc) < 0 || RunProcess(line) < 0) state.SkipWithError("a program did not exit with 0");
+  if (Seconds(calc) < 0 || Seconds(line) < 0) state.SkipWithError("a program did not exit with 0");
   for (auto _ : state) {
-    const double first = RunProcess(calcFirst ? calc : line);
-    const double second = RunProcess(calcFirst ? line : calc);
+    const double first = Seconds(calcFirst ? calc : line);
+    const double second = Seconds(calcFirst ? line : calc);
     const double calcSeconds = calcFirst ? first : second;
     const double lineSeconds = calcFirst ? second : first;
     calcFirst = !calcFirst;

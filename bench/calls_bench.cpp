@@ -5,9 +5,6 @@
 // The files are generated here, with made-up numbers, into a temporary
 // folder removed at the end.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_run.h"
 #include "calls/usage_import.h"
 #include "plans/file_bytes.h"
 
@@ -26,7 +24,6 @@ constexpr int kCalls = 100'000;
 constexpr int kRangesPerCode = 1000;  // of 10 000 numbers each
 constexpr int kFixedCodes = 200;      // 301..500
 constexpr int kMobileCodes = 100;     // 900..999
-constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 
 const char* const kOperators[] = {"ООО \"\"Тест Мобайл\"\"", "ПАО \"\"Пример Связь\"\"", "АО \"\"Проводная\"\"",
                                   "ООО \"\"Сеть Один\"\"", "ПАО \"\"Городская Сеть\"\""};
@@ -145,24 +142,16 @@ void BM_UsageProcessMemory(benchmark::State& state) {
   const std::string registry = Files().registry();
   const std::vector<const char*> argv = {ZOLVEX_CALC, "usage", xml.c_str(), "--numbering", registry.c_str(),
                                          "--own", "7700000001", nullptr};
-  long peakKiB = 0;
+  double peakMiB = 0;
   for (auto _ : state) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int quiet = open("/dev/null", O_WRONLY);
-      if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) _exit(126);
-      execv(argv[0], const_cast<char* const*>(argv.data()));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const ProcessRun run = RunProcess(argv);
+    if (!run.ok) {
       state.SkipWithError("zolvex-calc usage did not exit with 0");
       return;
     }
-    peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    peakMiB = std::max(peakMiB, run.peakRssMiB);
   }
-  state.counters["peak_MiB"] = static_cast<double>(peakKiB) * 1024.0 / kBytesPerMiB;
+  state.counters["peak_MiB"] = peakMiB;
 }
 BENCHMARK(BM_UsageProcessMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

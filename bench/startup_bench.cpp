@@ -10,19 +10,14 @@
 // set at most 1.25; zolvex-compare: time at most 2). The benchmark only
 // reports: a missed target does not fail it.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bench/plan_files.h"
+#include "bench/process_run.h"
 
 namespace {
 
@@ -32,41 +27,9 @@ constexpr double kRssTarget = 1.25;
 constexpr double kCompareTimeTarget = 2.0;
 constexpr int kPairs = 40;
 
-struct ProcessRun {
-  bool ok = false;
-  double seconds = 0;
-  double peakRssMiB = 0;
-};
-
-// Runs `path` (with `argument`, if any) with QT_QPA_PLATFORM=offscreen to its
-// end. A probe that cannot be started or exits other than with 0 gives no
-// figures (ok is false).
+// Runs `path` (with `argument`, if any); see RunProcess.
 ProcessRun RunProbe(const char* path, const char* argument = nullptr) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) return {};
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Qt's start-up warnings (no XDG_RUNTIME_DIR and the like) would break up
-    // the report; the exit status says whether the probe worked.
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet < 0 || dup2(quiet, STDERR_FILENO) < 0) _exit(126);
-    execl(path, path, argument, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {};
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return {true, std::chrono::duration<double>(end - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return argument ? RunProcess({path, argument, nullptr}) : RunProcess({path, nullptr});
 }
 
 // One iteration starts both probes, in turn first; the iteration's time is
