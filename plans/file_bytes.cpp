@@ -28,10 +28,11 @@ FileBytes ReadFileBytes(const std::string& path) {
 
 FileBytes ReadStreamBytes(std::FILE* stream) {
   FileBytes bytes;
-  // A regular file's size is known: one allocation, no copies as it grows.
+  // A regular file's size is known: refused at once when too large, else
+  // read into one allocation, with no copies as it grows.
   struct stat status {};
-  if (fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uintmax_t>(status.st_size) <= kMaxPlanFileBytes) {
+  if (fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxPlanFileBytes) return Failure(DiagnosticKind::kTooLarge, 0);
     bytes.text.reserve(static_cast<std::size_t>(status.st_size));
   }
   char buffer[65536];

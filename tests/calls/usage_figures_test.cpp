@@ -2,11 +2,13 @@
 // figures are worked out by hand in each case's comment.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "calls/months.h"
 #include "calls/usage_import.h"
+#include "plans/plan_reader.h"
 #include "tests/calls/diagnostic_line.h"
 #include "tests/calls/scoped_time_zone.h"
 #include "tests/calls/temp_files.h"
@@ -151,6 +153,20 @@ TEST(UsageCountsTest, FailsWhenNoCallCounts) {
             "no call counts in 2024-02: none is incoming or outgoing, longer than 0 seconds, to a known number "
             "and not skipped");
   EXPECT_FALSE(import.summary);
+}
+
+TEST(UsageCountsTest, RefusesFilesLargerThanPlanFiles) {
+  const testing::TempFiles files;
+  const std::string large = files.Write("large.xml", "<calls>");
+  std::filesystem::resize_file(large, plans::kMaxPlanFileBytes + 1);
+  for (const bool asRegistry : {false, true}) {
+    UsageRequest request;
+    request.callLogs = {asRegistry ? files.Write("calls.csv", "start,direction,number,seconds\n") : large};
+    if (asRegistry) request.numbering = {large};
+    const UsageImport import = ImportUsage(request);
+    ASSERT_FALSE(import.errors.empty());
+    EXPECT_EQ(FileDiagnosticText(import.errors.front()), large + ": the file is larger than 64 MiB");
+  }
 }
 
 // 2024-01-31 21:30 UTC (1706736600 s) is 2024-02-01 00:30 in Moscow; the
