@@ -20,7 +20,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/home_page.h"
+#include "desktop/home_page.h"
 #include "ui/platform/window_placement.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "tests/modal_runner.h"
 #include "ui/Unit5.h"
-#include "ui/home_page.h"
+#include "desktop/home_page.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "ui/home_page.h"
+#include "desktop/home_page.h"
 #include "desktop/artwork.h"
 #include "ui/widgets/make_control.h"
 

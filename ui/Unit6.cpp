@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/home_page.h"
+#include "desktop/home_page.h"
 #include "ui/widgets/make_control.h"
 
 TForm6* Form6 = nullptr;

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Zolvex: plan comparison&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Compares calling plans for a mobile phone by what a month of your own calls costs on each.&lt;/p&gt;&lt;p&gt;Copyright: Orbekin. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zolvex: сравнение тарифов&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Программа сравнивает тарифы сотовой связи по тому, во что обходится месяц ваших собственных звонков на каждом из них.&lt;/p&gt;&lt;p&gt;Авторские права: Orbekin. Свободная программа на условиях лицензии MIT.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Zolvex: plan comparison</source>
+        <translation>О программе «Zolvex: сравнение тарифов»</translation>
+    </message>
+</context>
+<context>
     <name>CallImport</name>
     <message>
         <source>The calls are not imported:
@@ -536,6 +547,18 @@
         <source>Divider between the plans and the chart</source>
         <translation>Граница между тарифами и графиком</translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Открыть &amp;недавние</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -811,6 +834,17 @@
     <message>
         <source>Rules files (*.csv);;All files (*)</source>
         <translation>Файлы правил (*.csv);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>compare::RecentFiles</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,17 +15,22 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
+#include <QUrl>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "compare/widgets/chart_export.h"
 #include "compare/files/call_import.h"
+#include "compare/widgets/about_box.h"
 #include "compare/widgets/cheapest_status.h"
+#include "compare/widgets/recent_files.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
@@ -40,6 +47,14 @@
 namespace compare {
 
 namespace {
+
+// The first local file among dropped things; empty when there is none.
+QString DroppedFile(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
 
 constexpr int kLeastChartMinutes = 10;
 constexpr int kMostChartMinutes = 10000;
@@ -118,6 +133,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   updateChart();
   updateTitle();
   resize(1120, 780);
+  setAcceptDrops(true);
 }
 
 // The undo stack, a child of the editor, says it is clean while it goes: too
@@ -135,6 +151,8 @@ void CompareWindow::createActions() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   action(file, tr("&New"), QKeySequence::New, &CompareWindow::newFile);
   action(file, tr("&Open…"), QKeySequence::Open, &CompareWindow::open);
+  recentFiles_ = new RecentFiles(file->addMenu(tr("Open &Recent")), this);
+  connect(recentFiles_, &RecentFiles::chosen, this, &CompareWindow::openChosen);
   action(file, tr("&Save"), QKeySequence::Save, &CompareWindow::save);
   action(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &CompareWindow::saveAs);
   file->addSeparator();
@@ -157,6 +175,9 @@ void CompareWindow::createActions() {
   action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &CompareWindow::removePlans);
   action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &CompareWindow::movePlanUp);
   action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &CompareWindow::movePlanDown);
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  action(help, tr("&About"), QKeySequence(), [this] { AboutBox::Show(this); });
 }
 
 bool CompareWindow::openFile(const QString& path) {
@@ -167,7 +188,26 @@ bool CompareWindow::openFile(const QString& path) {
   }
   editor_->reset(std::move(*opened.document));
   setFilePath(path);
+  recentFiles_->add(path);
   return true;
+}
+
+void CompareWindow::openChosen(const QString& path) {
+  if (!maybeSave()) return;
+  if (!openFile(path)) recentFiles_->remove(path);
+}
+
+void CompareWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CompareWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // The question about unsaved changes comes after the drop has ended, so
+  // that the program the file came from does not wait for the answer.
+  QTimer::singleShot(0, this, [this, path] { openChosen(path); });
 }
 
 bool CompareWindow::saveFile(const QString& path) {
@@ -179,6 +219,7 @@ bool CompareWindow::saveFile(const QString& path) {
   }
   editor_->undoStack()->setClean();
   setFilePath(path);
+  recentFiles_->add(path);
   return true;
 }
 

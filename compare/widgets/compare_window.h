@@ -23,6 +23,7 @@ namespace compare {
 class ComparisonModel;
 class DocumentEditor;
 class CostChart;
+class RecentFiles;
 class UsagePanel;
 
 class CompareWindow : public QMainWindow {
@@ -54,10 +55,16 @@ class CompareWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A plan file dropped on the window opens, after the question about
+  // unsaved changes.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void newFile();
   void open();
+  // Opens a recent or dropped file, asking first about unsaved changes.
+  void openChosen(const QString& path);
   void chooseCalls();
   bool save();
   bool saveAs();
@@ -99,6 +106,7 @@ class CompareWindow : public QMainWindow {
   CostChart* chart_;
   compare::CostCurves curves_;
   QString filePath_;
+  RecentFiles* recentFiles_ = nullptr;
 };
 
 }  // namespace compare

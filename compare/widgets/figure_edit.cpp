@@ -1,6 +1,8 @@
 #include "compare/widgets/figure_edit.h"
 
+#include <QDragEnterEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -25,6 +27,15 @@ void FigureEdit::setProblem(const QString& problem) {
 
 void FigureEdit::showText(const QString& text) {
   if (text != this->text()) setText(text);
+}
+
+void FigureEdit::dragEnterEvent(QDragEnterEvent* event) {
+  // Files dropped here are for the window to open, not text to insert.
+  if (event->mimeData()->hasUrls()) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dragEnterEvent(event);
 }
 
 bool FigureEdit::event(QEvent* event) {

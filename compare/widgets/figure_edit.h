@@ -23,6 +23,7 @@ class FigureEdit : public QLineEdit {
 
  protected:
   bool event(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
 };
 
 }  // namespace compare

@@ -1,10 +1,10 @@
-#ifndef UI_HOME_PAGE_H
-#define UI_HOME_PAGE_H
+#ifndef DESKTOP_HOME_PAGE_H
+#define DESKTOP_HOME_PAGE_H
 
 #include <QString>
 
-// The program's home page: the About window's link caption and target, and
+// The programs' home page: the About windows' link caption and target, and
 // the end of the version history's feedback line.
 inline QString HomePageAddress() { return QStringLiteral("https://zolvex.sourceforge.io/"); }
 
-#endif  // UI_HOME_PAGE_H
+#endif  // DESKTOP_HOME_PAGE_H

@@ -1,0 +1,57 @@
+#include "compare/widgets/recent_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "compare/widgets/compare_settings.h"
+
+namespace compare {
+namespace {
+
+const QString kKey = QStringLiteral("recentFiles");
+
+}  // namespace
+
+RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) { fillMenu(); }
+
+QStringList RecentFiles::files() const { return CompareSettings().value(kKey).toStringList(); }
+
+void RecentFiles::add(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList list = files();
+  list.removeAll(absolute);
+  list.prepend(absolute);
+  store(list.mid(0, kMostFiles));
+}
+
+void RecentFiles::remove(const QString& path) {
+  QStringList list = files();
+  if (list.removeAll(QFileInfo(path).absoluteFilePath()) > 0) store(list);
+}
+
+void RecentFiles::store(const QStringList& files) {
+  CompareSettings().setValue(kKey, files);
+  fillMenu();
+}
+
+void RecentFiles::fillMenu() {
+  menu_->clear();
+  const QStringList list = files();
+  for (int i = 0; i < list.size(); ++i) {
+    // "&1 plans.toml", the folder in the tool tip and status bar.
+    const QString& path = list[i];
+    QAction* item = menu_->addAction(
+        tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    item->setToolTip(QDir::toNativeSeparators(path));
+    item->setStatusTip(item->toolTip());
+    connect(item, &QAction::triggered, this, [this, path] { emit chosen(path); });
+  }
+  if (!list.isEmpty()) menu_->addSeparator();
+  QAction* clear = menu_->addAction(tr("&Clear List"));
+  clear->setEnabled(!list.isEmpty());
+  connect(clear, &QAction::triggered, this, [this] { store({}); });
+}
+
+}  // namespace compare
