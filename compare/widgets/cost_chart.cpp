@@ -100,7 +100,7 @@ CostChart::CostChart(QWidget* parent)
   chart->addSeries(bandEntry_);
   for (std::size_t slot = 0; slot < series_.size(); ++slot) {
     series_[slot] = new QLineSeries(this);
-    series_[slot]->setColor(LineColours::Colour(slot));
+    series_[slot]->setPen(QPen(LineColours::Colour(slot), 2));
     chart->addSeries(series_[slot]);
     series_[slot]->setVisible(false);
   }
