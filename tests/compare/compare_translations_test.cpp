@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <string_view>
 
 #include "compare/document/plan_columns.h"
+#include "compare/files/call_import.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/diagnostic_texts.h"
@@ -81,6 +84,23 @@ TEST_F(CompareTranslationsTest, ARussianLocaleShowsRussianTextsAndQtsOwn) {
   EXPECT_EQ(window.windowTitle(), "Без имени[*] — Zolvex: сравнение тарифов");
   EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка", "&Справка"}));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Отменить действие") << "Qt's catalogue";
+}
+
+TEST_F(CompareTranslationsTest, TheCallImportSummaryIsInRussianToo) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  QTemporaryDir folder;
+  QFile log(folder.filePath(QStringLiteral("calls.csv")));
+  ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+  log.write("start,direction,number,seconds\n2024-05-01 10:00:00,out,9160000001,75\n2024-05-01 11:00:00,in,-1,5\n");
+  log.close();
+  calls::UsageRequest request;
+  request.callLogs = {log.fileName().toStdString()};
+  EXPECT_EQ(CallImport::Run(request, "28,6").text,
+            "Прочитано звонков: 2, учтено: 1.\n"
+            "Пропущено: 0 без разговора, 0 нулевой длины, 1 с неизвестными номерами, 0 по классу skip.\n"
+            "Месяцы: с 2024-05 по 2024-05, всего 1.\n"
+            "Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: 100 % учтённых "
+            "звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.");
 }
 
 // The first problem the reader finds in kOnePlan with `from` replaced.
