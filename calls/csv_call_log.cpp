@@ -1,11 +1,11 @@
 // The CSV call list: start,direction,number,seconds and an optional class,
 // in any order.
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "calls/call_log_reader.h"
 #include "calls/csv_columns.h"
+#include "calls/digits.h"
 #include "calls/months.h"
 #include "calls/party_class.h"
 #include "calls/phone_number.h"
@@ -19,15 +19,6 @@ constexpr std::array<ColumnName, 5> kColumns = {{
 
 constexpr std::size_t kDateTimeLength = 19;  // YYYY-MM-DD HH:MM:SS
 
-int Digits(std::string_view text, std::size_t pos, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
 bool Separators(std::string_view text) {
   return text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
          text[16] == ':';
@@ -38,8 +29,8 @@ bool Separators(std::string_view text) {
 std::optional<int> UtcOffset(std::string_view suffix) {
   if (suffix == "Z") return 0;
   if (suffix.size() != 6 || (suffix[0] != '+' && suffix[0] != '-') || suffix[3] != ':') return std::nullopt;
-  const int hours = Digits(suffix, 1, 2);
-  const int minutes = Digits(suffix, 4, 2);
+  const int hours = FixedDigits(suffix, 1, 2);
+  const int minutes = FixedDigits(suffix, 4, 2);
   if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return std::nullopt;
   const int offset = hours * 3600 + minutes * 60;
   return suffix[0] == '-' ? -offset : offset;
@@ -49,12 +40,12 @@ std::optional<int> UtcOffset(std::string_view suffix) {
 // time zone.
 std::optional<MonthIndex> StartMonth(std::string_view text) {
   if (text.size() < kDateTimeLength || !Separators(text)) return std::nullopt;
-  const int year = Digits(text, 0, 4);
-  const int month = Digits(text, 5, 2);
-  const int day = Digits(text, 8, 2);
-  const int hour = Digits(text, 11, 2);
-  const int minute = Digits(text, 14, 2);
-  const int second = Digits(text, 17, 2);
+  const int year = FixedDigits(text, 0, 4);
+  const int month = FixedDigits(text, 5, 2);
+  const int day = FixedDigits(text, 8, 2);
+  const int hour = FixedDigits(text, 11, 2);
+  const int minute = FixedDigits(text, 14, 2);
+  const int second = FixedDigits(text, 17, 2);
   if (year < kMinYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
       hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
@@ -63,12 +54,6 @@ std::optional<MonthIndex> StartMonth(std::string_view text) {
   const std::optional<int> offset = UtcOffset(text.substr(kDateTimeLength));
   if (!offset) return std::nullopt;
   return LocalMonthOfUtc(UtcSeconds(year, month, day, hour, minute, second) - *offset);
-}
-
-bool ParseSeconds(std::string_view text, std::uint64_t& seconds) {
-  if (text.empty() || text.front() == '+') return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
@@ -112,7 +97,7 @@ CallLog ReadCsvCallLog(std::string_view text) {
       error(kDirection, "the direction must be \"in\" or \"out\", not " + Quoted(direction));
       ok = false;
     }
-    if (!ParseSeconds(field(kSeconds).text, call.seconds)) {
+    if (!ParseWhole(field(kSeconds).text, call.seconds)) {
       error(kSeconds, "the seconds must be a whole number, not " + Quoted(field(kSeconds).text));
       ok = false;
     }

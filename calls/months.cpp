@@ -2,21 +2,10 @@
 
 #include <ctime>
 
+#include "calls/digits.h"
+
 namespace calls {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The value of `count` digits at `text[pos]`, or -1.
-int Digits(std::string_view text, std::size_t pos, std::size_t count) {
-  if (pos + count > text.size()) return -1;
-  int value = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (!IsDigit(text[i])) return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
 
 void AppendDigits(std::string& text, int value, int count) {
   std::string digits(static_cast<std::size_t>(count), '0');
@@ -64,8 +53,8 @@ std::string MonthText(MonthIndex month) {
 
 std::optional<MonthIndex> ParseMonth(std::string_view text) {
   if (text.size() != 7 || text[4] != '-') return std::nullopt;
-  const int year = Digits(text, 0, 4);
-  const int month = Digits(text, 5, 2);
+  const int year = FixedDigits(text, 0, 4);
+  const int month = FixedDigits(text, 5, 2);
   if (year < kMinYear || month < 1 || month > 12) return std::nullopt;
   return MakeMonth(year, month);
 }

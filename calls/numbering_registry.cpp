@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "calls/csv_reader.h"
+#include "calls/digits.h"
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
 #include "calls/trimmed.h"
@@ -29,14 +30,9 @@ std::string Decimal(std::uint64_t value) { return std::to_string(value); }
 
 // The value of a field of exactly `count` digits, or nothing.
 std::optional<NationalNumber> Digits(std::string_view text, std::size_t count) {
-  if (text.size() != count && count != 0) return std::nullopt;
-  if (text.empty()) return std::nullopt;
-  NationalNumber value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<NationalNumber>(c - '0');
-  }
-  return value;
+  const int value = text.size() == count ? FixedDigits(text, 0, count) : -1;
+  if (value < 0) return std::nullopt;
+  return static_cast<NationalNumber>(value);
 }
 
 // Where the tax number stands: nothing for the six-column header.
@@ -111,7 +107,8 @@ class RegistryFileReader {
     if (!from) return Error(reader.PositionOf(fields[kFrom]), "\"От\" must be 7 digits");
     if (!to) return Error(reader.PositionOf(fields[kTo]), "\"До\" must be 7 digits");
     if (*to < *from) return Error(reader.PositionOf(fields[kTo]), "\"До\" is less than \"От\"");
-    if (!Digits(fields[kCapacity].text, 0)) {
+    std::uint64_t capacity = 0;
+    if (!ParseWhole(fields[kCapacity].text, capacity)) {
       return Error(reader.PositionOf(fields[kCapacity]), "the capacity must be a whole number");
     }
     const std::string_view name = TrimmedSpaces(fields[kOperator].text);

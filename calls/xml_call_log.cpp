@@ -4,11 +4,11 @@
 // columns, counted in code points, too where the text before them is ASCII.
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <utility>
 #include <string>
 
 #include "calls/call_log_reader.h"
+#include "calls/digits.h"
 #include "calls/months.h"
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
@@ -19,13 +19,6 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
-
-template <typename Number>
-bool ParseWhole(std::string_view text, Number& value) {
-  if (text.empty() || text.front() == '+') return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 // Milliseconds cut down to the whole second, also before 1970.
 std::int64_t WholeSeconds(std::int64_t milliseconds) {
