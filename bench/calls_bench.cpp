@@ -49,7 +49,8 @@ class CallFiles {
   // address territory, the operator quoted.
   void WriteRegistry() {
     std::ofstream out(registry(), std::ios::binary);
-    out << "\xEF\xBB\xBF" "АВС/ DEF;От;До;Емкость;Оператор;Регион;Территория ГАР;ИНН\r\n";
+    out << "\xEF\xBB\xBF"
+           "АВС/ DEF;От;До;Емкость;Оператор;Регион;Территория ГАР;ИНН\r\n";
     char line[512];
     for (int c = 0; c < kFixedCodes + kMobileCodes; ++c) {
       for (int r = 0; r < kRangesPerCode; ++r) {
@@ -140,8 +141,8 @@ BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecon
 void BM_UsageProcessMemory(benchmark::State& state) {
   const std::string xml = Files().xml();
   const std::string registry = Files().registry();
-  const std::vector<const char*> argv = {ZOLVEX_CALC, "usage", xml.c_str(), "--numbering", registry.c_str(),
-                                         "--own", "7700000001", nullptr};
+  const std::vector<const char*> argv = {ZOLVEX_CALC,      "usage", xml.c_str(),  "--numbering",
+                                         registry.c_str(), "--own", "7700000001", nullptr};
   double peakMiB = 0;
   for (auto _ : state) {
     const ProcessRun run = RunProcess(argv);

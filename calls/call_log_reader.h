@@ -16,7 +16,7 @@
 namespace calls {
 
 struct CallLog {
-  std::vector<Call> calls;                // in file order
+  std::vector<Call> calls;         // in file order
   std::vector<Diagnostic> errors;  // in file order; no calls when there are any
   bool ok() const { return errors.empty(); }
 };

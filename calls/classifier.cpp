@@ -7,8 +7,8 @@
 #include "calls/trimmed.h"
 
 namespace calls {
-Classifier::Classifier(const PrefixRules& rules, const NumberingRegistry& registry,
-                       const std::vector<std::string>& own)
+
+Classifier::Classifier(const PrefixRules& rules, const NumberingRegistry& registry, const std::vector<std::string>& own)
     : rules_(rules), registry_(registry) {
   std::vector<std::string_view> names;
   for (const std::string& name : own) names.push_back(TrimmedSpaces(name));

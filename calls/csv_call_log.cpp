@@ -14,14 +14,13 @@ namespace calls {
 namespace {
 
 enum Column : std::size_t { kStart, kDirection, kNumber, kSeconds, kClass };
-constexpr std::array<ColumnName, 5> kColumns = {{
-    {"start", true}, {"direction", true}, {"number", true}, {"seconds", true}, {"class", false}}};
+constexpr std::array<ColumnName, 5> kColumns = {
+    {{"start", true}, {"direction", true}, {"number", true}, {"seconds", true}, {"class", false}}};
 
 constexpr std::size_t kDateTimeLength = 19;  // YYYY-MM-DD HH:MM:SS
 
 bool Separators(std::string_view text) {
-  return text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
-         text[16] == ':';
+  return text[4] == '-' && text[7] == '-' && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' && text[16] == ':';
 }
 
 // A trailing "Z", "+HH:MM" or "-HH:MM" as seconds east of UTC; nothing when
@@ -86,8 +85,8 @@ CallLog ReadCsvCallLog(std::string_view text) {
     if (const std::optional<MonthIndex> month = StartMonth(field(kStart).text)) {
       call.month = *month;
     } else {
-      error(kStart, "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " +
-                        Quoted(field(kStart).text));
+      error(kStart,
+            "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " + Quoted(field(kStart).text));
       ok = false;
     }
     const std::string_view direction = field(kDirection).text;

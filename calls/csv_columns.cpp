@@ -9,9 +9,11 @@ std::string Count(std::size_t n) { return std::to_string(n); }
 
 }  // namespace
 
-std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
-    const CsvReader& reader, const std::vector<CsvField>& header, std::span<const ColumnName> names,
-    OtherColumns others, std::vector<Diagnostic>& errors) {
+std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvReader& reader,
+                                                                   const std::vector<CsvField>& header,
+                                                                   std::span<const ColumnName> names,
+                                                                   OtherColumns others,
+                                                                   std::vector<Diagnostic>& errors) {
   std::vector<std::optional<std::size_t>> columns(names.size());
   bool ok = true;
   for (std::size_t field = 0; field < header.size(); ++field) {
@@ -20,8 +22,8 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
       if (header[field].text != names[i].name) continue;
       known = true;
       if (columns[i]) {
-        errors.push_back({reader.PositionOf(header[field]), "the column \"" + std::string(names[i].name) +
-                                                                "\" is named twice"});
+        errors.push_back(
+            {reader.PositionOf(header[field]), "the column \"" + std::string(names[i].name) + "\" is named twice"});
         ok = false;
       }
       columns[i] = field;
@@ -33,8 +35,8 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].required && !columns[i]) {
-      errors.push_back({reader.PositionOf(header.front()),
-                        "the header names no column \"" + std::string(names[i].name) + '"'});
+      errors.push_back(
+          {reader.PositionOf(header.front()), "the header names no column \"" + std::string(names[i].name) + '"'});
       ok = false;
     }
   }
@@ -45,8 +47,7 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
                     std::vector<Diagnostic>& errors) {
   if (record.size() == width) return true;
-  const plans::SourcePosition at =
-      record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record);
+  const plans::SourcePosition at = record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record);
   errors.push_back({at, "the line has " + Count(record.size()) + " fields, the header " + Count(width)});
   return false;
 }

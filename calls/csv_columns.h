@@ -24,9 +24,11 @@ enum class OtherColumns { kIgnored, kRefused };
 // Each name's field index in `header` (nothing for an optional column that
 // is not there), or nothing after reporting a repeated, missing or (when
 // refused) unknown column.
-std::optional<std::vector<std::optional<std::size_t>>> FindColumns(
-    const CsvReader& reader, const std::vector<CsvField>& header, std::span<const ColumnName> names,
-    OtherColumns others, std::vector<Diagnostic>& errors);
+std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvReader& reader,
+                                                                   const std::vector<CsvField>& header,
+                                                                   std::span<const ColumnName> names,
+                                                                   OtherColumns others,
+                                                                   std::vector<Diagnostic>& errors);
 
 // Reports a record whose number of fields is not the header's.
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,

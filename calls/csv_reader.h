@@ -19,7 +19,7 @@
 namespace calls {
 
 struct CsvField {
-  std::string_view text;  // without its quotes
+  std::string_view text;      // without its quotes
   std::size_t offset = 0;     // of its first byte in the text
   std::size_t end = 0;        // one past its last byte, closing quote included
   std::size_t lineStart = 0;  // the offset of its line's first byte

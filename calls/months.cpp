@@ -9,7 +9,8 @@ namespace {
 
 void AppendDigits(std::string& text, int value, int count) {
   std::string digits(static_cast<std::size_t>(count), '0');
-  for (int i = count - 1; i >= 0; --i, value /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+  for (int i = count - 1; i >= 0; --i, value /= 10)
+    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
   text += digits;
 }
 

@@ -20,8 +20,7 @@ constexpr std::size_t kCodeDigits = 3;
 constexpr std::size_t kSubscriberDigits = 7;
 
 // The header's columns up to Регион, and what may follow.
-constexpr std::array<std::string_view, 6> kCommonHeader = {"АВС/ DEF", "От", "До", "Емкость", "Оператор",
-                                                           "Регион"};
+constexpr std::array<std::string_view, 6> kCommonHeader = {"АВС/ DEF", "От", "До", "Емкость", "Оператор", "Регион"};
 enum Field : std::size_t { kCode, kFrom, kTo, kCapacity, kOperator };
 // The first bytes of the header in Windows-1251: "АВС/ DEF".
 constexpr std::string_view kWindows1251Header = "\xC0\xC2\xD1/ DEF";
@@ -62,10 +61,9 @@ class RegistryFileReader {
     const std::string_view header = text_.substr(0, text_.find('\n'));
     if (const std::size_t bad = FirstInvalidUtf8(header); bad != std::string_view::npos) {
       const bool windows1251 = WithoutByteOrderMark(text_).starts_with(kWindows1251Header);
-      Error(LineIndex(text_).PositionAt(bad),
-            windows1251 ? "the file is in Windows-1251, not UTF-8: convert it first "
-                          "(iconv -f WINDOWS-1251 -t UTF-8)"
-                        : "the file is not UTF-8");
+      Error(LineIndex(text_).PositionAt(bad), windows1251 ? "the file is in Windows-1251, not UTF-8: convert it first "
+                                                            "(iconv -f WINDOWS-1251 -t UTF-8)"
+                                                          : "the file is not UTF-8");
       return;
     }
     CsvReader reader(text_, ';');
@@ -126,8 +124,8 @@ class RegistryFileReader {
       found = operatorIndex_.emplace(key_, static_cast<std::uint32_t>(operators_.size())).first;
       operators_.push_back({std::string(name), std::string(tax)});
     }
-    ranges_.push_back({*code * kCodeFactor + *from, *code * kCodeFactor + *to, found->second, file_,
-                       fields[kCode].line});
+    ranges_.push_back(
+        {*code * kCodeFactor + *from, *code * kCodeFactor + *to, found->second, file_, fields[kCode].line});
   }
 
   std::string_view fileName_;
@@ -144,8 +142,7 @@ class RegistryFileReader {
 
 bool NumberRange::mobile() const { return IsMobileNumber(from); }
 
-void NumberingRegistry::AddFile(std::string_view fileName, std::string_view text,
-                                std::vector<FileDiagnostic>& errors) {
+void NumberingRegistry::AddFile(std::string_view fileName, std::string_view text, std::vector<FileDiagnostic>& errors) {
   const auto file = static_cast<std::uint32_t>(fileNames_.size());
   fileNames_.emplace_back(fileName);
   RegistryFileReader(fileName, text, file, ranges_, operators_, errors).Read();
@@ -167,13 +164,12 @@ void NumberingRegistry::Finish(std::vector<FileDiagnostic>& errors) {
     if (range.from > previous.to) continue;
     const NumberRange& first = before(previous, range) ? previous : range;
     const NumberRange& second = before(previous, range) ? range : previous;
-    std::string where = first.file == second.file ? "line " + Decimal(static_cast<std::uint64_t>(first.line))
-                                                  : fileNames_[first.file] + ":" +
-                                                        Decimal(static_cast<std::uint64_t>(first.line));
+    std::string where = first.file == second.file
+                            ? "line " + Decimal(static_cast<std::uint64_t>(first.line))
+                            : fileNames_[first.file] + ":" + Decimal(static_cast<std::uint64_t>(first.line));
     errors.push_back({fileNames_[second.file],
                       {{second.line, 1},
-                       "the range " + rangeText(second) + " overlaps the range " + rangeText(first) + " on " +
-                           where}});
+                       "the range " + rangeText(second) + " overlaps the range " + rangeText(first) + " on " + where}});
   }
 }
 

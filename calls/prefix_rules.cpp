@@ -41,14 +41,14 @@ void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
       if (ok) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (!ok) {
-      errors.push_back({reader.PositionOf(prefix), "a prefix must be 1 to 10 digits, not \"" +
-                                                       std::string(prefix.text) + '"'});
+      errors.push_back(
+          {reader.PositionOf(prefix), "a prefix must be 1 to 10 digits, not \"" + std::string(prefix.text) + '"'});
       continue;
     }
     const std::optional<PartyClass> partyClass = PartyClassNamed(name.text);
     if (!partyClass) {
-      errors.push_back({reader.PositionOf(name), "unknown class \"" + std::string(name.text) +
-                                                     "\" (own, other, landline or skip)"});
+      errors.push_back(
+          {reader.PositionOf(name), "unknown class \"" + std::string(name.text) + "\" (own, other, landline or skip)"});
       continue;
     }
     const int length = static_cast<int>(prefix.text.size());

@@ -15,8 +15,7 @@ std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagno
   return std::nullopt;
 }
 
-void AddErrors(const std::string& path, const std::vector<Diagnostic>& found,
-               std::vector<FileDiagnostic>& errors) {
+void AddErrors(const std::string& path, const std::vector<Diagnostic>& found, std::vector<FileDiagnostic>& errors) {
   for (const Diagnostic& error : found) errors.push_back({path, error});
 }
 

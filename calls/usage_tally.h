@@ -38,7 +38,7 @@ struct MonthUsage {
 struct UsageSummary {
   plans::Usage usage;  // the figures as a plan file's [usage] holds them
   CallCounts counts;
-  std::vector<MonthUsage> months;  // every month of the span, those without calls too
+  std::vector<MonthUsage> months;                        // every month of the span, those without calls too
   std::map<NationalNumber, std::uint64_t> unclassified;  // numbers classed by themselves, when asked for
 };
 

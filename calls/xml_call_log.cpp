@@ -3,9 +3,8 @@
 // and at the end of values, so the lines stay where they were and the
 // columns, counted in code points, too where the text before them is ASCII.
 #include <pugixml.hpp>
-
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "calls/call_log_reader.h"
 #include "calls/digits.h"
@@ -92,15 +91,15 @@ class XmlReader {
     call.position = lines_.PositionAt(ElementOffset(node));
     bool ok = true;
     if (!ParseWhole(duration.value(), call.seconds)) {
-      Error(Offset(duration.value()), "the duration must be a whole number of seconds, not \"" +
-                                          std::string(duration.value()) + "\"");
+      Error(Offset(duration.value()),
+            "the duration must be a whole number of seconds, not \"" + std::string(duration.value()) + "\"");
       ok = false;
     }
     std::int64_t milliseconds = 0;
     std::optional<MonthIndex> month;
     if (!ParseWhole(date.value(), milliseconds)) {
-      Error(Offset(date.value()), "the date must be whole milliseconds since 1970, not \"" +
-                                      std::string(date.value()) + "\"");
+      Error(Offset(date.value()),
+            "the date must be whole milliseconds since 1970, not \"" + std::string(date.value()) + "\"");
       ok = false;
     } else if (!(month = LocalMonthOfUtc(WholeSeconds(milliseconds)))) {
       Error(Offset(date.value()), "the date lies outside the years 1 to 9999");

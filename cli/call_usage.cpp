@@ -8,8 +8,8 @@ namespace {
 // "zolvex-calc: 120 calls read, 100 counted; skipped: 12 not talk time, ..."
 std::string CountsLine(const calls::CallCounts& counts, bool oneMonth) {
   const auto n = [](std::uint64_t value) { return std::to_string(value); };
-  std::string line = "zolvex-calc: " + n(counts.read) + " calls read, " + n(counts.counted) + " counted; skipped: " +
-                     n(counts.skipped[calls::kSkipNotTalkTime]) + " not talk time, " +
+  std::string line = "zolvex-calc: " + n(counts.read) + " calls read, " + n(counts.counted) +
+                     " counted; skipped: " + n(counts.skipped[calls::kSkipNotTalkTime]) + " not talk time, " +
                      n(counts.skipped[calls::kSkipZeroLength]) + " zero length, " +
                      n(counts.skipped[calls::kSkipUnknownNumber]) + " unknown number, " +
                      n(counts.skipped[calls::kSkipClassSkip]) + " skip class";

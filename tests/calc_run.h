@@ -40,7 +40,7 @@ enum class Output {
 // The program under `locale`, its messages and output in files, its
 // standard input from `inPath` if given.
 inline TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
-               Output output = Output::kCaptured, const std::string& inPath = "") {
+                       Output output = Output::kCaptured, const std::string& inPath = "") {
   char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
   if (mkdtemp(folder) == nullptr) return {};
   const std::string out = output == Output::kFull ? "/dev/full" : std::string(folder) + "/out";

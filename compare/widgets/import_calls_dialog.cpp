@@ -64,8 +64,8 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent)
     caption->setBuddy(buddy);
     form->addRow(caption, field);
   };
-  row(tr("Call &logs:"),
-      makeFileList(callLogs_, tr("Call Logs"), tr("Call logs (*.xml *.csv);;All files (*)")), callLogs_);
+  row(tr("Call &logs:"), makeFileList(callLogs_, tr("Call Logs"), tr("Call logs (*.xml *.csv);;All files (*)")),
+      callLogs_);
   row(tr("&Numbering registry:"),
       makeFileList(numbering_, tr("Numbering Registry Files"), tr("Registry files (*.csv);;All files (*)")),
       numbering_);

@@ -29,7 +29,9 @@ std::string NumberForm(std::uint64_t number, std::mt19937& random) {
   switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0: std::snprintf(text, sizeof text, "+7%03u%07u", code, rest); break;
     case 1: std::snprintf(text, sizeof text, "8%03u%07u", code, rest); break;
-    case 2: std::snprintf(text, sizeof text, "+7 (%03u) %03u-%02u-%02u", code, rest / 10000, rest / 100 % 100, rest % 100); break;
+    case 2:
+      std::snprintf(text, sizeof text, "+7 (%03u) %03u-%02u-%02u", code, rest / 10000, rest / 100 % 100, rest % 100);
+      break;
     default: std::snprintf(text, sizeof text, "%03u%07u", code, rest); break;
   }
   return text;
@@ -57,7 +59,8 @@ std::string LocalText(std::int64_t start) {
 std::vector<int> LongCalls(int seconds, std::mt19937& random) {
   std::vector<int> calls;
   while (seconds >= 2 * kShortLimit) {
-    const int length = std::uniform_int_distribution<int>(kShortLimit, std::min(kLongestCall, seconds - kShortLimit))(random);
+    const int length =
+        std::uniform_int_distribution<int>(kShortLimit, std::min(kLongestCall, seconds - kShortLimit))(random);
     calls.push_back(length);
     seconds -= length;
   }
@@ -85,9 +88,11 @@ GeneratedCalls GenerateCalls(const UsageProfile& profile, std::uint32_t seed) {
       const int direction = total * profile.shares[d] / 100;
       const int shortCount = direction * profile.shortShare / 100 / profile.shortSeconds;
       std::vector<int> lengths(static_cast<std::size_t>(shortCount), profile.shortSeconds);
-      for (const int length : LongCalls(direction - shortCount * profile.shortSeconds, random)) lengths.push_back(length);
+      for (const int length : LongCalls(direction - shortCount * profile.shortSeconds, random))
+        lengths.push_back(length);
       for (const int length : lengths) {
-        const std::uint64_t number = kFirstNumber[d % 3] + std::uniform_int_distribution<std::uint64_t>(0, 999999)(random);
+        const std::uint64_t number =
+            kFirstNumber[d % 3] + std::uniform_int_distribution<std::uint64_t>(0, 999999)(random);
         calls.push_back({when(), length, d < 3, d < 3 ? 2 : 1, NumberForm(number, random)});
         ++generated.talkCalls;
       }

@@ -16,9 +16,9 @@ struct UsageProfile {
   int firstYear = 2024;
   int firstMonth = 1;
   int months = 1;
-  int minutes = 100;        // a month, all directions
-  int shortShare = 10;      // per cent of talk time in calls shorter than a minute
-  int shortSeconds = 20;    // the length of every short call
+  int minutes = 100;            // a month, all directions
+  int shortShare = 10;          // per cent of talk time in calls shorter than a minute
+  int shortSeconds = 20;        // the length of every short call
   std::array<int, 6> shares{};  // per cent, out_own ... in_landline, adding up to 100
 };
 

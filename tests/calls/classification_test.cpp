@@ -49,9 +49,12 @@ TEST(NumberFormTest, GivesTheNationalNumberOrUnknown) {
 TEST(NumberFormTest, KnowsEveryCallType) {
   const CallLog log = ReadCallLogText(
       "<calls>\n"
-      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"1\"/><call number=\"1\" duration=\"1\" date=\"0\" type=\"2\"/>"
-      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"3\"/><call number=\"1\" duration=\"1\" date=\"0\" type=\"4\"/>"
-      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"5\"/><call number=\"1\" duration=\"1\" date=\"0\" type=\"6\"/>"
+      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"1\"/><call number=\"1\" duration=\"1\" date=\"0\" "
+      "type=\"2\"/>"
+      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"3\"/><call number=\"1\" duration=\"1\" date=\"0\" "
+      "type=\"4\"/>"
+      "<call number=\"1\" duration=\"1\" date=\"0\" type=\"5\"/><call number=\"1\" duration=\"1\" date=\"0\" "
+      "type=\"6\"/>"
       "<call number=\"1\" duration=\"1\" date=\"0\" type=\"7\"/>\n</calls>");
   ASSERT_TRUE(log.ok());
   std::vector<CallKind> kinds;
@@ -79,7 +82,11 @@ struct ClassCase {
 void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.name; }
 
 const ClassCase kClassCases[] = {
-    {"own operator by tax number", "+7 916 123-45-67", {" 7700000001 "}, {}, {PartyClass::kOwn, ClassSource::kRegistry}},
+    {"own operator by tax number",
+     "+7 916 123-45-67",
+     {" 7700000001 "},
+     {},
+     {PartyClass::kOwn, ClassSource::kRegistry}},
     {"own operator by name", "9166000000", {"  ПАО \"Пример Связь\""}, {}, {PartyClass::kOwn, ClassSource::kRegistry}},
     {"another mobile operator", "9166000000", {"7700000001"}, {}, {PartyClass::kOther, ClassSource::kRegistry}},
     {"no own operator given", "9161234567", {}, {}, {PartyClass::kOther, ClassSource::kRegistry}},
@@ -87,7 +94,11 @@ const ClassCase kClassCases[] = {
     {"a rule beating the registry", "9165000000", {}, {}, {PartyClass::kLandline, ClassSource::kRules}},
     {"the longest prefix winning", "9165512345", {}, {}, {PartyClass::kOwn, ClassSource::kRules}},
     {"a skip rule", "4951000000", {}, {}, {PartyClass::kSkip, ClassSource::kRules}},
-    {"the class column beating a rule", "9165000000", {}, PartyClass::kOther, {PartyClass::kOther, ClassSource::kColumn}},
+    {"the class column beating a rule",
+     "9165000000",
+     {},
+     PartyClass::kOther,
+     {PartyClass::kOther, ClassSource::kColumn}},
     {"a mobile outside every range", "9990000000", {}, {}, {PartyClass::kOther, ClassSource::kNumber}},
     {"a fixed line outside every range", "3010000000", {}, {}, {PartyClass::kLandline, ClassSource::kNumber}},
 };
@@ -112,8 +123,7 @@ TEST_P(ClassificationTest, TakesTheFirstRuleThatKnowsTheNumber) {
   EXPECT_EQ(Classifier(rules, registry, c.own).Classify(call), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClassificationTest, ::testing::ValuesIn(kClassCases),
-                         testing::CaseName<ClassCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, ClassificationTest, ::testing::ValuesIn(kClassCases), testing::CaseName<ClassCase>);
 
 }  // namespace
 }  // namespace calls

@@ -91,16 +91,16 @@ const ErrorCase kErrorCases[] = {
      "2:1: the code must be 3 digits"},
     {"a short range start", Input::kRegistry, std::string(kRegistryHeader) + "916;123;0999999;1000000;A;B\n",
      "2:5: \"От\" must be 7 digits"},
-    {"a range ending before its start", Input::kRegistry,
-     std::string(kRegistryHeader) + "916;5000000;4999999;1;A;B\n", "2:13: \"До\" is less than \"От\""},
-    {"a registry line too long", Input::kRegistry,
-     std::string(kRegistryHeader) + "916;0000000;0999999;1000000;A;B;C\n", "2:33: the line has 7 fields, the header 6"},
+    {"a range ending before its start", Input::kRegistry, std::string(kRegistryHeader) + "916;5000000;4999999;1;A;B\n",
+     "2:13: \"До\" is less than \"От\""},
+    {"a registry line too long", Input::kRegistry, std::string(kRegistryHeader) + "916;0000000;0999999;1000000;A;B;C\n",
+     "2:33: the line has 7 fields, the header 6"},
     {"a registry file in Windows-1251", Input::kRegistry,
      "\xC0\xC2\xD1/ DEF;\xCE\xF2;\xC4\xEE;\xC5\xEC\xEA\xEE\xF1\xF2\xFC;\xCE\xEF\xE5\xF0\xE0\xF2\xEE\xF0;"
      "\xD0\xE5\xE3\xE8\xEE\xED\n",
      "1:1: the file is in Windows-1251, not UTF-8: convert it first (iconv -f WINDOWS-1251 -t UTF-8)"},
-    {"a registry file in another encoding", Input::kRegistry, std::string(kRegistryHeader) + "916;0000000;0999999;1000000;\xFE;B\n",
-     "2:29: the file is not UTF-8"},
+    {"a registry file in another encoding", Input::kRegistry,
+     std::string(kRegistryHeader) + "916;0000000;0999999;1000000;\xFE;B\n", "2:29: the file is not UTF-8"},
 };
 
 std::vector<Diagnostic> Errors(const ErrorCase& c) {
@@ -130,12 +130,11 @@ TEST_P(InputErrorTest, ReportsTheFirstProblemAtItsPlace) {
   EXPECT_EQ(DiagnosticLine(errors.front()), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputErrorTest, ::testing::ValuesIn(kErrorCases),
-                         testing::CaseName<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, InputErrorTest, ::testing::ValuesIn(kErrorCases), testing::CaseName<ErrorCase>);
 
 TEST(InputErrorTest, KeepsNoCallsOfALogWithErrors) {
-  const CallLog log = ReadCallLogText(CallRow("2024-05-01 10:00:00,in,9160000001,5") +
-                                      "2024-05-01 10:00:00,in,9160000001,x\n");
+  const CallLog log =
+      ReadCallLogText(CallRow("2024-05-01 10:00:00,in,9160000001,5") + "2024-05-01 10:00:00,in,9160000001,x\n");
   EXPECT_EQ(log.errors.size(), 1U);
   EXPECT_TRUE(log.calls.empty());
 }

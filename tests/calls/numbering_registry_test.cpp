@@ -1,11 +1,12 @@
 // The registry files' three headers, their encodings and line ends, and
 // ranges that overlap.
+#include "calls/numbering_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calls/numbering_registry.h"
 #include "tests/calls/diagnostic_line.h"
 
 namespace calls {
@@ -61,16 +62,18 @@ TEST_P(RegistryLayoutTest, ReadsTheRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RegistryLayoutTest, ::testing::ValuesIn(kLayouts),
-                         testing::CaseName<LayoutCase>);
+INSTANTIATE_TEST_SUITE_P(Layouts, RegistryLayoutTest, ::testing::ValuesIn(kLayouts), testing::CaseName<LayoutCase>);
 
 constexpr const char* kHeader = "АВС/ DEF;От;До;Емкость;Оператор;Регион\n";
 
 TEST(RegistryRangesTest, FindsRangesGivenInAnyOrder) {
   std::vector<FileDiagnostic> errors;
   NumberingRegistry registry;
-  registry.AddFile("ABC-4xx.csv", std::string(kHeader) + "495;5000000;9999999;5000000;B;R\n"
-                                      "495;0000000;4999999;5000000;A;R\n", errors);
+  registry.AddFile("ABC-4xx.csv",
+                   std::string(kHeader) +
+                       "495;5000000;9999999;5000000;B;R\n"
+                       "495;0000000;4999999;5000000;A;R\n",
+                   errors);
   registry.AddFile("DEF-9xx.csv", std::string(kHeader) + "916;0000000;9999999;10000000;C;R\n", errors);
   registry.Finish(errors);
   ASSERT_TRUE(errors.empty()) << FileDiagnosticText(errors.front());
@@ -86,9 +89,12 @@ TEST(RegistryRangesTest, FindsRangesGivenInAnyOrder) {
 TEST(RegistryRangesTest, NamesBothLinesOfAnOverlap) {
   std::vector<FileDiagnostic> errors;
   NumberingRegistry registry;
-  registry.AddFile("DEF-9xx.csv", std::string(kHeader) + "916;0500000;0599999;100000;A;R\n"
-                                      "917;0000000;0999999;1000000;A;R\n"
-                                      "916;0000000;4999999;5000000;B;R\n", errors);
+  registry.AddFile("DEF-9xx.csv",
+                   std::string(kHeader) +
+                       "916;0500000;0599999;100000;A;R\n"
+                       "917;0000000;0999999;1000000;A;R\n"
+                       "916;0000000;4999999;5000000;B;R\n",
+                   errors);
   registry.Finish(errors);
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_EQ(FileDiagnosticText(errors.front()),

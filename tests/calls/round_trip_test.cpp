@@ -50,8 +50,8 @@ TEST_P(RoundTripTest, GivesTheProfileBack) {
     std::array<plans::Usage, 2> usages;
     for (std::size_t format = 0; format < 2; ++format) {
       UsageRequest request;
-      request.callLogs = {files.Write(format == 0 ? "calls.xml" : "calls.csv",
-                                      format == 0 ? generated.xml : generated.csv)};
+      request.callLogs = {
+          files.Write(format == 0 ? "calls.xml" : "calls.csv", format == 0 ? generated.xml : generated.csv)};
       request.numbering = {files.Write("DEF-9xx.csv", generated.registry)};
       request.own = {testing::kOwnTaxNumber};
       const UsageImport import = ImportUsage(request);
@@ -78,8 +78,7 @@ TEST_P(RoundTripTest, GivesTheProfileBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, RoundTripTest, ::testing::ValuesIn(kProfiles),
-                         testing::CaseName<ProfileCase>);
+INSTANTIATE_TEST_SUITE_P(Profiles, RoundTripTest, ::testing::ValuesIn(kProfiles), testing::CaseName<ProfileCase>);
 
 }  // namespace
 }  // namespace calls

@@ -6,7 +6,6 @@
 // never share one.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

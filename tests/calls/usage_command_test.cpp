@@ -63,10 +63,11 @@ TEST(UsageCommandTest, PrintsFiguresAsStringsAndCountsInJson) {
 
 TEST(UsageCommandTest, PrintsAMonthALineForAPerson) {
   const testing::TempFiles files;
-  const TRun run = RunProgram({"usage", files.Write("calls.csv",
-                                                    "start,direction,number,seconds\n"
-                                                    "2024-01-15 10:00:00,out,9160000001,150\n"
-                                                    "2024-03-15 10:00:00,out,9160000001,30\n"),
+  const TRun run = RunProgram({"usage",
+                               files.Write("calls.csv",
+                                           "start,direction,number,seconds\n"
+                                           "2024-01-15 10:00:00,out,9160000001,150\n"
+                                           "2024-03-15 10:00:00,out,9160000001,30\n"),
                                "--format", "table"},
                               "ru_RU.UTF-8");
   EXPECT_EQ(run.status, 0);
@@ -123,7 +124,8 @@ TEST(UsageCommandTest, AnswersBadInputWithStatusOneAndNoOutput) {
       {{"compare", kExample, "--calls", bad},
        "zolvex-calc: " + bad + ":2:21: the direction must be \"in\" or \"out\", not \"up\"\n"},
       {{"usage", files.Write("missing.csv", "") + ".not-there"},
-       "zolvex-calc: " + files.Write("missing.csv", "") + ".not-there: cannot open the file: No such file or directory\n"},
+       "zolvex-calc: " + files.Write("missing.csv", "") +
+           ".not-there: cannot open the file: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -142,7 +144,8 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
   } cases[] = {
       {{"usage"}, "zolvex-calc: usage needs a call log\n"},
       {{"usage", "calls.xml", "--own", "7700000001"}, "zolvex-calc: --own needs a --numbering file\n"},
-      {{"usage", "calls.xml", "--month", "2024-13"}, "zolvex-calc: --month must be a month as YYYY-MM, not '2024-13'\n"},
+      {{"usage", "calls.xml", "--month", "2024-13"},
+       "zolvex-calc: --month must be a month as YYYY-MM, not '2024-13'\n"},
       {{"usage", "calls.xml", "--unclassified=yes"}, "zolvex-calc: '--unclassified' takes no value\n"},
       {{"usage", "calls.xml", "--format", "csv"}, "zolvex-calc: --format must be toml, json or table, not 'csv'\n"},
       {{"compare", kExample, "--numbering", "DEF-9xx.csv"},
@@ -199,9 +202,11 @@ TEST(UsageCommandTest, PricesCallsAsTheFileTheyRewrite) {
     ASSERT_EQ(imported.status, 0) << imported.err;
     const std::string rewritten = files.Write("rewritten.toml", RewrittenExample(imported.out));
 
-    const std::vector<std::vector<std::string>> commands = {
-        {"cost"}, {"compare"}, {"compare", "--format", "csv"}, {"compare", "--format", "json"},
-        {"cheapest", "--up-to", "400"}};
+    const std::vector<std::vector<std::string>> commands = {{"cost"},
+                                                            {"compare"},
+                                                            {"compare", "--format", "csv"},
+                                                            {"compare", "--format", "json"},
+                                                            {"cheapest", "--up-to", "400"}};
     for (const std::vector<std::string>& command : commands) {
       SCOPED_TRACE(command.front() + " " + std::to_string(command.size()));
       std::vector<std::string> withCalls = {command.front(), kExample, "--calls", log};

@@ -35,11 +35,11 @@ std::string Repeated(const std::string& row, int times) {
 }
 
 // 31 calls of 1 s and one of 2 s: 33 / 32 = 1.03125, a tie kept even.
-const std::string kTieDown = Repeated("2024-05-01 10:00:00,out,9160000001,1,\n", 31) +
-                             "2024-05-01 10:00:00,out,9160000001,2,\n";
+const std::string kTieDown =
+    Repeated("2024-05-01 10:00:00,out,9160000001,1,\n", 31) + "2024-05-01 10:00:00,out,9160000001,2,\n";
 // 29 calls of 1 s and three of 2 s: 35 / 32 = 1.09375, a tie rounded up to even.
-const std::string kTieUp = Repeated("2024-05-01 10:00:00,out,9160000001,1,\n", 29) +
-                           Repeated("2024-05-01 10:00:00,out,9160000001,2,\n", 3);
+const std::string kTieUp =
+    Repeated("2024-05-01 10:00:00,out,9160000001,1,\n", 29) + Repeated("2024-05-01 10:00:00,out,9160000001,2,\n", 3);
 
 const FiguresCase kFiguresCases[] = {
     // Everything out_other (no registry: 9... is other); 33 s in one month
@@ -112,8 +112,7 @@ TEST_P(UsageFiguresTest, GivesTheFiguresWorkedOutByHand) {
   EXPECT_EQ(UsageLine(import.summary->usage), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageFiguresTest, ::testing::ValuesIn(kFiguresCases),
-                         testing::CaseName<FiguresCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, UsageFiguresTest, ::testing::ValuesIn(kFiguresCases), testing::CaseName<FiguresCase>);
 
 TEST(UsageCountsTest, CountsEachReasonForSkipping) {
   const testing::TempFiles files;
@@ -126,8 +125,9 @@ TEST(UsageCountsTest, CountsEachReasonForSkipping) {
                                   "<call number=\"-2\" duration=\"40\" date=\"1714550400000\" type=\"2\"/>\n"
                                   "<call number=\"9160000002\" duration=\"40\" date=\"1714550400000\" type=\"2\"/>\n"
                                   "</calls>\n"),
-                      files.Write("more.csv", "start,direction,number,seconds,class\n"
-                                              "2024-05-02 10:00:00,out,9160000001,20,skip\n")};
+                      files.Write("more.csv",
+                                  "start,direction,number,seconds,class\n"
+                                  "2024-05-02 10:00:00,out,9160000001,20,skip\n")};
   const UsageImport import = ImportUsage(request);
   ASSERT_TRUE(import.ok()) << FileDiagnosticText(import.errors.front());
   const CallCounts& counts = import.summary->counts;
@@ -143,9 +143,10 @@ TEST(UsageCountsTest, CountsEachReasonForSkipping) {
 TEST(UsageCountsTest, FailsWhenNoCallCounts) {
   const testing::TempFiles files;
   UsageRequest request;
-  request.callLogs = {files.Write("calls.csv", "start,direction,number,seconds\n"
-                                               "2024-01-15 10:00:00,out,9160000001,150\n"
-                                               "2024-03-15 10:00:00,out,9160000001,30\n")};
+  request.callLogs = {files.Write("calls.csv",
+                                  "start,direction,number,seconds\n"
+                                  "2024-01-15 10:00:00,out,9160000001,150\n"
+                                  "2024-03-15 10:00:00,out,9160000001,30\n")};
   request.month = ParseMonth("2024-02");
   const UsageImport import = ImportUsage(request);
   ASSERT_EQ(import.errors.size(), 1U);
@@ -190,9 +191,10 @@ TEST_P(MonthBoundaryTest, TakesTheMonthInTheLocalTimeZone) {
                     "<call number=\"9160000001\" duration=\"120\" date=\"1706736600999\" type=\"2\"/>\n"
                     "<call number=\"9160000001\" duration=\"120\" date=\"1707566400000\" type=\"2\"/>\n"
                     "</calls>\n"),
-        files.Write("calls.csv", "start,direction,number,seconds\n"
-                                 "2024-01-31T21:30:00Z,out,9160000001,120\n"
-                                 "2024-02-10T15:00:00+03:00,out,9160000001,120\n")}) {
+        files.Write("calls.csv",
+                    "start,direction,number,seconds\n"
+                    "2024-01-31T21:30:00Z,out,9160000001,120\n"
+                    "2024-02-10T15:00:00+03:00,out,9160000001,120\n")}) {
     SCOPED_TRACE(path);
     UsageRequest request;
     request.callLogs = {path};
@@ -205,15 +207,18 @@ TEST_P(MonthBoundaryTest, TakesTheMonthInTheLocalTimeZone) {
 INSTANTIATE_TEST_SUITE_P(Zones, MonthBoundaryTest,
                          ::testing::Values(ZoneCase{"UTC", "2"}, ZoneCase{"Europe/Moscow", "4"},
                                            ZoneCase{"America/New_York", "2"}),
-                         [](const ::testing::TestParamInfo<ZoneCase>& param) { return testing::CamelCase(param.param.zone); });
+                         [](const ::testing::TestParamInfo<ZoneCase>& param) {
+                           return testing::CamelCase(param.param.zone);
+                         });
 
 TEST(MonthBoundaryTest, TakesLocalTimesAsWritten) {
   const testing::ScopedTimeZone zone("Europe/Moscow");
   const testing::TempFiles files;
   UsageRequest request;
-  request.callLogs = {files.Write("calls.csv", "start,direction,number,seconds\n"
-                                               "2024-01-31 23:59:59,out,9160000001,120\n"
-                                               "2024-02-01 00:00:00,out,9160000001,120\n")};
+  request.callLogs = {files.Write("calls.csv",
+                                  "start,direction,number,seconds\n"
+                                  "2024-01-31 23:59:59,out,9160000001,120\n"
+                                  "2024-02-01 00:00:00,out,9160000001,120\n")};
   const UsageImport import = ImportUsage(request);
   ASSERT_TRUE(import.ok()) << FileDiagnosticText(import.errors.front());
   EXPECT_EQ(import.summary->months.size(), 2U);
