@@ -1,6 +1,8 @@
 // The plan file's schema over the TOML document that toml++ reads.
 #include "plans/plan_reader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -199,6 +201,9 @@ class Reader {
       return;
     }
     std::map<std::string, SourcePosition, std::less<>> names;
+    // At once: grown plan by plan, the plans would for a moment take twice
+    // their room.
+    file.plans.reserve(file.plans.size() + plans->size());
     for (const toml::node& element : *plans) {
       const toml::table* table = element.as_table();
       if (!table) {
@@ -294,9 +299,16 @@ ReadResult FileError(DiagnosticKind kind, int errorNumber) {
 }  // namespace
 
 ReadResult ReadPlanText(std::string_view text) {
-  toml::parse_result parsed = ParseTomlDocument(text);
-  if (!parsed) return ParseError(parsed.error());
-  return Reader(text).Read(parsed.table());
+  ReadResult result;
+  {
+    toml::parse_result parsed = ParseTomlDocument(text);
+    result = parsed ? Reader(text).Read(parsed.table()) : ParseError(parsed.error());
+  }
+  // The parser's tree, many times the file's size and parsed on several
+  // threads into as many heaps, goes back to the system rather than stay
+  // with the program while it runs.
+  malloc_trim(0);
+  return result;
 }
 
 ReadResult ReadPlanFile(const std::string& path) {

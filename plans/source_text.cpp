@@ -17,18 +17,24 @@ bool StartsCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 SourceText::SourceText(std::string_view text) : text_(text) {
   // The parser counts no column for a byte order mark.
   const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  lineStarts_.push_back(start);
+  // As many as needed at once: grown step by step, a long file's vectors
+  // would for a moment take twice their room.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  lineStarts_.reserve(lines);
+  lineCheckpoints_.reserve(lines);
+  checkpoints_.reserve(lines);
+  lineStarts_.push_back(static_cast<Offset32>(start));
   lineCheckpoints_.push_back(0);
-  checkpoints_.push_back(start);
+  checkpoints_.push_back(static_cast<Offset32>(start));
   std::size_t column = 1;
   for (std::size_t i = start; i < text.size(); ++i) {
     if (text[i] == '\n') {
-      lineStarts_.push_back(i + 1);
-      lineCheckpoints_.push_back(checkpoints_.size());
-      checkpoints_.push_back(i + 1);
+      lineStarts_.push_back(static_cast<Offset32>(i + 1));
+      lineCheckpoints_.push_back(static_cast<Offset32>(checkpoints_.size()));
+      checkpoints_.push_back(static_cast<Offset32>(i + 1));
       column = 1;
     } else if (StartsCodePoint(text[i]) && i != lineStarts_.back()) {
-      if (column++ % kCheckpointSpan == 0) checkpoints_.push_back(i);
+      if (column++ % kCheckpointSpan == 0) checkpoints_.push_back(static_cast<Offset32>(i));
     }
   }
 }

@@ -6,10 +6,12 @@
 // text can be taken from the file itself.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "plans/plan_file.h"
+#include "plans/plan_reader.h"
 
 namespace plans {
 
@@ -25,13 +27,17 @@ class SourceText {
   // The byte offset of `position`, or npos when it lies outside the text.
   std::size_t Offset(SourcePosition position) const;
 
+  // Offsets in 32 bits, half the room: no plan file is read beyond 64 MiB.
+  using Offset32 = std::uint32_t;
+  static_assert(kMaxPlanFileBytes <= UINT32_MAX);
+
   std::string_view text_;
-  std::vector<std::size_t> lineStarts_;  // one past each line's end is the next start
+  std::vector<Offset32> lineStarts_;  // one past each line's end is the next start
   // The offset of every kCheckpointSpan-th code point of each line, starting
   // with its first, so that finding a column never walks far: a long line of
   // inline tables must not make reading quadratic.
-  std::vector<std::size_t> checkpoints_;
-  std::vector<std::size_t> lineCheckpoints_;  // each line's first in checkpoints_
+  std::vector<Offset32> checkpoints_;
+  std::vector<Offset32> lineCheckpoints_;  // each line's first in checkpoints_
 };
 
 }  // namespace plans
