@@ -13,6 +13,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/diagnostic_texts.h"
 #include "compare/model/figure_titles.h"
+#include "compare/model/long_texts.h"
 #include "compare/model/problem_texts.h"
 
 namespace compare {
@@ -102,13 +103,17 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
       if (column != kPerSecondColumn) return {};
       return editor_->document().plans[static_cast<std::size_t>(row)].perSecond ? Qt::Checked : Qt::Unchecked;
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+      QString tip = cellProblem(row, column);
+      // The name in full, where the column is too narrow for it.
+      if (tip.isEmpty() && column == kNameColumn) tip = cellText(row, column);
+      return tip.isEmpty() ? QVariant() : QVariant(ToolTipText(tip));
+    }
     case Qt::AccessibleDescriptionRole: {
       const QString problem = cellProblem(row, column);
       if (!problem.isEmpty()) return problem;
       // What the highlight shows, for a screen reader.
-      if (role == Qt::AccessibleDescriptionRole && cheapest) return tr("The cheapest plan");
-      return {};
+      return cheapest ? QVariant(tr("The cheapest plan")) : QVariant();
     }
     case Qt::DecorationRole:
       if (column < kInputColumns && !cellProblem(row, column).isEmpty()) {
@@ -164,6 +169,7 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::DisplayRole:
       return tr(figure ? TitleOf(*figure).title : kTitles[section]);
     case Qt::ToolTipRole:
+      return ToolTipText(tr(figure ? TitleOf(*figure).description : kDescriptions[section]));
     case Qt::AccessibleDescriptionRole:
       return tr(figure ? TitleOf(*figure).description : kDescriptions[section]);
     default:

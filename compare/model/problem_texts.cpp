@@ -2,10 +2,18 @@
 
 #include "calc/money.h"
 #include "compare/model/diagnostic_texts.h"
+#include "compare/model/long_texts.h"
 
 namespace compare {
+namespace {
 
-QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure) {
+// A cell's text in a message: enough to recognise it by.
+constexpr int kMostQuotedChars = 40;
+
+}  // namespace
+
+QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& typed, const plans::FigureInfo* figure) {
+  const QString text = CutText(typed, kMostQuotedChars);
   switch (problem) {
     case compare::CellProblem::None:
       return {};

@@ -16,7 +16,7 @@ class ProblemTexts {
 
  public:
   // Empty for CellProblem::None; `figure` is the figure the cell holds, null
-  // for a name.
+  // for a name. A long `text` is quoted by its first few dozen characters.
   static QString CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure);
 };
 

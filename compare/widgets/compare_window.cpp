@@ -57,6 +57,7 @@ QString DroppedFile(const QMimeData& data) {
 }
 
 constexpr int kLeastChartMinutes = 10;
+constexpr int kMostColumnChars = 24;
 constexpr int kMostChartMinutes = 10000;
 
 }  // namespace
@@ -86,6 +87,9 @@ CompareWindow::CompareWindow(QWidget* parent)
   // Sized by the rows in view: a column sized by 50 000 rows after every
   // key would keep the window from answering.
   table_->horizontalHeader()->setResizeContentsPrecision(0);
+  // No text widens a column past this, however long: a long name is elided
+  // and whole in its tooltip, and the costs stay in the window.
+  table_->horizontalHeader()->setMaximumSectionSize(table_->fontMetrics().averageCharWidth() * kMostColumnChars);
 
   chartMinutes_->setObjectName(QStringLiteral("chartMinutes"));
   chartMinutes_->setRange(kLeastChartMinutes, kMostChartMinutes);

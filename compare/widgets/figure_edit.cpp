@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include "compare/model/long_texts.h"
+
 namespace compare {
 
 namespace {
@@ -21,7 +23,7 @@ void FigureEdit::setProblem(const QString& problem) {
   colours.setColor(QPalette::Base, problem.isEmpty() ? QPalette().color(QPalette::Base) : kProblemBase);
   colours.setColor(QPalette::Text, problem.isEmpty() ? QPalette().color(QPalette::Text) : QColor(Qt::black));
   setPalette(colours);
-  setToolTip(problem);
+  setToolTip(ToolTipText(problem));
   setAccessibleDescription(problem);
 }
 

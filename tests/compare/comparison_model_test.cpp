@@ -103,10 +103,10 @@ TEST_F(ComparisonModelTest, ABadCellKeepsItsTextAndMessageWhileTheOthersRank) {
 TEST_F(ComparisonModelTest, NamesMustBeThereAndDiffer) {
   Type(1, compare::kNameColumn, QStringLiteral("Простой"));
   EXPECT_TRUE(Cell(1, compare::kNameColumn, Qt::ToolTipRole).contains("same name"));
-  EXPECT_EQ(Cell(0, compare::kNameColumn, Qt::ToolTipRole), "");
+  EXPECT_EQ(Cell(0, compare::kNameColumn, Qt::ToolTipRole), "Простой") << "a good name's tooltip is the name";
   Type(0, compare::kNameColumn, QString());
   EXPECT_TRUE(Cell(0, compare::kNameColumn, Qt::ToolTipRole).contains("needs a name"));
-  EXPECT_EQ(Cell(1, compare::kNameColumn, Qt::ToolTipRole), "");
+  EXPECT_EQ(Cell(1, compare::kNameColumn, Qt::ToolTipRole), "Простой");
   EXPECT_FALSE(editor_.check().complete());
 }
 

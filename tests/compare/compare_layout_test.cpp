@@ -1,0 +1,116 @@
+// The comparison window on small screens and with long texts: columns that
+// stay in the window, tooltips of a readable width.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include "compare/document/plan_columns.h"
+#include "compare/model/comparison_model.h"
+#include "compare/model/long_texts.h"
+#include "compare/widgets/compare_window.h"
+#include "tests/qt_printers.h"
+
+namespace compare {
+namespace {
+
+TEST(ToolTipText, BreaksLinesAndCutsWhatIsTooLong) {
+  const QString digits = QString(100'000, u'7');
+  const QString line(72, u'7');
+  const struct {
+    const char* name;
+    QString text;
+    QString tip;
+  } cases[] = {
+      {"a short text as it is", QStringLiteral("Простой"), QStringLiteral("Простой")},
+      {"nothing", QString(), QString()},
+      {"100 000 digits: four lines and the cut", digits, line + '\n' + line + '\n' + line + '\n' + line + '\n' +
+                                                              QString(12, u'7') + QStringLiteral("…")},
+      {"words broken at a space", QString(70, u'x') + QStringLiteral(" yy  zz"),
+       QString(70, u'x') + QStringLiteral("\nyy zz")},
+      {"a character of two code units kept whole", QString(71, u'a') + QStringLiteral("😀b"),
+       QString(71, u'a') + QStringLiteral("\n😀b")},
+      {"what looks like rich text escaped", QStringLiteral("<b>Cheap</b>"),
+       QStringLiteral("<p>&lt;b&gt;Cheap&lt;/b&gt;</p>")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ToolTipText(c.text), c.tip);
+  }
+}
+
+class CompareLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+  QTableView& Table() { return *window_.table(); }
+  void Type(int column, const QString& text) { window_.model()->setData(window_.model()->index(0, column), text); }
+  QString ToolTip(int column) { return window_.model()->index(0, column).data(Qt::ToolTipRole).toString(); }
+
+  CompareWindow window_;
+};
+
+// However long a name or a figure, the last column, the difference to the
+// cheapest, stays inside the table.
+TEST_F(CompareLayoutTest, ALongTextKeepsTheCostsInTheWindow) {
+  const struct {
+    const char* name;
+    int column;
+    QString text;
+  } cases[] = {
+      {"a name of 48 characters", kNameColumn, QStringLiteral("Очень выгодный тариф для звонков по всей России")},
+      {"a pasted name of 100 000 characters", kNameColumn, QString(100'000, u'Ж')},
+      {"a fee of 100 000 digits", kFeeColumn, QString(100'000, u'9')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = Table().columnWidth(c.column);
+    Type(c.column, c.text);
+    QTRY_VERIFY(Table().columnWidth(c.column) > before);
+    EXPECT_LE(Table().columnWidth(c.column), Table().viewport()->width() / 4);
+    EXPECT_LE(Table().columnViewportPosition(kDifferenceColumn) + Table().columnWidth(kDifferenceColumn),
+              Table().viewport()->width());
+    Type(c.column, c.column == kNameColumn ? QStringLiteral("Plan 1") : QStringLiteral("0"));
+    QTRY_COMPARE(Table().columnWidth(c.column), before);
+  }
+}
+
+TEST_F(CompareLayoutTest, ANameShowsWholeInItsTooltip) {
+  const QString name = QStringLiteral("Очень выгодный тариф для звонков по всей России");
+  Type(kNameColumn, name);
+  EXPECT_EQ(ToolTip(kNameColumn), name);
+  Type(kNameColumn, QString(100'000, u'Ж'));
+  EXPECT_EQ(ToolTip(kNameColumn).size(), 300 + 4 + 1) << "the cut and the line breaks";
+}
+
+// A message quotes a long text by its beginning.
+TEST_F(CompareLayoutTest, AMessageQuotesAHugeValueByItsBeginning) {
+  Type(kFeeColumn, QString(100'000, u'9'));
+  EXPECT_EQ(ToolTip(kFeeColumn), QStringLiteral("“") + QString(40, u'9') +
+                                     QStringLiteral("…” lies outside the range of\namounts."));
+}
+
+// Shown, the tooltip of a 100 000-character name is a few lines no wider
+// than 80 of its characters.
+TEST_F(CompareLayoutTest, TheTooltipOfAHugeNameStaysNarrow) {
+  Type(kNameColumn, QString(100'000, u'Ж'));
+  const QRect cell = Table().visualRect(window_.model()->index(0, kNameColumn));
+  QToolTip::showText(Table().viewport()->mapToGlobal(cell.center()), ToolTip(kNameColumn), Table().viewport());
+  QTRY_VERIFY(QToolTip::isVisible());
+  QWidget* label = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible()) label = widget;
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(QString(80, u'Ж')));
+  EXPECT_GE(label->height(), label->fontMetrics().height() * 5);
+  QToolTip::hideText();
+}
+
+}  // namespace
+}  // namespace compare
