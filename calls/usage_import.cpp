@@ -1,5 +1,7 @@
 #include "calls/usage_import.h"
 
+#include <cstdio>
+
 #include "calls/call_log_reader.h"
 #include "calls/months.h"
 #include "plans/file_bytes.h"
@@ -9,7 +11,7 @@ namespace {
 
 // The file's bytes, or nothing after reporting why they cannot be read.
 std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagnostic>& errors) {
-  plans::FileBytes bytes = plans::ReadFileBytes(path);
+  plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
   if (bytes.ok()) return std::move(bytes.text);
   errors.push_back({path, {{}, plans::DiagnosticMessage(bytes.error)}});
   return std::nullopt;

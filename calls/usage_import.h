@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calls/diagnostic.h"
@@ -14,8 +15,11 @@
 
 namespace calls {
 
+// The file name that stands for standard input.
+inline constexpr std::string_view kStandardInput = "-";
+
 struct UsageRequest {
-  std::vector<std::string> callLogs;   // at least one
+  std::vector<std::string> callLogs;   // at least one; kStandardInput for standard input
   std::vector<std::string> numbering;  // registry files
   std::optional<std::string> rules;
   std::vector<std::string> own;  // operator names or tax numbers

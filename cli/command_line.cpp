@@ -21,7 +21,8 @@ namespace {
 constexpr std::string_view kVersionLine = "zolvex-calc " ZOLVEX_CALC_VERSION "\n";
 constexpr std::string_view kFileHelp = "FILE is a plan file (TOML), or - for standard input.\n";
 constexpr std::string_view kCallsHelp =
-    "CALLS is a call log: a call-log backup XML or a CSV call list. Several are read as one.\n";
+    "CALLS is a call log: a call-log backup XML or a CSV call list, or - for standard input.\n"
+    "Several are read as one.\n";
 
 // A word of the command line as a message repeats it: cut, escaped, quoted.
 std::string Echo(std::string_view word) { return "'" + EscapeControls(plans::CutForMessage(word)) + "'"; }

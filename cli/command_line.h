@@ -20,7 +20,7 @@ enum class Format { kTable, kCsv, kJson };
 enum class UsageFormat { kToml, kJson, kTable };
 
 // The file name that stands for standard input.
-inline constexpr std::string_view kStandardInput = "-";
+inline constexpr std::string_view kStandardInput = calls::kStandardInput;
 
 struct Options {
   Command command = Command::kCost;

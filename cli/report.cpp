@@ -35,7 +35,10 @@ void Report::Error(std::string_view file, std::string_view message) {
   Line(ShownName(file), std::string(ShownName(file)) + ": " + std::string(message));
 }
 
-void Report::Error(const calls::FileDiagnostic& error) { Line(error.file, calls::FileDiagnosticText(error)); }
+void Report::Error(const calls::FileDiagnostic& error) {
+  const std::string_view file = error.file.empty() ? error.file : ShownName(error.file);
+  Line(file, calls::FileDiagnosticText({std::string(file), error.diagnostic}));
+}
 
 void Report::PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic) {
   Line(ShownName(file), plans::PlaceText(ShownName(file), diagnostic.position) + ": plan \"" +

@@ -44,6 +44,18 @@ TEST(UsageCommandTest, PrintsABlockForAPlanFile) {
   EXPECT_EQ(run.err, kCounts);
 }
 
+TEST(UsageCommandTest, ReadsStandardInputForADash) {
+  const testing::TempFiles files;
+  const TRun run = RunProgram({"usage", "-"}, "C.UTF-8", zolvex::testing::Output::kCaptured,
+                              files.Write("calls.csv", kCalls));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kUsageBlock);
+  const TRun bad = RunProgram({"usage", "-"}, "C.UTF-8", zolvex::testing::Output::kCaptured,
+                              files.Write("bad.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,up,1,5\n"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "zolvex-calc: <stdin>:2:21: the direction must be \"in\" or \"out\", not \"up\"\n");
+}
+
 TEST(UsageCommandTest, PrintsFiguresAsStringsAndCountsInJson) {
   const testing::TempFiles files;
   const TRun run = RunProgram({"usage", files.Write("calls.csv", kCalls), "--format=json"});
