@@ -117,7 +117,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::DecorationRole:
       if (column < kInputColumns && !cellProblem(row, column).isEmpty()) {
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return QIcon(QStringLiteral(":/compare/warning.svg"));
       }
       return {};
     case Qt::BackgroundRole:

@@ -18,8 +18,10 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QSpinBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -30,6 +32,8 @@
 #include "compare/files/call_import.h"
 #include "compare/widgets/about_box.h"
 #include "compare/widgets/cheapest_status.h"
+#include "compare/widgets/compare_settings.h"
+#include "compare/widgets/message_boxes.h"
 #include "compare/widgets/recent_files.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
@@ -59,6 +63,13 @@ QString DroppedFile(const QMimeData& data) {
 constexpr int kLeastChartMinutes = 10;
 constexpr int kMostColumnChars = 24;
 constexpr int kMostChartMinutes = 10000;
+// The least heights of the chart and the table, in lines of text: with them
+// the window fits a screen of 800 x 500 (1600 x 1000 at scale 2).
+constexpr int kLeastChartLines = 7;
+constexpr int kLeastTableLines = 3;
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplitterKey = QStringLiteral("window/splitter");
 
 }  // namespace
 
@@ -69,7 +80,8 @@ CompareWindow::CompareWindow(QWidget* parent)
       usagePanel_(nullptr),
       table_(new QTableView(this)),
       chartMinutes_(new QSpinBox(this)),
-      chart_(new CostChart(this)) {
+      chart_(new CostChart(this)),
+      splitter_(new QSplitter(Qt::Vertical, this)) {
   editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
   usagePanel_ = new UsagePanel(editor_, this);
 
@@ -99,7 +111,8 @@ CompareWindow::CompareWindow(QWidget* parent)
   auto* chartMinutesLabel = new QLabel(tr("Chart &up to, minutes:"), this);
   chartMinutesLabel->setBuddy(chartMinutes_);
   chart_->setFocusPolicy(Qt::TabFocus);
-  chart_->setMinimumHeight(fontMetrics().height() * 16);
+  chart_->setMinimumHeight(fontMetrics().height() * kLeastChartLines);
+  table_->setMinimumHeight(fontMetrics().height() * kLeastTableLines);
 
   auto* chartPanel = new QWidget(this);
   auto* chartLayout = new QVBoxLayout(chartPanel);
@@ -111,16 +124,17 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartLayout->addLayout(minutesRow);
   chartLayout->addWidget(chart_, 1);
 
-  auto* splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(table_);
-  splitter->addWidget(chartPanel);
-  splitter->setStretchFactor(1, 1);
-  splitter->setObjectName(QStringLiteral("plansAndChart"));
-  splitter->handle(1)->setAccessibleName(tr("Divider between the plans and the chart"));
+  splitter_->addWidget(table_);
+  splitter_->addWidget(chartPanel);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setObjectName(QStringLiteral("plansAndChart"));
+  splitter_->handle(1)->setAccessibleName(tr("Divider between the plans and the chart"));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  const int margin = style()->pixelMetric(QStyle::PM_LayoutTopMargin) / 2;
+  layout->setContentsMargins(margin, margin, margin, 0);
   layout->addWidget(usagePanel_);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(splitter_, 1);
   setCentralWidget(central);
   statusBar()->addWidget(new CheapestStatus(editor_, this), 1);
 
@@ -136,8 +150,24 @@ CompareWindow::CompareWindow(QWidget* parent)
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showChart);
   updateChart();
   updateTitle();
-  resize(1120, 780);
+  restoreLayout();
   setAcceptDrops(true);
+}
+
+void CompareWindow::restoreLayout() {
+  const QSettings settings = CompareSettings();
+  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+    // Room for the window manager's frame and a panel on any screen.
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(QSize(1120, 780).boundedTo(room).expandedTo(minimumSizeHint()));
+  }
+  splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+}
+
+void CompareWindow::saveLayout() const {
+  QSettings settings = CompareSettings();
+  settings.setValue(kGeometryKey, saveGeometry());
+  settings.setValue(kSplitterKey, splitter_->saveState());
 }
 
 // The undo stack, a child of the editor, says it is clean while it goes: too
@@ -229,6 +259,7 @@ bool CompareWindow::saveFile(const QString& path) {
 
 void CompareWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
+    saveLayout();
     event->accept();
   } else {
     event->ignore();
@@ -250,7 +281,7 @@ void CompareWindow::open() {
 
 void CompareWindow::chooseCalls() {
   // The paths chosen are kept, never what the files hold.
-  QSettings settings(QSettings::UserScope, QStringLiteral("zolvex"), QStringLiteral("zolvex-compare"));
+  QSettings settings = CompareSettings();
   ImportCallsDialog dialog(settings, this);
   if (dialog.exec() == QDialog::Accepted) importCalls(dialog.request());
 }
@@ -263,7 +294,7 @@ bool CompareWindow::importCalls(const calls::UsageRequest& request) {
     return false;
   }
   editor_->replaceUsage(result.usage, tr("call import"));
-  QMessageBox::information(this, tr("Calls Imported"), result.text);
+  ShowMessage(this, MessageKind::Information, tr("Calls Imported"), result.text);
   return true;
 }
 
@@ -376,8 +407,8 @@ void CompareWindow::paste() {
 bool CompareWindow::maybeSave() {
   if (editor_->undoStack()->isClean()) return true;
   const QMessageBox::StandardButton answer =
-      QMessageBox::warning(this, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
-                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      ShowMessage(this, MessageKind::Caution, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return save();
   return answer == QMessageBox::Discard;
 }
@@ -405,7 +436,9 @@ QString CompareWindow::incompleteReason() const {
   return {};
 }
 
-void CompareWindow::showError(const QString& text) { QMessageBox::critical(this, tr("Zolvex: plan comparison"), text); }
+void CompareWindow::showError(const QString& text) {
+  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), text);
+}
 
 void CompareWindow::setFilePath(const QString& path) {
   filePath_ = path;

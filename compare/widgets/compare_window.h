@@ -15,6 +15,7 @@ QT_BEGIN_NAMESPACE
 class QAction;
 class QLineEdit;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 QT_END_NAMESPACE
 
@@ -83,6 +84,10 @@ class CompareWindow : public QMainWindow {
   QLineEdit* focusedField() const;
 
   void createActions();
+  // The size, place and splitter of the last window closed, or a size that
+  // fits the screen.
+  void restoreLayout();
+  void saveLayout() const;
   // Asks what to do with unsaved changes; false when the user cancels or a
   // save fails.
   bool maybeSave();
@@ -106,6 +111,7 @@ class CompareWindow : public QMainWindow {
   CostChart* chart_;
   compare::CostCurves curves_;
   QString filePath_;
+  QSplitter* splitter_;
   RecentFiles* recentFiles_ = nullptr;
 };
 

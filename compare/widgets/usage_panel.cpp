@@ -48,6 +48,9 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldWidthChars);
     auto* label = new QLabel(tr(title.title), this);
     label->setBuddy(edit);
+    // On a narrow screen a long label takes two lines rather than widen
+    // the window past it.
+    label->setWordWrap(true);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     fields_[static_cast<std::size_t>(field)] = edit;

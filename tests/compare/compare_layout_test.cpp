@@ -1,17 +1,26 @@
 // The comparison window on small screens and with long texts: columns that
-// stay in the window, tooltips of a readable width.
+// stay in the window, tooltips of a readable width, icons sharp at any
+// pixel ratio, and the size, place and splitter remembered.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
 
 #include "compare/document/plan_columns.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/long_texts.h"
+#include "compare/translations.h"
+#include "compare/widgets/compare_settings.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/message_boxes.h"
+#include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -45,6 +54,9 @@ TEST(ToolTipText, BreaksLinesAndCutsWhatIsTooLong) {
 class CompareLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A screen's width the columns fit in; the window's own first size fits
+    // the offscreen screen, which is narrower.
+    window_.resize(1120, 780);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
@@ -110,6 +122,71 @@ TEST_F(CompareLayoutTest, TheTooltipOfAHugeNameStaysNarrow) {
   EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(QString(80, u'Ж')));
   EXPECT_GE(label->height(), label->fontMetrics().height() * 5);
   QToolTip::hideText();
+}
+
+// An SVG icon is drawn at the pixels asked for; a picture would stop at its
+// largest size.
+TEST_F(CompareLayoutTest, IconsAreDrawnAtAnyPixelRatio) {
+  Type(kFeeColumn, QStringLiteral("x"));
+  const QIcon mark = window_.model()->index(0, kFeeColumn).data(Qt::DecorationRole).value<QIcon>();
+  EXPECT_EQ(mark.pixmap(QSize(16, 16), 4.0).size(), QSize(64, 64));
+  for (const MessageKind kind : {MessageKind::Information, MessageKind::Caution, MessageKind::Error}) {
+    EXPECT_EQ(MessageIcon(kind).pixmap(QSize(32, 32), 3.0).size(), QSize(96, 96));
+  }
+  qreal ratio = 0;
+  WhenModal([&](QWidget* modal) { ratio = qobject_cast<QMessageBox*>(modal)->iconPixmap().devicePixelRatio(); });
+  window_.saveFile(QStringLiteral("/nonexistent/plans.toml"));
+  EXPECT_EQ(ratio, window_.devicePixelRatioF());
+}
+
+// 1366 x 768, and 1600 x 1000 at scale 2 (800 x 500), less a frame of
+// openbox's size, in both languages; and never larger than the screen it
+// opens on, when that can hold it.
+TEST(CompareWindowSize, TheWindowFitsSmallScreens) {
+  for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    CompareSettings().clear();
+    InstallCompareTranslations(*qApp, locale);
+    CompareWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    EXPECT_LE(least.width(), 800 - 10);
+    EXPECT_LE(least.height(), 500 - 30);
+    const QSize screen = window.screen()->availableGeometry().size();
+    if (least.width() <= screen.width() && least.height() <= screen.height()) {
+      EXPECT_LE(window.width(), screen.width());
+      EXPECT_LE(window.height(), screen.height());
+    }
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+}
+
+TEST(CompareWindowSize, SizePlaceAndSplitterAreRemembered) {
+  CompareSettings().clear();
+  QList<int> sizes;
+  QPoint place;
+  {
+    CompareWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(QRect(QPoint(30, 40), QSize(700, 560)));
+    auto* splitter = window.findChild<QSplitter*>(QStringLiteral("plansAndChart"));
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({120, 280});
+    sizes = splitter->sizes();
+    place = window.pos();
+    ASSERT_TRUE(window.close());
+  }
+  CompareWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.size(), QSize(700, 560));
+  EXPECT_EQ(window.pos(), place);
+  EXPECT_EQ(window.findChild<QSplitter*>(QStringLiteral("plansAndChart"))->sizes(), sizes);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "compare/widgets/message_boxes.h"
+
+#include <QStyle>
+
+namespace compare {
+
+QIcon MessageIcon(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return QIcon(QStringLiteral(":/compare/information.svg"));
+    case MessageKind::Caution:
+      return QIcon(QStringLiteral(":/compare/caution.svg"));
+    case MessageKind::Error:
+      return QIcon(QStringLiteral(":/compare/error.svg"));
+  }
+  return {};
+}
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+  box.setDefaultButton(defaultButton);
+  const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  box.setIconPixmap(MessageIcon(kind).pixmap(QSize(size, size), box.devicePixelRatioF()));
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace compare

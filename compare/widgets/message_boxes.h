@@ -1,0 +1,24 @@
+#ifndef COMPARE_WIDGETS_MESSAGE_BOXES_H
+#define COMPARE_WIDGETS_MESSAGE_BOXES_H
+
+// The window's message boxes with icons drawn from SVG, sharp at any pixel
+// ratio where the style's own icons are pictures scaled up.
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QString>
+
+namespace compare {
+
+enum class MessageKind { Information, Caution, Error };
+
+QIcon MessageIcon(MessageKind kind);
+
+// Shows the box modally and returns the button pressed.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+}  // namespace compare
+
+#endif  // COMPARE_WIDGETS_MESSAGE_BOXES_H
