@@ -1,4 +1,5 @@
-# Sourced by the checks in this folder: a virtual X server (1280 x 1024) with
+# Sourced by the checks in this folder: a virtual X server (1280 x 1024,
+# or x11_screen's WIDTHxHEIGHT when set before x11_session) with
 # a window manager that frames windows (openbox), and helpers to start the
 # program and find its window. openbox places new windows at the top left
 # rather than in the middle of an empty screen, so that a window is centred
@@ -22,8 +23,10 @@ x11_session() {
   trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x11_scratch"' EXIT
   mkdir -m 700 "$x11_scratch/runtime"
   export XDG_RUNTIME_DIR=$x11_scratch/runtime
+  # The programs' settings, such as a remembered window size, start empty.
+  export XDG_CONFIG_HOME=$x11_scratch/config
   mkfifo "$x11_scratch/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_scratch/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${x11_screen:-1280x1024}x24" -nolisten tcp 3>"$x11_scratch/display" >/dev/null 2>&1 &
   local number
   read -r -t 20 number <"$x11_scratch/display" || { echo "FAIL: the virtual X server did not start"; exit 1; }
   export DISPLAY=:$number

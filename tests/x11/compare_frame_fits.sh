@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# zolvex-compare's window, frame and all, fits a small screen when it first
+# opens: 1366 x 768, or 1600 x 1000 at scale factor 2.
+# Usage: compare_frame_fits.sh PROGRAM WIDTHxHEIGHT SCALE
+set -euo pipefail
+program=${1:?usage: $0 PROGRAM WIDTHxHEIGHT SCALE}
+x11_screen=${2:?usage: $0 PROGRAM WIDTHxHEIGHT SCALE}
+scale=${3:?usage: $0 PROGRAM WIDTHxHEIGHT SCALE}
+source "$(dirname "$0")/session.sh"
+x11_need xwininfo
+x11_session
+export LC_ALL=C QT_SCALE_FACTOR=$scale
+screen_width=${x11_screen%x*}
+screen_height=${x11_screen#*x}
+
+x11_start "$program" 'Zolvex: plan comparison$'
+for i in $(seq 50); do
+  info=$(xwininfo -id "$x11_window")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$x11_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  if [ -n "$extents" ]; then
+    IFS=, read -r left right top bottom <<<"$extents"
+    frame_left=$((x - left))
+    frame_top=$((y - top))
+    frame_right=$((x + w + right))
+    frame_bottom=$((y + h + bottom))
+    if [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] &&
+      [ "$frame_right" -le "$screen_width" ] && [ "$frame_bottom" -le "$screen_height" ]; then
+      echo "frame $frame_left,$frame_top to $frame_right,$frame_bottom: inside $x11_screen"
+      exit 0
+    fi
+  fi
+  sleep 0.1
+done
+echo "FAIL: frame ${frame_left:-?},${frame_top:-?} to ${frame_right:-?},${frame_bottom:-?} (extents ${extents:-none}) leaves $x11_screen"
+exit 1
