@@ -6,13 +6,6 @@
 
 namespace plans {
 
-// The accessors change nothing; one of each serves both constnesses.
-const Figure& FileFigure(const FigureInfo& info, const PlanFile& file) {
-  return info.ofFile(const_cast<PlanFile&>(file));
-}
-
-const Figure& PlanFigure(const FigureInfo& info, const Plan& plan) { return info.ofPlan(const_cast<Plan&>(plan)); }
-
 bool InRange(std::string_view figure, const FigureRange& range) {
   const int low = CompareFigure(figure, range.lowest);
   if (low < 0 || (low == 0 && !range.lowestIncluded)) return false;

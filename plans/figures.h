@@ -6,6 +6,7 @@
 // comparison window. The reader, the writer, the pricing and the window all
 // walk this table, so that a new figure is added here and nowhere else.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -166,9 +167,33 @@ inline constexpr std::array kFigures = {
 
 constexpr bool IsPlanFigure(const FigureInfo& info) { return info.ofPlan != nullptr; }
 
-// The figure `info` of a file, or of a plan.
-const Figure& FileFigure(const FigureInfo& info, const PlanFile& file);
-const Figure& PlanFigure(const FigureInfo& info, const Plan& plan);
+namespace places {
+template <bool kOfPlan>
+constexpr auto FiguresOf() {
+  constexpr std::size_t kCount = static_cast<std::size_t>(std::count_if(
+      kFigures.begin(), kFigures.end(), [](const FigureInfo& info) { return IsPlanFigure(info) == kOfPlan; }));
+  std::array<const FigureInfo*, kCount> figures{};
+  std::size_t n = 0;
+  for (const FigureInfo& info : kFigures) {
+    if (IsPlanFigure(info) == kOfPlan) figures[n++] = &info;
+  }
+  return figures;
+}
+}  // namespace places
+
+// The entries of kFigures that a file keeps for all its plans (the usage
+// and the rate), and those of one plan, each in the order of kFigures.
+inline constexpr auto kFileFigures = places::FiguresOf<false>();
+inline constexpr auto kPlanFigures = places::FiguresOf<true>();
+
+// The figure `info` of a file, or of a plan. (The accessors change
+// nothing; one of each serves both constnesses.)
+inline const Figure& FileFigure(const FigureInfo& info, const PlanFile& file) {
+  return info.ofFile(const_cast<PlanFile&>(file));
+}
+inline const Figure& PlanFigure(const FigureInfo& info, const Plan& plan) {
+  return info.ofPlan(const_cast<Plan&>(plan));
+}
 
 // True when the figure text (IsFigureText) lies in `range`, compared on its
 // digits, so that 100.0001 is beyond 100 and 1e2 is 100.

@@ -43,16 +43,12 @@ PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs
 
 calc::TPlanInputs UsageInputs(const PlanFile& file) {
   calc::TPlanInputs inputs;
-  for (const FigureInfo& info : kFigures) {
-    if (!IsPlanFigure(info)) info.input(inputs) = FigureToFieldText(FileFigure(info, file).text);
-  }
+  for (const FigureInfo* info : kFileFigures) info->input(inputs) = FigureToFieldText(FileFigure(*info, file).text);
   return inputs;
 }
 
 void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs) {
-  for (const FigureInfo& info : kFigures) {
-    if (IsPlanFigure(info)) info.input(inputs) = FigureToFieldText(PlanFigure(info, plan).text);
-  }
+  for (const FigureInfo* info : kPlanFigures) info->input(inputs) = FigureToFieldText(PlanFigure(*info, plan).text);
   inputs.PerSecond = plan.perSecond;
 }
 

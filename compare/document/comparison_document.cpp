@@ -11,18 +11,17 @@ namespace compare {
 
 ComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
   ComparisonDocument document;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (!plans::IsPlanFigure(info)) {
-      document.usage[static_cast<std::size_t>(info.windowPlace)] = plans::FigureToFieldText(FileFigure(info, file).text);
-    }
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    document.usage[static_cast<std::size_t>(info->windowPlace)] =
+        plans::FigureToFieldText(FileFigure(*info, file).text);
   }
   document.plans.reserve(file.plans.size());
   for (const plans::Plan& plan : file.plans) {
     PlanRow row;
     row.name = plan.name;
     row.perSecond = plan.perSecond;
-    for (const plans::FigureInfo& info : plans::kFigures) {
-      if (plans::IsPlanFigure(info)) CellOf(row, info.windowPlace) = plans::FigureToFieldText(PlanFigure(info, plan).text);
+    for (const plans::FigureInfo* info : plans::kPlanFigures) {
+      CellOf(row, info->windowPlace) = plans::FigureToFieldText(PlanFigure(*info, plan).text);
     }
     document.plans.push_back(std::move(row));
   }
@@ -34,17 +33,15 @@ PlanRow DefaultPlan(std::string name) {
   PlanRow row;
   row.name = std::move(name);
   row.perSecond = defaults.PerSecond;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (plans::IsPlanFigure(info)) CellOf(row, info.windowPlace) = info.input(defaults);
-  }
+  for (const plans::FigureInfo* info : plans::kPlanFigures) CellOf(row, info->windowPlace) = info->input(defaults);
   return row;
 }
 
 ComparisonDocument DefaultDocument(std::string planName) {
   calc::TPlanInputs defaults = calc::DefaultPlanInputs();
   ComparisonDocument document;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (!plans::IsPlanFigure(info)) document.usage[static_cast<std::size_t>(info.windowPlace)] = info.input(defaults);
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    document.usage[static_cast<std::size_t>(info->windowPlace)] = info->input(defaults);
   }
   document.plans.push_back(DefaultPlan(std::move(planName)));
   return document;

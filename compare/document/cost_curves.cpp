@@ -20,18 +20,14 @@ void Append(std::string& key, const plans::Figure& figure) {
 // Every figure of the table, so that none can be left out.
 std::string UsageKey(const plans::PlanFile& file) {
   std::string key;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (!plans::IsPlanFigure(info)) Append(key, plans::FileFigure(info, file));
-  }
+  for (const plans::FigureInfo* info : plans::kFileFigures) Append(key, plans::FileFigure(*info, file));
   return key;
 }
 
 // Into `key`, whose memory serves plan after plan.
 void PlanKey(const plans::Plan& plan, std::string& key) {
   key = plan.perSecond ? "s;" : "m;";
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (plans::IsPlanFigure(info)) Append(key, plans::PlanFigure(info, plan));
-  }
+  for (const plans::FigureInfo* info : plans::kPlanFigures) Append(key, plans::PlanFigure(*info, plan));
 }
 
 bool NotNegative(const plans::Figure& figure) {

@@ -51,11 +51,10 @@ namespace {
 
 void CheckUsage(const ComparisonDocument& document, DocumentCheck& check) {
   bool sharesAreNumbers = true;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (plans::IsPlanFigure(info)) continue;
-    const auto field = static_cast<std::size_t>(info.windowPlace);
-    check.usage[field] = Take(document.usage[field], info, info.ofFile(check.file));
-    if (info.section == plans::Section::kShares) {
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    const auto field = static_cast<std::size_t>(info->windowPlace);
+    check.usage[field] = Take(document.usage[field], *info, info->ofFile(check.file));
+    if (info->section == plans::Section::kShares) {
       sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::NotANumber;
     }
   }
@@ -69,10 +68,9 @@ RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
   plan.name = source.name;
   plan.perSecond = source.perSecond;
   if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (plans::IsPlanFigure(info)) {
-      problems[static_cast<std::size_t>(info.windowPlace)] = Take(CellOf(source, info.windowPlace), info, info.ofPlan(plan));
-    }
+  for (const plans::FigureInfo* info : plans::kPlanFigures) {
+    problems[static_cast<std::size_t>(info->windowPlace)] =
+        Take(CellOf(source, info->windowPlace), *info, info->ofPlan(plan));
   }
   return problems;
 }

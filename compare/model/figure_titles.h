@@ -7,6 +7,7 @@
 // translation context of the part of the window that shows it.
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -66,8 +67,12 @@ constexpr bool TitlesFollowTheFigures() {
 }
 static_assert(TitlesFollowTheFigures(), "one title for each figure, in the order of plans::kFigures");
 
+// The title of `figure`, found by its key and table.
 constexpr const FigureTitle& TitleOf(const plans::FigureInfo& figure) {
-  return kFigureTitles[static_cast<std::size_t>(&figure - plans::kFigures.data())];
+  const auto entry = std::find_if(plans::kFigures.begin(), plans::kFigures.end(), [&](const plans::FigureInfo& info) {
+    return info.section == figure.section && info.key == figure.key;
+  });
+  return kFigureTitles[static_cast<std::size_t>(entry - plans::kFigures.begin())];
 }
 
 }  // namespace compare

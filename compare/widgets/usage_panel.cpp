@@ -22,8 +22,8 @@ namespace {
 // shares, in two rows of three as the plans table orders the prices.
 std::vector<const plans::FigureInfo*> FiguresOnPanel(bool shares) {
   std::vector<const plans::FigureInfo*> figures;
-  for (const plans::FigureInfo& info : plans::kFigures) {
-    if (!plans::IsPlanFigure(info) && (info.section == plans::Section::kShares) == shares) figures.push_back(&info);
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    if ((info->section == plans::Section::kShares) == shares) figures.push_back(info);
   }
   std::sort(figures.begin(), figures.end(),
             [](const plans::FigureInfo* a, const plans::FigureInfo* b) { return a->windowPlace < b->windowPlace; });
