@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "plans/figure_text.h"
@@ -58,25 +60,40 @@ ValueType TypeOf(toml::node_type type) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : source_(text) {}
+  explicit Reader(const SourceText& source) : source_(source) {}
 
-  ReadResult Read(const toml::table& root) {
-    ReadResult result;
+  // A whole document, or the first piece of one.
+  void Read(const toml::table& root, PlanFile& file) {
     CheckKeys(root, Section::kTop);
-    ReadFileFigures(root, Section::kTop, result.file);
+    ReadFileFigures(root, Section::kTop, file);
     if (const toml::table* usage = Table(root, "usage", Section::kTop)) {
-      ReadUsage(*usage, result.file);
+      ReadUsage(*usage, file);
     }
-    ReadPlans(root, result.file);
-    if (sharesRead_ && SharesNot100(result.file)) {
-      Error({result.file.usage.sharesPosition, DiagnosticKind::kSharesNot100});
+    ReadPlans(root, file);
+    if (sharesRead_ && SharesNot100(file)) {
+      Error({file.usage.sharesPosition, DiagnosticKind::kSharesNot100});
     }
-    std::stable_sort(errors_.begin(), errors_.end(), [](const Diagnostic& a, const Diagnostic& b) {
-      return std::pair(a.position.line, a.position.column) < std::pair(b.position.line, b.position.column);
-    });
-    result.errors = std::move(errors_);
-    return result;
   }
+
+  // A later piece: plan tables only.
+  void ReadMorePlans(const toml::table& root, PlanFile& file) { ReadPlans(root, file); }
+
+  // Each name once in the file: after all its plans are read.
+  void CheckNames(const PlanFile& file) {
+    std::unordered_map<std::string_view, SourcePosition> names;
+    names.reserve(file.plans.size());
+    for (const Plan& plan : file.plans) {
+      if (plan.name.empty()) continue;
+      const auto [first, inserted] = names.try_emplace(plan.name, plan.position);
+      if (!inserted) {
+        Diagnostic error{plan.position, DiagnosticKind::kRepeatedName, Section::kPlan, "name", plan.name};
+        error.number = first->second.line;
+        Error(std::move(error));
+      }
+    }
+  }
+
+  std::vector<Diagnostic> TakeErrors() { return std::move(errors_); }
 
  private:
   void Error(Diagnostic diagnostic) { errors_.push_back(std::move(diagnostic)); }
@@ -200,7 +217,6 @@ class Reader {
       Error({at, DiagnosticKind::kNoPlans});
       return;
     }
-    std::map<std::string, SourcePosition, std::less<>> names;
     // At once: grown plan by plan, the plans would for a moment take twice
     // their room.
     file.plans.reserve(file.plans.size() + plans->size());
@@ -210,15 +226,7 @@ class Reader {
         WrongType(element, "plan", Section::kTop, ValueType::kPlanTables);
         continue;
       }
-      Plan& plan = file.plans.emplace_back();
-      ReadPlan(*table, plan);
-      if (plan.name.empty()) continue;
-      const auto [first, inserted] = names.try_emplace(plan.name, plan.position);
-      if (!inserted) {
-        Diagnostic error{plan.position, DiagnosticKind::kRepeatedName, Section::kPlan, "name", plan.name};
-        error.number = first->second.line;
-        Error(std::move(error));
-      }
+      ReadPlan(*table, file.plans.emplace_back());
     }
   }
 
@@ -258,7 +266,7 @@ class Reader {
     return calc::CalculatePlanCost(inputs).Kind == calc::pkSharesNot100;
   }
 
-  SourceText source_;
+  const SourceText& source_;
   std::vector<Diagnostic> errors_;
   bool sharesRead_ = false;
 };
@@ -288,6 +296,43 @@ ReadResult ParseError(const toml::parse_error& error) {
   return result;
 }
 
+// A long document a piece at a time (toml_document.h), so that the parser's
+// tree of the whole document is never in memory at once: the first piece
+// read as a document, the plans of the later ones added to it. False, and
+// the file as it was, when the document is not cut so or a piece is not
+// what a joined document would give; then it is read whole.
+bool ReadInPieces(std::string_view text, const SourceText& source, std::size_t pieceBytes, PlanFile& file,
+                  std::vector<std::vector<Diagnostic>>& errors) {
+  const std::vector<std::size_t> starts = TomlPieceStarts(text, pieceBytes);
+  if (starts.empty()) return false;
+  std::vector<PlanFile> pieces(starts.size());
+  errors.assign(starts.size(), {});
+  const bool read = ParseTomlPieces(text, starts, [&](std::size_t i, const toml::table& root) {
+    if (!HoldsHeaderPlans(root, i > 0)) return false;
+    Reader reader(source);
+    if (i == 0) {
+      reader.Read(root, pieces[0]);
+    } else {
+      reader.ReadMorePlans(root, pieces[i]);
+    }
+    errors[i] = reader.TakeErrors();
+    return true;
+  });
+  if (!read) {
+    errors.clear();
+    return false;
+  }
+  std::size_t plans = 0;
+  for (const PlanFile& piece : pieces) plans += piece.plans.size();
+  file = std::move(pieces[0]);
+  file.plans.reserve(plans);
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    std::move(pieces[i].plans.begin(), pieces[i].plans.end(), std::back_inserter(file.plans));
+    pieces[i].plans = {};
+  }
+  return true;
+}
+
 ReadResult FileError(DiagnosticKind kind, int errorNumber) {
   Diagnostic diagnostic{{}, kind};
   diagnostic.number = errorNumber;
@@ -298,15 +343,29 @@ ReadResult FileError(DiagnosticKind kind, int errorNumber) {
 
 }  // namespace
 
-ReadResult ReadPlanText(std::string_view text) {
+ReadResult ReadPlanText(std::string_view text, std::size_t pieceBytes) {
+  const SourceText source(text);
   ReadResult result;
-  {
+  std::vector<std::vector<Diagnostic>> errors;
+  if (!ReadInPieces(text, source, pieceBytes, result.file, errors)) {
     toml::parse_result parsed = ParseTomlDocument(text);
-    result = parsed ? Reader(text).Read(parsed.table()) : ParseError(parsed.error());
+    if (!parsed) return ParseError(parsed.error());
+    result.file = {};
+    Reader reader(source);
+    reader.Read(parsed.table(), result.file);
+    errors.assign(1, reader.TakeErrors());
   }
-  // The parser's tree, many times the file's size and parsed on several
-  // threads into as many heaps, goes back to the system rather than stay
-  // with the program while it runs.
+  Reader names(source);
+  names.CheckNames(result.file);
+  errors.push_back(names.TakeErrors());
+  for (std::vector<Diagnostic>& some : errors) {
+    std::move(some.begin(), some.end(), std::back_inserter(result.errors));
+  }
+  std::stable_sort(result.errors.begin(), result.errors.end(), [](const Diagnostic& a, const Diagnostic& b) {
+    return std::pair(a.position.line, a.position.column) < std::pair(b.position.line, b.position.column);
+  });
+  // What the parser took, in as many heaps as it had threads, goes back to
+  // the system rather than stay with the program while it runs.
   malloc_trim(0);
   return result;
 }

@@ -28,7 +28,11 @@ struct ReadResult {
 // The largest file ReadPlanFile reads.
 inline constexpr std::size_t kMaxPlanFileBytes = 64 * 1024 * 1024;
 
-ReadResult ReadPlanText(std::string_view text);
+// A long text is read in pieces this large or larger (toml_document.h), so
+// that the parser's tree of the whole file is never held at once.
+inline constexpr std::size_t kReadPieceBytes = 256 * 1024;
+
+ReadResult ReadPlanText(std::string_view text, std::size_t pieceBytes = kReadPieceBytes);
 // Reads the file at `path`; a file that cannot be read or is too large gives
 // one error without a position.
 ReadResult ReadPlanFile(const std::string& path);

@@ -28,7 +28,9 @@ static_assert(TOML_LIB_MAJOR == 3 && TOML_LIB_MINOR == 3,
 #include <toml++/toml.h>
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace plans {
 
@@ -44,6 +46,21 @@ inline constexpr std::size_t kTomlPieceBytes = 16 * 1024;
 // fails, or holds anything but plan tables, or the document has multi-line
 // strings (which could hold such a line), it is parsed whole instead.
 toml::parse_result ParseTomlDocument(std::string_view text, std::size_t pieceBytes = kTomlPieceBytes);
+
+// The same cut for a reader that takes a piece at a time: where the pieces
+// of at least `pieceBytes` start, or none when the document is not cut (it
+// is short, or has multi-line strings).
+std::vector<std::size_t> TomlPieceStarts(std::string_view text, std::size_t pieceBytes);
+// Each piece parsed, at its own lines, on one of several threads and handed
+// to read(piece, its root table) on that thread, then freed before the
+// thread parses its next: the trees of a few pieces at a time, never of the
+// whole document. False when a piece does not parse or `read` says false;
+// `read` may have seen some pieces then.
+bool ParseTomlPieces(std::string_view text, const std::vector<std::size_t>& starts,
+                     const std::function<bool(std::size_t piece, const toml::table& root)>& read);
+// Whether `root` holds plan tables of [[plan]] headers, and when `only`,
+// nothing else: how later pieces may join the first.
+bool HoldsHeaderPlans(const toml::table& root, bool only);
 
 }  // namespace plans
 

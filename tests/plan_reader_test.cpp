@@ -10,6 +10,8 @@
 
 #include "plans/figure_text.h"
 #include "plans/plan_reader.h"
+#include "plans/plan_writer.h"
+#include "plans/work_sharing.h"
 #include "tests/plan_text.h"
 
 namespace plans {
@@ -234,6 +236,45 @@ TEST(ReadPlanFile, ReportsAFileThatCannotBeRead) {
   EXPECT_EQ(DiagnosticText("plans.toml", read.errors.front()),
             "plans.toml: cannot open the file: No such file or directory");
   EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, DiagnosticKind::kEmptyName}), "plans.toml:3:14: the plan name is empty");
+}
+
+// A long file is read a piece at a time; what it gives is what reading it
+// whole gives: the same plans at the same places, the same errors, also
+// where they come from two pieces or make the file be read whole.
+TEST(ReadPlanText, ReadsALongFileInPiecesAsItReadsItWhole) {
+  std::string plans(kOnePlan);
+  for (int i = 2; i <= 40; ++i) plans += PlanTable("plan " + std::to_string(i), std::to_string(i), "0.5");
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"plans", plans},
+      {"a name repeated in a later piece", Replaced(plans, "name = \"plan 33\"", "name = \"plan 2\"")},
+      {"a bad figure in a later piece", Replaced(plans, "fee = 33", "fee = -33")},
+      {"an unknown key in a later piece", Replaced(plans, "fee = 33", "fee = 33\nfees = 1")},
+      {"a table after the plans", plans + "[usage.more]\nx = 1\n"},
+      {"a syntax error in a later piece", Replaced(plans, "fee = 33", "fee = 3 3")},
+      {"plans of an array literal before plan headers",
+       Replaced(plans, "\n[usage]", "\nplan = [{ name = \"x\" }]\n[usage]")},
+  };
+  const auto text = [](const ReadResult& read) {
+    std::string written;
+    for (const Plan& plan : read.file.plans) {
+      written += plan.name + "@" + std::to_string(plan.position.line) + ":" + plan.fee.text + "@" +
+                 std::to_string(plan.fee.position.line) + "\n";
+    }
+    return written + WriteUsageText(read.file);
+  };
+  // Pieces on three threads, on any machine.
+  const ScopedThreadCount threads(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult whole = ReadPlanText(c.text, c.text.size());
+    const ReadResult pieces = ReadPlanText(c.text, 1);
+    EXPECT_EQ(Messages(pieces.errors), Messages(whole.errors));
+    EXPECT_EQ(text(pieces), text(whole));
+  }
 }
 
 }  // namespace
