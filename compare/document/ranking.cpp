@@ -9,10 +9,19 @@ namespace compare {
 std::vector<RowResult> RankRows(const DocumentCheck& check) { return RowRanking().rank(check); }
 
 std::vector<RowResult> RowRanking::rank(const DocumentCheck& check) {
-  byRow_.assign(check.rows.size(), {});
-  if (!check.usageReady()) return results(check);
+  if (!check.usageReady()) {
+    byRow_.assign(check.rows.size(), {});
+    return results(check);
+  }
   std::vector<plans::PlanPrice> prices = plans::PricePlans(check.file);
-  for (std::size_t i = 0; i < prices.size(); ++i) byRow_[check.rowOfPlan[i]] = std::move(prices[i]);
+  // Every row has its plan, as in a file just opened: the prices are those
+  // of the rows already, and a second copy of them is not made.
+  if (prices.size() == check.rows.size()) {
+    byRow_ = std::move(prices);
+  } else {
+    byRow_.assign(check.rows.size(), {});
+    for (std::size_t i = 0; i < prices.size(); ++i) byRow_[check.rowOfPlan[i]] = std::move(prices[i]);
+  }
   return results(check);
 }
 
