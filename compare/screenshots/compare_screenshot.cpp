@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "calc/money.h"
@@ -17,10 +19,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s PLAN_FILE OUTPUT.png\n", argv[0]);
     return 2;
   }
+  // The window as it first opens, whatever the user's own settings hold,
+  // which it leaves as they are.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   calc::SetDecimalSeparator(',');
   compare::InstallCompareTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
   compare::CompareWindow window;
   if (!window.openFile(QString::fromLocal8Bit(argv[1]))) return 1;
+  // The offscreen screen is smaller than a desktop's.
+  window.resize(1120, 780);
   window.show();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {

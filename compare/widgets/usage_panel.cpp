@@ -39,7 +39,10 @@ constexpr int kFieldWidthChars = 9;
 
 UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
     : QGroupBox(tr("Usage"), parent), editor_(editor), sharesTotal_(new QLabel(this)) {
-  const auto makeField = [this](const plans::FigureInfo* figure, QGridLayout* grid, int row, int column) {
+  auto* plain = new QGridLayout;
+  plain->setColumnStretch(0, 1);
+  auto* shares = new QGridLayout;
+  const auto makeField = [this, shares](const plans::FigureInfo* figure, QGridLayout* grid, int row, int column) {
     const UsageField field = FieldOf(figure);
     const FigureTitle& title = TitleOf(*figure);
     auto* edit = new FigureEdit(this);
@@ -49,8 +52,8 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
     auto* label = new QLabel(tr(title.title), this);
     label->setBuddy(edit);
     // On a narrow screen a long label takes two lines rather than widen
-    // the window past it.
-    label->setWordWrap(true);
+    // the window past it; the shares' labels are short.
+    label->setWordWrap(grid != shares);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     fields_[static_cast<std::size_t>(field)] = edit;
@@ -60,11 +63,9 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
 
   const std::vector<const plans::FigureInfo*> plainFigures = FiguresOnPanel(false);
   const std::vector<const plans::FigureInfo*> shareFigures = FiguresOnPanel(true);
-  auto* plain = new QGridLayout;
   int row = 0;
   for (const plans::FigureInfo* figure : plainFigures) makeField(figure, plain, row++, 0);
 
-  auto* shares = new QGridLayout;
   shares->addWidget(new QLabel(tr("Share of talk time, %"), this), 0, 0, 1, 2 * kSharesPerRow);
   for (int i = 0; i < static_cast<int>(shareFigures.size()); ++i) {
     makeField(shareFigures[static_cast<std::size_t>(i)], shares, 1 + i / kSharesPerRow, 2 * (i % kSharesPerRow));
@@ -75,7 +76,8 @@ UsagePanel::UsagePanel(DocumentEditor* editor, QWidget* parent)
   shares->setRowStretch(4, 1);
 
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(plain);
+  // Room for the wrapped labels to stand on one line where the window is wide.
+  layout->addLayout(plain, 1);
   layout->addSpacing(fontMetrics().averageCharWidth() * 3);
   layout->addLayout(shares, 1);
 
