@@ -15,6 +15,7 @@
 
 #include "calc/money.h"
 #include "compare/document/drawn_plans.h"
+#include "compare/model/long_texts.h"
 #include "compare/widgets/axis_ticks.h"
 #include "plans/figure_text.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr qreal kBandHeight = 8;
 constexpr qreal kLabelGap = 3;
+// The longest name the legend shows, in characters, before its "…".
+constexpr int kLegendNameChars = 40;
 
 double Units(calc::TMoney amount) { return static_cast<double>(amount) / static_cast<double>(calc::kMoneyOne); }
 
@@ -150,7 +153,10 @@ void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResu
     used[slot] = true;
     drawn_.emplace_back(plans[i], slot);
     QLineSeries* series = series_[slot];
-    if (series->name() != names[i]) series->setName(names[i]);
+    // A pasted name of 100 000 characters would hold the legend's layout
+    // for seconds: the legend shows its beginning.
+    const QString legend = CutText(names[i], kLegendNameChars);
+    if (series->name() != legend) series->setName(legend);
     if (shown_[slot] != lines[i]) {
       shown_[slot] = lines[i];
       QList<QPointF> points;

@@ -3,7 +3,9 @@
 // pixel ratio, and the size, place and splitter remembered.
 #include <gtest/gtest.h>
 
+#include <QAbstractSeries>
 #include <QApplication>
+#include <QChart>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include "compare/translations.h"
 #include "compare/widgets/compare_settings.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/cost_chart.h"
 #include "compare/widgets/message_boxes.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
@@ -122,6 +125,18 @@ TEST_F(CompareLayoutTest, TheTooltipOfAHugeNameStaysNarrow) {
   EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(QString(80, u'Ж')));
   EXPECT_GE(label->height(), label->fontMetrics().height() * 5);
   QToolTip::hideText();
+}
+
+// A pasted name of 100 000 characters is drawn, table, chart and all, as
+// soon as the window has run its events once; the legend shows its
+// beginning.
+TEST_F(CompareLayoutTest, AHugeNameIsLaidOutAtOnce) {
+  Type(kNameColumn, QString(100'000, u'W'));
+  QApplication::processEvents();
+  EXPECT_EQ(window_.model()->index(0, kNameColumn).data().toString().size(), 100'000);
+  QStringList legend;
+  for (QAbstractSeries* series : window_.chart()->chart()->series()) legend.append(series->name());
+  EXPECT_TRUE(legend.contains(QString(40, u'W') + QStringLiteral("…"))) << legend.join(u'|').toStdString();
 }
 
 // An SVG icon is drawn at the pixels asked for; a picture would stop at its
