@@ -35,6 +35,7 @@
 #include "compare/widgets/compare_settings.h"
 #include "compare/widgets/message_boxes.h"
 #include "compare/widgets/recent_files.h"
+#include "compare/widgets/screen_fit.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
@@ -160,6 +161,10 @@ void CompareWindow::restoreLayout() {
     // Room for the window manager's frame and a panel on any screen.
     const QSize room = screen()->availableGeometry().size() * 9 / 10;
     resize(QSize(1120, 780).boundedTo(room).expandedTo(minimumSizeHint()));
+  } else if (windowState() == Qt::WindowNoState) {
+    const QScreen* onScreen = QGuiApplication::screenAt(geometry().center());
+    setGeometry(FitOnScreen(geometry(), (onScreen ? onScreen : screen())->availableGeometry(), kFrameAllowance,
+                            minimumSizeHint()));
   }
   splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
 }

@@ -1,0 +1,105 @@
+// The comparison window on small screens: a laptop's 1366 x 768, and
+// 1600 x 1000 at scale factor 2 (800 x 500 in the window's pixels), in
+// English and in Russian; and a remembered place that is off the screen.
+// Run on the offscreen platform with one of the screens of
+// tests/compare/screens.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+#include "compare/translations.h"
+#include "compare/widgets/compare_settings.h"
+#include "compare/widgets/compare_window.h"
+#include "compare/widgets/screen_fit.h"
+#include "tests/qt_printers.h"
+
+namespace compare {
+namespace {
+
+// Room for a window manager's title and borders around the window.
+constexpr QSize kFrameAllowance(16, 40);
+
+bool Fits(const QSize& window, const QSize& screen) {
+  const QSize framed = window + kFrameAllowance;
+  return framed.width() <= screen.width() && framed.height() <= screen.height();
+}
+
+class CompareScreenTest : public ::testing::TestWithParam<QLocale::Language> {
+ protected:
+  // A first start: no size remembered.
+  void SetUp() override { CompareSettings().clear(); }
+  void TearDown() override {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+};
+
+TEST_P(CompareScreenTest, TheWindowFitsTheScreenFirstAndAtItsSmallest) {
+  InstallCompareTranslations(*qApp, QLocale(GetParam()));
+  CompareWindow window;
+  const QSize screen = window.screen()->availableGeometry().size();
+  ASSERT_TRUE(screen == QSize(1366, 768) || screen == QSize(800, 500)) << ::testing::PrintToString(screen);
+  EXPECT_TRUE(Fits(window.size(), screen)) << ::testing::PrintToString(window.size());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Shown, the chart and the labels know their least sizes.
+  EXPECT_TRUE(Fits(window.minimumSizeHint(), screen)) << ::testing::PrintToString(window.minimumSizeHint());
+  EXPECT_TRUE(Fits(window.minimumSize(), screen)) << ::testing::PrintToString(window.minimumSize());
+  EXPECT_TRUE(Fits(window.size(), screen)) << ::testing::PrintToString(window.size());
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry())) << ::testing::PrintToString(window.frameGeometry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompareScreenTest, ::testing::Values(QLocale::English, QLocale::Russian),
+                         [](const auto& language) { return QLocale::languageToString(language.param).toStdString(); });
+
+// On a 1366 x 768 screen with a frame of 8 pixels around and a title of 32:
+// room from 8,32 to 1357,759.
+TEST(FitOnScreen, ShrinksAndMovesAPlaceOntoTheScreen) {
+  const struct {
+    const char* name;
+    QRect saved;
+    QSize least;
+    QRect fitted;
+  } cases[] = {
+      {"a place that fits stays", QRect(100, 100, 800, 600), QSize(500, 400), QRect(100, 100, 800, 600)},
+      {"too large, from the middle", QRect(683, 384, 1566, 868), QSize(500, 400), QRect(8, 32, 1350, 728)},
+      {"over the right edge", QRect(1000, 100, 800, 600), QSize(500, 400), QRect(558, 100, 800, 600)},
+      {"over the bottom edge", QRect(100, 500, 800, 600), QSize(500, 400), QRect(100, 160, 800, 600)},
+      {"left of the screen", QRect(-500, 100, 800, 600), QSize(500, 400), QRect(8, 100, 800, 600)},
+      {"the title above the screen", QRect(100, -50, 800, 600), QSize(500, 400), QRect(100, 32, 800, 600)},
+      {"never under the least size; the title stays on the screen", QRect(100, 100, 800, 600), QSize(900, 800),
+       QRect(100, 32, 900, 800)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FitOnScreen(c.saved, QRect(0, 0, 1366, 768), QMargins(8, 32, 8, 8), c.least), c.fitted);
+  }
+}
+
+// The screen has become smaller since the window was closed, or the window
+// was left hanging over its edge: the next window is wholly on the screen.
+TEST(CompareScreenPlaceTest, APlaceThatNoLongerFitsComesBackOnTheScreen) {
+  CompareSettings().clear();
+  {
+    CompareWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.center(), screen.size() + QSize(200, 100)));
+    ASSERT_FALSE(screen.contains(window.frameGeometry())) << ::testing::PrintToString(window.frameGeometry());
+    ASSERT_TRUE(window.close());
+  }
+  CompareWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+      << ::testing::PrintToString(window.frameGeometry());
+}
+
+}  // namespace
+}  // namespace compare
