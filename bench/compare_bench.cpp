@@ -26,6 +26,8 @@
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
+#include "compare/widgets/figure_edit.h"
+#include "compare/widgets/usage_panel.h"
 #include "plans/plan_reader.h"
 
 namespace {
@@ -73,12 +75,34 @@ BENCHMARK(BM_EditTheMinutes)->Unit(benchmark::kMillisecond);
 constexpr int kManyPlans = 50'000;
 constexpr double kKeyAimMs = 50;
 
+// Digits typed into `editor` one key an iteration, the field emptied now
+// and then; each key timed until the window has painted.
+void TypeDigits(benchmark::State& state, compare::CompareWindow& window, QLineEdit& editor) {
+  editor.selectAll();
+  int key = 0;
+  for (auto _ : state) {
+    if (editor.text().size() > 6) {
+      QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(&editor, Qt::Key_Backspace);
+    }
+    QTest::keyClick(&editor, static_cast<char>('0' + ++key % 10));
+    window.repaint();
+  }
+  state.counters["aim_ms"] = kKeyAimMs;
+}
+
+// The window shown with the file; false when it does not open.
+bool OpenMany(compare::CompareWindow& window, const TTemporaryPlanFile& plans) {
+  window.show();
+  return !plans.path().empty() && QTest::qWaitForWindowExposed(&window) &&
+         window.openFile(QString::fromStdString(plans.path()));
+}
+
+// A price: its plan is checked and priced again, the others are not.
 void BM_KeyTypedAmong50000Plans(benchmark::State& state) {
   const TTemporaryPlanFile plans(kManyPlans);
   compare::CompareWindow window;
-  window.show();
-  if (plans.path().empty() || !QTest::qWaitForWindowExposed(&window) ||
-      !window.openFile(QString::fromStdString(plans.path()))) {
+  if (!OpenMany(window, plans)) {
     state.SkipWithError("the file did not open");
     return;
   }
@@ -92,20 +116,23 @@ void BM_KeyTypedAmong50000Plans(benchmark::State& state) {
     state.SkipWithError("no cell editor");
     return;
   }
-  editor->selectAll();
-  int key = 0;
-  for (auto _ : state) {
-    // Digits, then back to an empty cell now and then.
-    if (editor->text().size() > 6) {
-      QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(editor, Qt::Key_Backspace);
-    }
-    QTest::keyClick(editor, static_cast<char>('0' + ++key % 10));
-    window.repaint();
-  }
-  state.counters["aim_ms"] = kKeyAimMs;
+  TypeDigits(state, window, *editor);
 }
 BENCHMARK(BM_KeyTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The usage's minutes: every plan is priced again.
+void BM_MinutesTypedAmong50000Plans(benchmark::State& state) {
+  const TTemporaryPlanFile plans(kManyPlans);
+  compare::CompareWindow window;
+  if (!OpenMany(window, plans)) {
+    state.SkipWithError("the file did not open");
+    return;
+  }
+  QLineEdit& minutes = *window.usagePanel()->field(compare::UsageField::Minutes);
+  minutes.setFocus();
+  TypeDigits(state, window, minutes);
+}
+BENCHMARK(BM_MinutesTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
