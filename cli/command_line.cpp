@@ -25,7 +25,14 @@ constexpr std::string_view kCallsHelp =
     "Several are read as one.\n";
 
 // A word of the command line as a message repeats it: cut, escaped, quoted.
-std::string Echo(std::string_view word) { return "'" + EscapeControls(plans::CutForMessage(word)) + "'"; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 of
+// "'" + std::string.
+std::string Echo(std::string_view word) {
+  std::string echo = "'";
+  echo += EscapeControls(plans::CutForMessage(word));
+  echo += '\'';
+  return echo;
+}
 
 // A whole number from 0 to `most` in decimal digits, leading zeros allowed:
 // no sign, no blank, no 0x.
