@@ -15,25 +15,12 @@ screen_height=${x11_screen#*x}
 
 x11_start "$program" 'Zolvex: plan comparison$'
 for i in $(seq 50); do
-  info=$(xwininfo -id "$x11_window")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  extents=$(xprop -id "$x11_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-  if [ -n "$extents" ]; then
-    IFS=, read -r left right top bottom <<<"$extents"
-    frame_left=$((x - left))
-    frame_top=$((y - top))
-    frame_right=$((x + w + right))
-    frame_bottom=$((y + h + bottom))
-    if [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] &&
-      [ "$frame_right" -le "$screen_width" ] && [ "$frame_bottom" -le "$screen_height" ]; then
-      echo "frame $frame_left,$frame_top to $frame_right,$frame_bottom: inside $x11_screen"
-      exit 0
-    fi
+  if x11_frame && [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] &&
+    [ "$frame_right" -le "$screen_width" ] && [ "$frame_bottom" -le "$screen_height" ]; then
+    echo "frame $frame_left,$frame_top to $frame_right,$frame_bottom: inside $x11_screen"
+    exit 0
   fi
   sleep 0.1
 done
-echo "FAIL: frame ${frame_left:-?},${frame_top:-?} to ${frame_right:-?},${frame_bottom:-?} (extents ${extents:-none}) leaves $x11_screen"
+echo "FAIL: frame ${frame_left:-?},${frame_top:-?} to ${frame_right:-?},${frame_bottom:-?} (extents ${frame_extents:-none}) leaves $x11_screen"
 exit 1

@@ -71,3 +71,24 @@ x11_wait_end() {  # WHAT
   echo "FAIL: the program did not end after $1"
   exit 1
 }
+
+# The frame of x11_window as the window manager draws it, in frame_left,
+# frame_top, frame_right and frame_bottom (the outer edges) and
+# frame_width, frame_height; fails while the frame has no extents yet.
+x11_frame() {
+  local info x y w h left right top bottom
+  info=$(xwininfo -id "$x11_window")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  frame_extents=$(xprop -id "$x11_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$frame_extents" ] || return 1
+  IFS=, read -r left right top bottom <<<"$frame_extents"
+  frame_left=$((x - left))
+  frame_top=$((y - top))
+  frame_right=$((x + w + right))
+  frame_bottom=$((y + h + bottom))
+  frame_width=$((w + left + right))
+  frame_height=$((h + top + bottom))
+}
