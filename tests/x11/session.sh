@@ -39,7 +39,7 @@ x11_session() {
 EOF
   openbox --config-file "$x11_scratch/openbox.xml" >/dev/null 2>&1 &
   local i
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
