@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QPalette>
+#include <limits>
 
 #include "compare/model/long_texts.h"
 
@@ -16,7 +17,9 @@ const QColor kProblemBase(255, 214, 214);
 
 }  // namespace
 
-FigureEdit::FigureEdit(QWidget* parent) : QLineEdit(parent) {}
+// A field cuts its text at 32 767 characters unless told otherwise: a
+// pasted name of 100 000 would lose the rest at its first key.
+FigureEdit::FigureEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
 void FigureEdit::setProblem(const QString& problem) {
   QPalette colours = palette();
