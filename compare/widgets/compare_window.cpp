@@ -175,9 +175,13 @@ void CompareWindow::saveLayout() const {
   settings.setValue(kSplitterKey, splitter_->saveState());
 }
 
-// The undo stack, a child of the editor, says it is clean while it goes: too
-// late for this window.
-CompareWindow::~CompareWindow() { editor_->undoStack()->disconnect(this); }
+// The undo stack, a child of the editor, says it is clean while it goes; and
+// a cell being edited is written to the editor as the window hides on its
+// way: both too late for this window.
+CompareWindow::~CompareWindow() {
+  editor_->undoStack()->disconnect(this);
+  editor_->disconnect(this);
+}
 
 void CompareWindow::createActions() {
   const auto action = [this](QMenu* menu, const QString& text, const QKeySequence& keys, auto slot) {

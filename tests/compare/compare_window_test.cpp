@@ -16,9 +16,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <clocale>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -414,6 +417,42 @@ TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {
   EXPECT_EQ(request.numbering, std::vector<std::string>{"DEF-9xx.csv"});
   EXPECT_EQ(request.rules, std::optional<std::string>("rules.csv"));
   EXPECT_EQ(request.own, std::vector<std::string>{"7700000001"});
+}
+
+// A name longer than a field's usual limit of 32 767 characters is edited
+// whole: a key typed at its end adds to it.
+TEST(CompareWindowEnd, AKeyAtTheEndOfAHugeNameKeepsAllOfIt) {
+  CompareWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTableView& table = *window.table();
+  const QModelIndex cell = window.model()->index(0, compare::kNameColumn);
+  window.model()->setData(cell, QString(100'000, u'Ж'));
+  table.setCurrentIndex(cell);
+  table.edit(cell);
+  QLineEdit* edit = nullptr;
+  QTRY_VERIFY((edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr);
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_X);
+  EXPECT_EQ(window.editor()->document().plans[0].name, (QString(100'000, u'Ж') + 'x').toStdString());
+}
+
+// A window closed by its owner, not by the user, with a cell still being
+// edited: the edit is written as the window hides, after the window's own
+// parts have gone.
+TEST(CompareWindowEnd, AWindowDestroyedWhileACellIsEditedEndsCleanly) {
+  auto window = std::make_unique<CompareWindow>();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTableView& table = *window->table();
+  const QModelIndex cell = window->model()->index(0, compare::kNameColumn);
+  table.setCurrentIndex(cell);
+  table.edit(cell);
+  QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+  // Not typed: only the end of the edit writes it.
+  qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText(QStringLiteral("Changed"));
+  window.reset();
+  SUCCEED() << "no crash";
 }
 
 }  // namespace
