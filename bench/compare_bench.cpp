@@ -9,7 +9,8 @@
 // Then the window of a 50 000-plan file (about 9 MB, made here): a figure
 // is typed into a price cell key by key, as a user would, and each key is
 // timed until the window has painted its answer, the table ranked again
-// and the chart drawn again. The aim is 50 ms a key.
+// and the chart drawn again. The aim is 50 ms a key; and as much for a key
+// typed at the end of a name of 100 000 characters.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -98,6 +99,14 @@ bool OpenMany(compare::CompareWindow& window, const TTemporaryPlanFile& plans) {
          window.openFile(QString::fromStdString(plans.path()));
 }
 
+// The editor opened on `cell`; null when none opened.
+QLineEdit* EditCell(compare::CompareWindow& window, const QModelIndex& cell) {
+  window.table()->setCurrentIndex(cell);
+  window.table()->edit(cell);
+  QApplication::processEvents();
+  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
 // A price: its plan is checked and priced again, the others are not.
 void BM_KeyTypedAmong50000Plans(benchmark::State& state) {
   const TTemporaryPlanFile plans(kManyPlans);
@@ -106,12 +115,7 @@ void BM_KeyTypedAmong50000Plans(benchmark::State& state) {
     state.SkipWithError("the file did not open");
     return;
   }
-  QTableView& table = *window.table();
-  const QModelIndex cell = window.model()->index(kManyPlans / 2, compare::kFirstPriceColumn);
-  table.setCurrentIndex(cell);
-  table.edit(cell);
-  QApplication::processEvents();
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QLineEdit* editor = EditCell(window, window.model()->index(kManyPlans / 2, compare::kFirstPriceColumn));
   if (editor == nullptr) {
     state.SkipWithError("no cell editor");
     return;
@@ -133,6 +137,33 @@ void BM_MinutesTypedAmong50000Plans(benchmark::State& state) {
   TypeDigits(state, window, minutes);
 }
 BENCHMARK(BM_MinutesTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A key typed at the end of a pasted name of 100 000 characters: the name
+// is checked against the others, its column sized to it (up to its cap)
+// and the cell drawn elided.
+void BM_KeyTypedAtTheEndOfAHugeName(benchmark::State& state) {
+  compare::CompareWindow window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    state.SkipWithError("no window");
+    return;
+  }
+  const QModelIndex cell = window.model()->index(0, compare::kNameColumn);
+  window.model()->setData(cell, QString(100'000, u'Ж'));
+  QLineEdit* editor = EditCell(window, cell);
+  if (editor == nullptr) {
+    state.SkipWithError("no cell editor");
+    return;
+  }
+  editor->end(false);
+  int key = 0;
+  for (auto _ : state) {
+    QTest::keyClick(editor, static_cast<char>('a' + ++key % 26));
+    window.repaint();
+  }
+  state.counters["aim_ms"] = kKeyAimMs;
+}
+BENCHMARK(BM_KeyTypedAtTheEndOfAHugeName)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

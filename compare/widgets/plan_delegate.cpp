@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 
+#include "compare/model/long_texts.h"
 #include "compare/widgets/figure_edit.h"
 
 namespace compare {
 namespace {
+
+constexpr int kMostShownChars = 1000;
 
 // A cell's editor, which knows the cell's text from before the edit: Escape
 // puts it back, as a spreadsheet does.
@@ -40,6 +43,11 @@ void PlanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void PlanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   model->setData(index, static_cast<FigureEdit*>(editor)->text(), Qt::EditRole);
+}
+
+void PlanDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->text = CutText(option->text, kMostShownChars);
 }
 
 bool PlanDelegate::eventFilter(QObject* object, QEvent* event) {

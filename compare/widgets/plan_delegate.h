@@ -20,6 +20,9 @@ class PlanDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
  protected:
+  // A cell shows a few dozen characters at most: measuring and eliding a
+  // pasted 100 000 at every key would keep the window from answering.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
   bool eventFilter(QObject* object, QEvent* event) override;
 };
 
