@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/process_run.h"
+#include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
 #include "plans/file_bytes.h"
 

@@ -12,13 +12,13 @@ CallLog ReadCallLogText(std::string text) {
   ReadTimeZone();
   CallLog log;
   if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
-    log.errors.push_back({LineIndex(text).PositionAt(bad), "the file is not UTF-8"});
+    log.errors.emplace_back(LineIndex(text).PositionAt(bad), DiagnosticKind::kNotUtf8);
     return log;
   }
   const std::string_view body = WithoutByteOrderMark(text);
   const std::size_t first = body.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) {
-    log.errors.push_back({{1, 1}, "the file is empty: it holds no call log"});
+    log.errors.emplace_back(plans::SourcePosition{1, 1}, DiagnosticKind::kEmptyCallLog);
     return log;
   }
   if (body[first] == '<') return ReadXmlCallLog(std::move(text));

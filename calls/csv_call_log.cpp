@@ -55,8 +55,6 @@ std::optional<MonthIndex> StartMonth(std::string_view text) {
   return LocalMonthOfUtc(UtcSeconds(year, month, day, hour, minute, second) - *offset);
 }
 
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
-
 }  // namespace
 
 CallLog ReadCsvCallLog(std::string_view text) {
@@ -73,8 +71,8 @@ CallLog ReadCsvCallLog(std::string_view text) {
   if (!columns) return fail();
   const std::size_t width = fields.size();
   const auto field = [&](Column column) -> const CsvField& { return fields[*(*columns)[column]]; };
-  const auto error = [&](Column column, std::string message) {
-    log.errors.push_back({reader.PositionOf(field(column)), std::move(message)});
+  const auto error = [&](Column column, DiagnosticKind kind) {
+    log.errors.emplace_back(reader.PositionOf(field(column)), kind, std::string(field(column).text));
   };
 
   while (reader.Next(fields)) {
@@ -85,25 +83,24 @@ CallLog ReadCsvCallLog(std::string_view text) {
     if (const std::optional<MonthIndex> month = StartMonth(field(kStart).text)) {
       call.month = *month;
     } else {
-      error(kStart,
-            "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " + Quoted(field(kStart).text));
+      error(kStart, DiagnosticKind::kBadStart);
       ok = false;
     }
     const std::string_view direction = field(kDirection).text;
     if (direction == "in" || direction == "out") {
       call.kind = direction == "in" ? CallKind::kIncoming : CallKind::kOutgoing;
     } else {
-      error(kDirection, "the direction must be \"in\" or \"out\", not " + Quoted(direction));
+      error(kDirection, DiagnosticKind::kBadDirection);
       ok = false;
     }
     if (!ParseWhole(field(kSeconds).text, call.seconds)) {
-      error(kSeconds, "the seconds must be a whole number, not " + Quoted(field(kSeconds).text));
+      error(kSeconds, DiagnosticKind::kBadSeconds);
       ok = false;
     }
     if ((*columns)[kClass] && !field(kClass).text.empty()) {
       call.givenClass = PartyClassNamed(field(kClass).text);
       if (!call.givenClass) {
-        error(kClass, "unknown class " + Quoted(field(kClass).text) + " (own, other, landline or skip)");
+        error(kClass, DiagnosticKind::kUnknownClass);
         ok = false;
       }
     }

@@ -3,12 +3,13 @@
 #include <string>
 
 namespace calls {
-namespace {
 
-std::string Count(std::size_t n) { return std::to_string(n); }
-
-}  // namespace
-
+Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width) {
+  Diagnostic diagnostic(at, DiagnosticKind::kFieldCount);
+  diagnostic.number = static_cast<int>(fields);
+  diagnostic.wanted = static_cast<int>(width);
+  return diagnostic;
+}
 std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvReader& reader,
                                                                    const std::vector<CsvField>& header,
                                                                    std::span<const ColumnName> names,
@@ -22,21 +23,22 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
       if (header[field].text != names[i].name) continue;
       known = true;
       if (columns[i]) {
-        errors.push_back(
-            {reader.PositionOf(header[field]), "the column \"" + std::string(names[i].name) + "\" is named twice"});
+        errors.push_back(NamedDiagnostic(reader.PositionOf(header[field]), DiagnosticKind::kRepeatedColumn,
+                                         std::string(names[i].name)));
         ok = false;
       }
       columns[i] = field;
     }
     if (!known && others == OtherColumns::kRefused) {
-      errors.push_back({reader.PositionOf(header[field]), "unknown column \"" + std::string(header[field].text) + '"'});
+      errors.push_back(NamedDiagnostic(reader.PositionOf(header[field]), DiagnosticKind::kUnknownColumn,
+                                       std::string(header[field].text)));
       ok = false;
     }
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].required && !columns[i]) {
-      errors.push_back(
-          {reader.PositionOf(header.front()), "the header names no column \"" + std::string(names[i].name) + '"'});
+      errors.push_back(NamedDiagnostic(reader.PositionOf(header.front()), DiagnosticKind::kMissingColumn,
+                                       std::string(names[i].name)));
       ok = false;
     }
   }
@@ -48,7 +50,7 @@ bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record
                     std::vector<Diagnostic>& errors) {
   if (record.size() == width) return true;
   const plans::SourcePosition at = record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record);
-  errors.push_back({at, "the line has " + Count(record.size()) + " fields, the header " + Count(width)});
+  errors.push_back(FieldCountDiagnostic(at, record.size(), width));
   return false;
 }
 

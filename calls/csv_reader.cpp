@@ -20,8 +20,8 @@ void CsvReader::EndLine(std::size_t nextLineStart) {
   pos_ = nextLineStart;
 }
 
-bool CsvReader::Fail(std::size_t offset, std::string message) {
-  error_ = Diagnostic{{line_, ColumnAt(text_, lineStart_, offset)}, std::move(message)};
+bool CsvReader::Fail(std::size_t offset, DiagnosticKind kind) {
+  error_ = Diagnostic({line_, ColumnAt(text_, lineStart_, offset)}, kind);
   return false;
 }
 
@@ -74,7 +74,7 @@ bool CsvReader::Next(std::vector<CsvField>& fields) {
       EndLine(pos_ + 2);
       return true;
     }
-    return Fail(pos_, "a closing quote must be followed by a separator or the end of the line");
+    return Fail(pos_, DiagnosticKind::kTextAfterQuote);
   }
 }
 
@@ -84,7 +84,7 @@ void CsvReader::ReadPlain(CsvField& field) {
     const char c = text_[pos_];
     if (c == separator_ || c == '\n') break;
     if (c == kQuote) {
-      Fail(pos_, "a quote inside a field that does not start with one");
+      Fail(pos_, DiagnosticKind::kQuoteInField);
       return;
     }
     ++pos_;
@@ -110,7 +110,7 @@ bool CsvReader::ReadQuoted(CsvField& field) {
     if (quote == std::string_view::npos) {
       line_ = openingLine;
       lineStart_ = openingLineStart;
-      return Fail(opening, "a quoted field is not closed");
+      return Fail(opening, DiagnosticKind::kUnclosedQuote);
     }
     for (std::size_t i = pos_; i < quote; ++i) {
       if (text_[i] == '\n') {

@@ -42,7 +42,7 @@ class CsvReader {
  private:
   bool ReadQuoted(CsvField& field);
   void ReadPlain(CsvField& field);
-  bool Fail(std::size_t offset, std::string message);
+  bool Fail(std::size_t offset, DiagnosticKind kind);
   void EndLine(std::size_t nextLineStart);
 
   std::string_view text_;

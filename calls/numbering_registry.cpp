@@ -5,6 +5,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "calls/csv_columns.h"
 #include "calls/csv_reader.h"
 #include "calls/digits.h"
 #include "calls/phone_number.h"
@@ -61,59 +62,55 @@ class RegistryFileReader {
     const std::string_view header = text_.substr(0, text_.find('\n'));
     if (const std::size_t bad = FirstInvalidUtf8(header); bad != std::string_view::npos) {
       const bool windows1251 = WithoutByteOrderMark(text_).starts_with(kWindows1251Header);
-      Error(LineIndex(text_).PositionAt(bad), windows1251 ? "the file is in Windows-1251, not UTF-8: convert it first "
-                                                            "(iconv -f WINDOWS-1251 -t UTF-8)"
-                                                          : "the file is not UTF-8");
+      Error({LineIndex(text_).PositionAt(bad), windows1251 ? DiagnosticKind::kWindows1251 : DiagnosticKind::kNotUtf8});
       return;
     }
     CsvReader reader(text_, ';');
     std::vector<CsvField> fields;
     if (!reader.Next(fields)) {
-      Error(reader.error() ? reader.error()->position : plans::SourcePosition{1, 1},
-            reader.error() ? reader.error()->message : "the file is empty");
+      Error(reader.error() ? *reader.error() : Diagnostic({1, 1}, DiagnosticKind::kEmptyFile));
       return;
     }
     const auto taxNumber = TaxNumberColumn(fields);
     if (!taxNumber) {
-      Error(reader.PositionOf(fields.front()),
-            "not a numbering-plan registry file: the header must be \"АВС/ DEF;От;До;Емкость;Оператор;Регион\", "
-            "followed by \";ИНН\" or \";Территория ГАР;ИНН\"");
+      Error({reader.PositionOf(fields.front()), DiagnosticKind::kNotRegistry});
       return;
     }
     const std::size_t width = fields.size();
     while (reader.Next(fields)) {
       if (fields.size() != width) {
-        Error(fields.size() > width ? reader.PositionOf(fields[width]) : reader.EndOf(fields),
-              "the line has " + Decimal(fields.size()) + " fields, the header " + Decimal(width));
+        Error(FieldCountDiagnostic(fields.size() > width ? reader.PositionOf(fields[width]) : reader.EndOf(fields),
+                                   fields.size(), width));
         continue;
       }
       ReadRow(reader, fields, *taxNumber);
     }
-    if (reader.error()) Error(reader.error()->position, reader.error()->message);
+    if (reader.error()) Error(*reader.error());
   }
 
  private:
-  void Error(plans::SourcePosition position, std::string message) {
-    errors_.push_back({std::string(fileName_), {position, std::move(message)}});
+  void Error(Diagnostic diagnostic) { errors_.push_back({std::string(fileName_), std::move(diagnostic)}); }
+  void Error(const CsvReader& reader, const CsvField& field, DiagnosticKind kind) {
+    Error({reader.PositionOf(field), kind});
   }
 
   void ReadRow(const CsvReader& reader, const std::vector<CsvField>& fields, std::optional<std::size_t> taxNumber) {
     const std::optional<NationalNumber> code = Digits(fields[kCode].text, kCodeDigits);
     const std::optional<NationalNumber> from = Digits(fields[kFrom].text, kSubscriberDigits);
     const std::optional<NationalNumber> to = Digits(fields[kTo].text, kSubscriberDigits);
-    if (!code) return Error(reader.PositionOf(fields[kCode]), "the code must be 3 digits");
-    if (!from) return Error(reader.PositionOf(fields[kFrom]), "\"От\" must be 7 digits");
-    if (!to) return Error(reader.PositionOf(fields[kTo]), "\"До\" must be 7 digits");
-    if (*to < *from) return Error(reader.PositionOf(fields[kTo]), "\"До\" is less than \"От\"");
+    if (!code) return Error(reader, fields[kCode], DiagnosticKind::kBadCode);
+    if (!from) return Error(reader, fields[kFrom], DiagnosticKind::kBadRangeStart);
+    if (!to) return Error(reader, fields[kTo], DiagnosticKind::kBadRangeEnd);
+    if (*to < *from) return Error(reader, fields[kTo], DiagnosticKind::kRangeEndBeforeStart);
     std::uint64_t capacity = 0;
     if (!ParseWhole(fields[kCapacity].text, capacity)) {
-      return Error(reader.PositionOf(fields[kCapacity]), "the capacity must be a whole number");
+      return Error(reader, fields[kCapacity], DiagnosticKind::kBadCapacity);
     }
     const std::string_view name = TrimmedSpaces(fields[kOperator].text);
     const std::string_view tax = taxNumber ? TrimmedSpaces(fields[*taxNumber].text) : std::string_view();
     for (const std::size_t kept : {std::size_t{kOperator}, taxNumber.value_or(kOperator)}) {
       if (FirstInvalidUtf8(fields[kept].text) != std::string_view::npos) {
-        return Error(reader.PositionOf(fields[kept]), "the file is not UTF-8");
+        return Error(reader, fields[kept], DiagnosticKind::kNotUtf8);
       }
     }
     key_.assign(name);
@@ -164,12 +161,11 @@ void NumberingRegistry::Finish(std::vector<FileDiagnostic>& errors) {
     if (range.from > previous.to) continue;
     const NumberRange& first = before(previous, range) ? previous : range;
     const NumberRange& second = before(previous, range) ? range : previous;
-    std::string where = first.file == second.file
-                            ? "line " + Decimal(static_cast<std::uint64_t>(first.line))
-                            : fileNames_[first.file] + ":" + Decimal(static_cast<std::uint64_t>(first.line));
-    errors.push_back({fileNames_[second.file],
-                      {{second.line, 1},
-                       "the range " + rangeText(second) + " overlaps the range " + rangeText(first) + " on " + where}});
+    Diagnostic overlap({second.line, 1}, DiagnosticKind::kOverlappingRanges, rangeText(second));
+    overlap.other = rangeText(first);
+    if (first.file != second.file) overlap.otherFile = fileNames_[first.file];
+    overlap.number = first.line;
+    errors.push_back({fileNames_[second.file], std::move(overlap)});
   }
 }
 

@@ -24,7 +24,7 @@ void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
   CsvReader reader(text, ',');
   std::vector<CsvField> fields;
   if (!reader.Next(fields)) {
-    errors.push_back(reader.error() ? *reader.error() : Diagnostic{{1, 1}, "the file is empty"});
+    errors.push_back(reader.error() ? *reader.error() : Diagnostic({1, 1}, DiagnosticKind::kEmptyFile));
     return;
   }
   const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kRefused, errors);
@@ -41,22 +41,20 @@ void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
       if (ok) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (!ok) {
-      errors.push_back(
-          {reader.PositionOf(prefix), "a prefix must be 1 to 10 digits, not \"" + std::string(prefix.text) + '"'});
+      errors.emplace_back(reader.PositionOf(prefix), DiagnosticKind::kBadPrefix, std::string(prefix.text));
       continue;
     }
     const std::optional<PartyClass> partyClass = PartyClassNamed(name.text);
     if (!partyClass) {
-      errors.push_back(
-          {reader.PositionOf(name), "unknown class \"" + std::string(name.text) + "\" (own, other, landline or skip)"});
+      errors.emplace_back(reader.PositionOf(name), DiagnosticKind::kUnknownClass, std::string(name.text));
       continue;
     }
     const int length = static_cast<int>(prefix.text.size());
     const auto [rule, added] = rules_.try_emplace(PrefixKey(digits, length), Rule{*partyClass, prefix.line});
     if (!added) {
-      errors.push_back({reader.PositionOf(prefix), "the prefix " + std::string(prefix.text) +
-                                                       " is given already on line " +
-                                                       std::to_string(rule->second.line)});
+      Diagnostic& repeated =
+          errors.emplace_back(reader.PositionOf(prefix), DiagnosticKind::kRepeatedPrefix, std::string(prefix.text));
+      repeated.number = rule->second.line;
       continue;
     }
     lengths_ |= 1U << length;

@@ -9,11 +9,23 @@
 namespace calls {
 namespace {
 
+// A file that cannot be read, as its reading told it.
+Diagnostic FileProblem(const plans::Diagnostic& problem) {
+  Diagnostic diagnostic;
+  diagnostic.number = problem.number;
+  switch (problem.kind) {
+    case plans::DiagnosticKind::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
+    case plans::DiagnosticKind::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
+    default: diagnostic.kind = DiagnosticKind::kCannotRead;
+  }
+  return diagnostic;
+}
+
 // The file's bytes, or nothing after reporting why they cannot be read.
 std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagnostic>& errors) {
   plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
   if (bytes.ok()) return std::move(bytes.text);
-  errors.push_back({path, {{}, plans::DiagnosticMessage(bytes.error)}});
+  errors.push_back({path, FileProblem(bytes.error)});
   return std::nullopt;
 }
 
@@ -53,10 +65,8 @@ UsageImport ImportUsage(const UsageRequest& request) {
   if (!result.errors.empty()) return result;
   result.summary = tally.Summary();
   if (!result.summary) {
-    std::string message = "no call counts";
-    if (request.month) message += " in " + MonthText(*request.month);
-    message += ": none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped";
-    result.errors.push_back({{}, {{}, std::move(message)}});
+    result.errors.push_back(
+        {{}, Diagnostic({}, DiagnosticKind::kNoCallCounts, request.month ? MonthText(*request.month) : std::string())});
   }
   return result;
 }

@@ -26,6 +26,23 @@ std::int64_t WholeSeconds(std::int64_t milliseconds) {
   return seconds;
 }
 
+XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_unrecognized_tag: return XmlSyntax::kUnrecognizedTag;
+    case pugi::status_bad_pi: return XmlSyntax::kBadProcessingInstruction;
+    case pugi::status_bad_comment: return XmlSyntax::kBadComment;
+    case pugi::status_bad_cdata: return XmlSyntax::kBadCdata;
+    case pugi::status_bad_doctype: return XmlSyntax::kBadDoctype;
+    case pugi::status_bad_pcdata: return XmlSyntax::kBadText;
+    case pugi::status_bad_start_element: return XmlSyntax::kBadStartTag;
+    case pugi::status_bad_attribute: return XmlSyntax::kBadAttribute;
+    case pugi::status_bad_end_element: return XmlSyntax::kBadEndTag;
+    case pugi::status_end_element_mismatch: return XmlSyntax::kEndTagMismatch;
+    case pugi::status_no_document_element: return XmlSyntax::kNoElement;
+    default: return XmlSyntax::kOther;
+  }
+}
+
 class XmlReader {
  public:
   explicit XmlReader(std::string text) : buffer_(std::move(text)), lines_(buffer_) {}
@@ -35,25 +52,26 @@ class XmlReader {
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!parsed) {
-      Error(static_cast<std::size_t>(parsed.offset), std::string("malformed XML: ") + parsed.description());
+      Error(static_cast<std::size_t>(parsed.offset), DiagnosticKind::kMalformedXml, parsed.description())->syntax =
+          SyntaxOf(parsed.status);
       return Result();
     }
     const pugi::xml_node root = document.document_element();
     if (!root) {
-      Error(0, "no <calls> element");
+      Error(0, DiagnosticKind::kNoCallsElement);
       return Result();
     }
     if (std::string_view(root.name()) != "calls"sv) {
-      Error(ElementOffset(root), "the root element is <" + std::string(root.name()) + ">, not <calls>");
+      Named(ElementOffset(root), DiagnosticKind::kWrongRoot, root.name());
       return Result();
     }
     for (const pugi::xml_node node : root.children()) {
       if (node.type() == pugi::node_element && std::string_view(node.name()) == "call"sv) {
         ReadCall(node);
       } else if (node.type() == pugi::node_element) {
-        Error(ElementOffset(node), "unexpected element <" + std::string(node.name()) + "> in <calls>");
+        Named(ElementOffset(node), DiagnosticKind::kUnexpectedElement, node.name());
       } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        Error(Offset(node.value()), "unexpected text in <calls>");
+        Error(Offset(node.value()), DiagnosticKind::kUnexpectedText);
       }
     }
     return Result();
@@ -72,13 +90,14 @@ class XmlReader {
     return name > 0 ? name - 1 : 0;
   }
 
-  void Error(std::size_t offset, std::string message) {
-    log_.errors.push_back({lines_.PositionAt(offset), std::move(message)});
+  Diagnostic* Error(std::size_t offset, DiagnosticKind kind, std::string value = {}) {
+    return &log_.errors.emplace_back(lines_.PositionAt(offset), kind, std::move(value));
   }
+  void Named(std::size_t offset, DiagnosticKind kind, const char* name) { Error(offset, kind)->name = name; }
 
   void ReadCall(const pugi::xml_node& node) {
     if (node.first_child()) {
-      Error(ElementOffset(node.first_child()), "a <call> element must be empty");
+      Error(ElementOffset(node.first_child()), DiagnosticKind::kCallNotEmpty);
       return;
     }
     const pugi::xml_attribute number = Required(node, "number");
@@ -91,23 +110,21 @@ class XmlReader {
     call.position = lines_.PositionAt(ElementOffset(node));
     bool ok = true;
     if (!ParseWhole(duration.value(), call.seconds)) {
-      Error(Offset(duration.value()),
-            "the duration must be a whole number of seconds, not \"" + std::string(duration.value()) + "\"");
+      Error(Offset(duration.value()), DiagnosticKind::kBadDuration, duration.value());
       ok = false;
     }
     std::int64_t milliseconds = 0;
     std::optional<MonthIndex> month;
     if (!ParseWhole(date.value(), milliseconds)) {
-      Error(Offset(date.value()),
-            "the date must be whole milliseconds since 1970, not \"" + std::string(date.value()) + "\"");
+      Error(Offset(date.value()), DiagnosticKind::kBadDate, date.value());
       ok = false;
     } else if (!(month = LocalMonthOfUtc(WholeSeconds(milliseconds)))) {
-      Error(Offset(date.value()), "the date lies outside the years 1 to 9999");
+      Error(Offset(date.value()), DiagnosticKind::kDateOutOfYears);
       ok = false;
     }
     int code = 0;
     if (!ParseWhole(type.value(), code) || code < 1 || code > 7) {
-      Error(Offset(type.value()), "unknown call type \"" + std::string(type.value()) + "\" (1 to 7)");
+      Error(Offset(type.value()), DiagnosticKind::kUnknownCallType, type.value());
       ok = false;
     }
     if (!ok) return;
@@ -119,7 +136,7 @@ class XmlReader {
 
   pugi::xml_attribute Required(const pugi::xml_node& node, const char* name) {
     const pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute) Error(ElementOffset(node), std::string("the <call> element has no attribute \"") + name + '"');
+    if (!attribute) Named(ElementOffset(node), DiagnosticKind::kMissingAttribute, name);
     return attribute;
   }
 

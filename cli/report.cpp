@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "calls/diagnostic_text.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"

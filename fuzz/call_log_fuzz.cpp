@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calls/call_log_reader.h"
+#include "calls/diagnostic_text.h"
 #include "calls/numbering_registry.h"
 #include "calls/prefix_rules.h"
 
@@ -22,7 +23,7 @@ void Check(bool ok) {
 void CheckPlaces(const std::vector<calls::Diagnostic>& errors) {
   for (const calls::Diagnostic& error : errors) {
     Check((error.position.line >= 1 && error.position.column >= 1) || error.position.line == 0);
-    Check(!error.message.empty());
+    Check(!calls::DiagnosticMessage(error).empty());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "calls/diagnostic_text.h"
 #include "calls/months.h"
 #include "calls/rounding.h"
 #include "plans/figure_text.h"

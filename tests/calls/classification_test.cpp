@@ -6,6 +6,7 @@
 
 #include "calls/call_log_reader.h"
 #include "calls/classifier.h"
+#include "calls/diagnostic_text.h"
 #include "calls/phone_number.h"
 #include "tests/calls/diagnostic_line.h"
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "calls/diagnostic.h"
+#include "calls/diagnostic_text.h"
 
 namespace calls::testing {
 
 // "LINE:COLUMN: message".
 inline std::string DiagnosticLine(const Diagnostic& diagnostic) {
   return std::to_string(diagnostic.position.line) + ":" + std::to_string(diagnostic.position.column) + ": " +
-         diagnostic.message;
+         DiagnosticMessage(diagnostic);
 }
 
 // A case name as a GoogleTest name: "a bad line" is "ABadLine".

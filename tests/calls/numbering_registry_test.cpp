@@ -1,5 +1,6 @@
 // The registry files' three headers, their encodings and line ends, and
 // ranges that overlap.
+#include "calls/diagnostic_text.h"
 #include "calls/numbering_registry.h"
 
 #include <gtest/gtest.h>

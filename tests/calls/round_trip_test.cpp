@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/diagnostic_line.h"

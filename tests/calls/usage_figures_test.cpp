@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calls/diagnostic_text.h"
 #include "calls/months.h"
 #include "calls/usage_import.h"
 #include "plans/plan_reader.h"
