@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "calls/diagnostic_text.h"
 #include "calls/months.h"
 #include "calls/rounding.h"
+#include "compare/model/call_diagnostic_texts.h"
 #include "plans/figure_text.h"
 
 namespace compare {
@@ -30,7 +30,7 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   if (!import.ok()) {
     QStringList errors;
     for (const calls::FileDiagnostic& error : import.errors) {
-      errors << QString::fromStdString(calls::FileDiagnosticText(error));
+      errors << CallDiagnosticTexts::FileMessage(error);
     }
     result.text = tr("The calls are not imported:\n%1").arg(errors.join(QLatin1Char('\n')));
     return result;

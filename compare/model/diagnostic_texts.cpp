@@ -115,12 +115,13 @@ QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
   return {};
 }
 
+QString DiagnosticTexts::Place(const QString& fileName, plans::SourcePosition position) {
+  if (position.line <= 0) return fileName;
+  return fileName + QStringLiteral(":%1:%2").arg(position.line).arg(position.column);
+}
+
 QString DiagnosticTexts::FileMessage(const QString& fileName, const plans::Diagnostic& diagnostic) {
-  QString place = fileName;
-  if (diagnostic.position.line > 0) {
-    place += QStringLiteral(":%1:%2").arg(diagnostic.position.line).arg(diagnostic.position.column);
-  }
-  return place + QStringLiteral(": ") + Message(diagnostic);
+  return Place(fileName, diagnostic.position) + QStringLiteral(": ") + Message(diagnostic);
 }
 
 }  // namespace compare

@@ -20,6 +20,8 @@ class DiagnosticTexts {
   static QString Message(const plans::Diagnostic& diagnostic);
   // "FILE:LINE:COLUMN: message", or "FILE: message" without a position.
   static QString FileMessage(const QString& fileName, const plans::Diagnostic& diagnostic);
+  // "FILE:LINE:COLUMN", or "FILE" without a position.
+  static QString Place(const QString& fileName, plans::SourcePosition position);
   // "from 0 to 100", "0 or more", "more than 0".
   static QString Range(const plans::FigureRange& range);
   // What the system's error number `errorNumber` means.

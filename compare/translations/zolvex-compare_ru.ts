@@ -13,6 +13,201 @@
     </message>
 </context>
 <context>
+    <name>CallDiagnosticTexts</name>
+    <message>
+        <source>malformed XML: a tag that cannot be read</source>
+        <translation>неверный XML: тег не распознаётся</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad processing instruction</source>
+        <translation>неверный XML: ошибка в инструкции обработки</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad comment</source>
+        <translation>неверный XML: ошибка в комментарии</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad CDATA section</source>
+        <translation>неверный XML: ошибка в разделе CDATA</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad document type declaration</source>
+        <translation>неверный XML: ошибка в объявлении типа документа</translation>
+    </message>
+    <message>
+        <source>malformed XML: bad text between the elements</source>
+        <translation>неверный XML: ошибка в тексте между элементами</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad start tag</source>
+        <translation>неверный XML: ошибка в открывающем теге</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad attribute</source>
+        <translation>неверный XML: ошибка в атрибуте</translation>
+    </message>
+    <message>
+        <source>malformed XML: a bad end tag</source>
+        <translation>неверный XML: ошибка в закрывающем теге</translation>
+    </message>
+    <message>
+        <source>malformed XML: the end tag does not match the start tag</source>
+        <translation>неверный XML: закрывающий тег не совпадает с открывающим</translation>
+    </message>
+    <message>
+        <source>malformed XML: there is no element</source>
+        <translation>неверный XML: в файле нет ни одного элемента</translation>
+    </message>
+    <message>
+        <source>error in the XML text: %1</source>
+        <translation>ошибка в записи XML: %1</translation>
+    </message>
+    <message>
+        <source>the range %1 overlaps the range %2 on line %3</source>
+        <translation>диапазон %1 пересекается с диапазоном %2 из строки %3</translation>
+    </message>
+    <message>
+        <source>the range %1 overlaps the range %2 on line %3 of %4</source>
+        <translation>диапазон %1 пересекается с диапазоном %2 из строки %3 файла %4</translation>
+    </message>
+    <message>
+        <source>the file is not in UTF-8</source>
+        <translation>файл не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is in Windows-1251, not UTF-8: convert it first (%1)</source>
+        <translation>файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is empty: it holds no call log</source>
+        <translation>файл пуст: в нём нет журнала звонков</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>кавычка внутри поля, которое начинается не с кавычки</translation>
+    </message>
+    <message>
+        <source>a closing quote must be followed by a separator or the end of the line</source>
+        <translation>за закрывающей кавычкой должен идти разделитель или конец строки</translation>
+    </message>
+    <message>
+        <source>the column “%1” is named twice</source>
+        <translation>столбец «%1» назван дважды</translation>
+    </message>
+    <message>
+        <source>unknown column “%1”</source>
+        <translation>неизвестный столбец «%1»</translation>
+    </message>
+    <message>
+        <source>the header names no column “%1”</source>
+        <translation>в заголовке нет столбца «%1»</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields, the header %2</source>
+        <translation>полей в строке: %1, в заголовке: %2</translation>
+    </message>
+    <message>
+        <source>the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not “%1”</source>
+        <translation>начало звонка записывается как ГГГГ-ММ-ДД ЧЧ:ММ:СС, можно с Z или +ЧЧ:ММ в конце, а не «%1»</translation>
+    </message>
+    <message>
+        <source>the direction must be “%1” or “%2”, not “%3”</source>
+        <translation>направление должно быть «%1» или «%2», а не «%3»</translation>
+    </message>
+    <message>
+        <source>the seconds must be a whole number, not “%1”</source>
+        <translation>число секунд должно быть целым, а не «%1»</translation>
+    </message>
+    <message>
+        <source>unknown class “%1” (own, other, landline or skip)</source>
+        <translation>неизвестный класс «%1» (own, other, landline или skip)</translation>
+    </message>
+    <message>
+        <source>there is no &lt;calls&gt; element</source>
+        <translation>нет элемента &lt;calls&gt;</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;calls&gt;</source>
+        <translation>корневой элемент — &lt;%1&gt;, а не &lt;calls&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt; in &lt;calls&gt;</source>
+        <translation>лишний элемент &lt;%1&gt; в &lt;calls&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected text in &lt;calls&gt;</source>
+        <translation>лишний текст в &lt;calls&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;call&gt; element must be empty</source>
+        <translation>элемент &lt;call&gt; должен быть пустым</translation>
+    </message>
+    <message>
+        <source>the &lt;call&gt; element has no attribute “%1”</source>
+        <translation>у элемента &lt;call&gt; нет атрибута «%1»</translation>
+    </message>
+    <message>
+        <source>the duration must be a whole number of seconds, not “%1”</source>
+        <translation>длительность должна быть целым числом секунд, а не «%1»</translation>
+    </message>
+    <message>
+        <source>the date must be whole milliseconds since 1970, not “%1”</source>
+        <translation>дата должна быть целым числом миллисекунд от начала 1970 года, а не «%1»</translation>
+    </message>
+    <message>
+        <source>the date lies outside the years 1 to 9999</source>
+        <translation>дата выходит за пределы лет с 1 по 9999</translation>
+    </message>
+    <message>
+        <source>unknown call type “%1” (1 to 7)</source>
+        <translation>неизвестный тип звонка «%1» (от 1 до 7)</translation>
+    </message>
+    <message>
+        <source>a prefix must be 1 to 10 digits, not “%1”</source>
+        <translation>префикс должен состоять из 1–10 цифр, а не «%1»</translation>
+    </message>
+    <message>
+        <source>the prefix %1 is given already on line %2</source>
+        <translation>префикс %1 уже задан в строке %2</translation>
+    </message>
+    <message>
+        <source>not a numbering-plan registry file: the header must be “%1”, followed by “%2” or “%3”</source>
+        <translation>это не файл реестра нумерации: заголовок должен быть «%1», а за ним «%2» или «%3»</translation>
+    </message>
+    <message>
+        <source>the code must be 3 digits</source>
+        <translation>код должен состоять из 3 цифр</translation>
+    </message>
+    <message>
+        <source>“%1” must be 7 digits</source>
+        <translation>«%1» должно состоять из 7 цифр</translation>
+    </message>
+    <message>
+        <source>“%1” is less than “%2”</source>
+        <translation>«%1» меньше, чем «%2»</translation>
+    </message>
+    <message>
+        <source>the capacity must be a whole number</source>
+        <translation>ёмкость должна быть целым числом</translation>
+    </message>
+    <message>
+        <source>no call counts: none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped</source>
+        <translation>ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на известный номер и не пропущенного по классу skip</translation>
+    </message>
+    <message>
+        <source>no call counts in %1: none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped</source>
+        <translation>за %1 ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на известный номер и не пропущенного по классу skip</translation>
+    </message>
+</context>
+<context>
     <name>CallImport</name>
     <message>
         <source>The calls are not imported:

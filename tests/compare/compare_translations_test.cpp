@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <cerrno>
 #include <string_view>
+#include <vector>
 
 #include "compare/document/plan_columns.h"
 #include "compare/files/call_import.h"
 #include "compare/files/plan_document_file.h"
+#include "compare/model/call_diagnostic_texts.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/diagnostic_texts.h"
 #include "compare/translations.h"
@@ -137,6 +140,82 @@ TEST_F(CompareTranslationsTest, ThePlanFilesProblemsAreInRussianToo) {
   plans::Diagnostic fee({17, 7}, plans::DiagnosticKind::kFigureBeyondAmounts, plans::Section::kPlan, "fee", "1e15");
   EXPECT_EQ(DiagnosticTexts::FileMessage(QStringLiteral("plans.toml"), fee),
             "plans.toml:17:7: «fee» 1e15 выходит за пределы допустимых сумм");
+}
+
+// One diagnostic of every call-log kind, and of every kind of XML syntax.
+std::vector<calls::Diagnostic> EveryCallDiagnostic() {
+  std::vector<calls::Diagnostic> all;
+  for (int kind = static_cast<int>(calls::DiagnosticKind::kNone) + 1;
+       kind <= static_cast<int>(calls::DiagnosticKind::kNoCallCounts); ++kind) {
+    calls::Diagnostic diagnostic({2, 5}, static_cast<calls::DiagnosticKind>(kind), "x");
+    diagnostic.name = "note";
+    diagnostic.number = 3;
+    all.push_back(diagnostic);
+  }
+  for (int syntax = 0; syntax <= static_cast<int>(calls::XmlSyntax::kNoElement); ++syntax) {
+    calls::Diagnostic diagnostic({2, 5}, calls::DiagnosticKind::kMalformedXml, "Error parsing element attribute");
+    diagnostic.syntax = static_cast<calls::XmlSyntax>(syntax);
+    all.push_back(diagnostic);
+  }
+  calls::Diagnostic otherFile({2, 1}, calls::DiagnosticKind::kOverlappingRanges, "9160000000-9169999999");
+  otherFile.otherFile = "DEF-9xx.csv";
+  all.push_back(otherFile);
+  all.emplace_back(plans::SourcePosition{}, calls::DiagnosticKind::kNoCallCounts);
+  return all;
+}
+
+TEST_F(CompareTranslationsTest, EveryCallLogProblemHasItsRussianText) {
+  std::vector<QString> english;
+  for (const calls::Diagnostic& diagnostic : EveryCallDiagnostic()) {
+    english.push_back(CallDiagnosticTexts::Message(diagnostic));
+  }
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  const std::vector<calls::Diagnostic> all = EveryCallDiagnostic();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(english[i].toStdString());
+    EXPECT_FALSE(english[i].isEmpty());
+    EXPECT_NE(CallDiagnosticTexts::Message(all[i]), english[i]) << "not translated";
+  }
+}
+
+TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  calls::Diagnostic fields({2, 34}, calls::DiagnosticKind::kFieldCount);
+  fields.number = 3;
+  fields.wanted = 4;
+  calls::Diagnostic overlap({9, 1}, calls::DiagnosticKind::kOverlappingRanges, "9160000000-9169999999");
+  overlap.other = "9160500000-9160599999";
+  overlap.number = 4;
+  calls::Diagnostic xml({2, 27}, calls::DiagnosticKind::kMalformedXml, "Error parsing element attribute");
+  xml.syntax = calls::XmlSyntax::kBadAttribute;
+  calls::Diagnostic missing({}, calls::DiagnosticKind::kCannotOpen);
+  missing.number = ENOENT;
+  struct Case {
+    calls::FileDiagnostic error;
+    const char* want;
+  };
+  const Case cases[] = {
+      {{"calls.csv", calls::NamedDiagnostic({1, 1}, calls::DiagnosticKind::kMissingColumn, "seconds")},
+       "calls.csv:1:1: в заголовке нет столбца «seconds»"},
+      {{"calls.csv", fields}, "calls.csv:2:34: полей в строке: 3, в заголовке: 4"},
+      {{"calls.csv", calls::Diagnostic({2, 37}, calls::DiagnosticKind::kUnknownClass, "friend")},
+       "calls.csv:2:37: неизвестный класс «friend» (own, other, landline или skip)"},
+      {{"calls.xml", xml}, "calls.xml:2:27: неверный XML: ошибка в атрибуте"},
+      {{"DEF-9xx.csv", calls::Diagnostic({1, 1}, calls::DiagnosticKind::kWindows1251)},
+       "DEF-9xx.csv:1:1: файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его "
+       "(iconv -f WINDOWS-1251 -t UTF-8)"},
+      {{"DEF-9xx.csv", overlap},
+       "DEF-9xx.csv:9:1: диапазон 9160000000-9169999999 пересекается с диапазоном 9160500000-9160599999 из "
+       "строки 4"},
+      {{"calls.csv", missing}, "calls.csv: файл не открывается: такого файла нет"},
+      {{"", calls::Diagnostic({}, calls::DiagnosticKind::kNoCallCounts, "2024-05")},
+       "за 2024-05 ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на "
+       "известный номер и не пропущенного по классу skip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(CallDiagnosticTexts::FileMessage(c.error), QString::fromUtf8(c.want));
+  }
 }
 
 TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <clocale>
@@ -384,18 +385,35 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
   EXPECT_EQ(window_.editor()->document().usage, want);
 }
 
-TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyAndKeepTheUsage) {
+TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage) {
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   const compare::ComparisonDocument before = window_.editor()->document();
   const QString bad = Write("bad.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,up,1,5\n");
   calls::UsageRequest request;
   request.callLogs = {bad.toStdString()};
-  bool imported = true;
-  const QString message = MessageOf([&] { imported = window_.importCalls(request); });
-  EXPECT_FALSE(imported);
-  EXPECT_EQ(message, "The calls are not imported:\n" + bad + ":2:21: the direction must be \"in\" or \"out\", not \"up\"");
-  EXPECT_EQ(window_.editor()->document(), before);
-  EXPECT_EQ(window_.editor()->undoStack()->count(), 0);
+  struct Case {
+    QLocale locale;
+    QString lead, reason;
+  };
+  const Case cases[] = {
+      {QLocale::c(), "The calls are not imported:\n", ":2:21: the direction must be “in” or “out”, not “up”"},
+      {QLocale(QLocale::Russian, QLocale::Russia), "Звонки не импортированы:\n",
+       ":2:21: направление должно быть «in» или «out», а не «up»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    InstallCompareTranslations(*qApp, c.locale);
+    bool imported = true;
+    const QString message = MessageOf([&] { imported = window_.importCalls(request); });
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(message, c.lead + bad + c.reason);
+    EXPECT_EQ(window_.editor()->document(), before);
+    EXPECT_EQ(window_.editor()->undoStack()->count(), 0);
+  }
 }
 
 TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {

@@ -1,0 +1,133 @@
+#include "compare/model/call_diagnostic_texts.h"
+
+#include "compare/model/diagnostic_texts.h"
+#include "compare/model/long_texts.h"
+#include "plans/message_text.h"
+
+namespace compare {
+namespace {
+
+using calls::DiagnosticKind;
+using calls::XmlSyntax;
+
+// A text of the file, which may be of any length.
+QString Quoted(const std::string& text) {
+  return CutText(QString::fromStdString(text), static_cast<int>(plans::kMostRepeatedCharacters));
+}
+
+// The file-reading problems word as a plan file's do.
+QString FileProblem(plans::DiagnosticKind kind, int errorNumber) {
+  plans::Diagnostic diagnostic({}, kind);
+  diagnostic.number = errorNumber;
+  return DiagnosticTexts::Message(diagnostic);
+}
+
+QString MalformedXml(const calls::Diagnostic& d) {
+  switch (d.syntax) {
+    case XmlSyntax::kOther: break;
+    case XmlSyntax::kUnrecognizedTag: return CallDiagnosticTexts::tr("malformed XML: a tag that cannot be read");
+    case XmlSyntax::kBadProcessingInstruction:
+      return CallDiagnosticTexts::tr("malformed XML: a bad processing instruction");
+    case XmlSyntax::kBadComment: return CallDiagnosticTexts::tr("malformed XML: a bad comment");
+    case XmlSyntax::kBadCdata: return CallDiagnosticTexts::tr("malformed XML: a bad CDATA section");
+    case XmlSyntax::kBadDoctype: return CallDiagnosticTexts::tr("malformed XML: a bad document type declaration");
+    case XmlSyntax::kBadText: return CallDiagnosticTexts::tr("malformed XML: bad text between the elements");
+    case XmlSyntax::kBadStartTag: return CallDiagnosticTexts::tr("malformed XML: a bad start tag");
+    case XmlSyntax::kBadAttribute: return CallDiagnosticTexts::tr("malformed XML: a bad attribute");
+    case XmlSyntax::kBadEndTag: return CallDiagnosticTexts::tr("malformed XML: a bad end tag");
+    case XmlSyntax::kEndTagMismatch:
+      return CallDiagnosticTexts::tr("malformed XML: the end tag does not match the start tag");
+    case XmlSyntax::kNoElement: return CallDiagnosticTexts::tr("malformed XML: there is no element");
+  }
+  return CallDiagnosticTexts::tr("error in the XML text: %1").arg(Quoted(d.value));
+}
+
+QString Overlap(const calls::Diagnostic& d) {
+  if (d.otherFile.empty()) {
+    return CallDiagnosticTexts::tr("the range %1 overlaps the range %2 on line %3")
+        .arg(Quoted(d.value), Quoted(d.other))
+        .arg(d.number);
+  }
+  return CallDiagnosticTexts::tr("the range %1 overlaps the range %2 on line %3 of %4")
+      .arg(Quoted(d.value), Quoted(d.other))
+      .arg(d.number)
+      .arg(Quoted(d.otherFile));
+}
+
+}  // namespace
+
+QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
+  switch (d.kind) {
+    case DiagnosticKind::kNone: return {};
+    case DiagnosticKind::kCannotOpen: return FileProblem(plans::DiagnosticKind::kCannotOpen, d.number);
+    case DiagnosticKind::kCannotRead: return FileProblem(plans::DiagnosticKind::kCannotRead, d.number);
+    case DiagnosticKind::kTooLarge: return FileProblem(plans::DiagnosticKind::kTooLarge, 0);
+    case DiagnosticKind::kNotUtf8: return tr("the file is not in UTF-8");
+    case DiagnosticKind::kWindows1251:
+      return tr("the file is in Windows-1251, not UTF-8: convert it first (%1)")
+          .arg(QStringLiteral("iconv -f WINDOWS-1251 -t UTF-8"));
+    case DiagnosticKind::kEmptyFile: return tr("the file is empty");
+    case DiagnosticKind::kEmptyCallLog: return tr("the file is empty: it holds no call log");
+    case DiagnosticKind::kUnclosedQuote: return tr("a quoted field is not closed");
+    case DiagnosticKind::kQuoteInField: return tr("a quote inside a field that does not start with one");
+    case DiagnosticKind::kTextAfterQuote:
+      return tr("a closing quote must be followed by a separator or the end of the line");
+    case DiagnosticKind::kRepeatedColumn: return tr("the column “%1” is named twice").arg(Quoted(d.name));
+    case DiagnosticKind::kUnknownColumn: return tr("unknown column “%1”").arg(Quoted(d.name));
+    case DiagnosticKind::kMissingColumn: return tr("the header names no column “%1”").arg(Quoted(d.name));
+    case DiagnosticKind::kFieldCount: return tr("the line has %1 fields, the header %2").arg(d.number).arg(d.wanted);
+    case DiagnosticKind::kBadStart:
+      return tr("the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not “%1”").arg(Quoted(d.value));
+    case DiagnosticKind::kBadDirection:
+      return tr("the direction must be “%1” or “%2”, not “%3”")
+          .arg(QStringLiteral("in"), QStringLiteral("out"), Quoted(d.value));
+    case DiagnosticKind::kBadSeconds: return tr("the seconds must be a whole number, not “%1”").arg(Quoted(d.value));
+    case DiagnosticKind::kUnknownClass:
+      return tr("unknown class “%1” (own, other, landline or skip)").arg(Quoted(d.value));
+    case DiagnosticKind::kMalformedXml: return MalformedXml(d);
+    case DiagnosticKind::kNoCallsElement: return tr("there is no <calls> element");
+    case DiagnosticKind::kWrongRoot: return tr("the root element is <%1>, not <calls>").arg(Quoted(d.name));
+    case DiagnosticKind::kUnexpectedElement: return tr("unexpected element <%1> in <calls>").arg(Quoted(d.name));
+    case DiagnosticKind::kUnexpectedText: return tr("unexpected text in <calls>");
+    case DiagnosticKind::kCallNotEmpty: return tr("a <call> element must be empty");
+    case DiagnosticKind::kMissingAttribute: return tr("the <call> element has no attribute “%1”").arg(Quoted(d.name));
+    case DiagnosticKind::kBadDuration:
+      return tr("the duration must be a whole number of seconds, not “%1”").arg(Quoted(d.value));
+    case DiagnosticKind::kBadDate:
+      return tr("the date must be whole milliseconds since 1970, not “%1”").arg(Quoted(d.value));
+    case DiagnosticKind::kDateOutOfYears: return tr("the date lies outside the years 1 to 9999");
+    case DiagnosticKind::kUnknownCallType: return tr("unknown call type “%1” (1 to 7)").arg(Quoted(d.value));
+    case DiagnosticKind::kBadPrefix: return tr("a prefix must be 1 to 10 digits, not “%1”").arg(Quoted(d.value));
+    case DiagnosticKind::kRepeatedPrefix:
+      return tr("the prefix %1 is given already on line %2").arg(Quoted(d.value)).arg(d.number);
+    case DiagnosticKind::kNotRegistry:
+      return tr("not a numbering-plan registry file: the header must be “%1”, followed by “%2” or “%3”")
+          .arg(QStringLiteral(u"АВС/ DEF;От;До;Емкость;Оператор;Регион"), QStringLiteral(u";ИНН"),
+               QStringLiteral(u";Территория ГАР;ИНН"));
+    case DiagnosticKind::kBadCode: return tr("the code must be 3 digits");
+    case DiagnosticKind::kBadRangeStart: return tr("“%1” must be 7 digits").arg(QStringLiteral(u"От"));
+    case DiagnosticKind::kBadRangeEnd: return tr("“%1” must be 7 digits").arg(QStringLiteral(u"До"));
+    case DiagnosticKind::kRangeEndBeforeStart:
+      return tr("“%1” is less than “%2”").arg(QStringLiteral(u"До"), QStringLiteral(u"От"));
+    case DiagnosticKind::kBadCapacity: return tr("the capacity must be a whole number");
+    case DiagnosticKind::kOverlappingRanges: return Overlap(d);
+    case DiagnosticKind::kNoCallCounts:
+      if (d.value.empty()) {
+        return tr(
+            "no call counts: none is incoming or outgoing, longer than 0 seconds, to a known number and not "
+            "skipped");
+      }
+      return tr("no call counts in %1: none is incoming or outgoing, longer than 0 seconds, to a known number and "
+                "not skipped")
+          .arg(Quoted(d.value));
+  }
+  return {};
+}
+
+QString CallDiagnosticTexts::FileMessage(const calls::FileDiagnostic& error) {
+  if (error.file.empty()) return Message(error.diagnostic);
+  return DiagnosticTexts::Place(QString::fromStdString(error.file), error.diagnostic.position) + QStringLiteral(": ") +
+         Message(error.diagnostic);
+}
+
+}  // namespace compare
