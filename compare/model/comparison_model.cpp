@@ -11,7 +11,6 @@
 #include "compare/document/figure_places.h"
 #include "compare/document/plan_cells.h"
 #include "compare/editing/document_editor.h"
-#include "compare/model/diagnostic_texts.h"
 #include "compare/model/figure_titles.h"
 #include "compare/model/long_texts.h"
 #include "compare/model/problem_texts.h"
@@ -84,7 +83,7 @@ QString ComparisonModel::resultProblem(int row) const {
                   : tr("Not ranked: the shares of talk time do not add up to 100.");
   }
   if (result.error.kind != plans::DiagnosticKind::kNone) {
-    return tr("Not priced: %1.").arg(DiagnosticTexts::Message(result.error));
+    return tr("Not priced: %1.").arg(ProblemTexts::PricingProblem(result.error));
   }
   return tr("Not priced: a figure of this plan is marked.");
 }

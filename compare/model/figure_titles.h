@@ -75,6 +75,11 @@ constexpr const FigureTitle& TitleOf(const plans::FigureInfo& figure) {
   return kFigureTitles[static_cast<std::size_t>(entry - plans::kFigures.begin())];
 }
 
+// The translation context of `figure`'s title: the part that shows it.
+constexpr const char* TitleContext(const plans::FigureInfo& figure) {
+  return plans::IsPlanFigure(figure) ? "compare::ComparisonModel" : "compare::UsagePanel";
+}
+
 }  // namespace compare
 
 #endif  // COMPARE_MODEL_FIGURE_TITLES_H

@@ -2,7 +2,9 @@
 
 #include "calc/money.h"
 #include "compare/model/diagnostic_texts.h"
+#include "compare/model/figure_titles.h"
 #include "compare/model/long_texts.h"
+#include "plans/figure_text.h"
 
 namespace compare {
 namespace {
@@ -33,6 +35,16 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
       return tr("A plan above has the same name “%1”.").arg(text);
   }
   return {};
+}
+
+QString ProblemTexts::PricingProblem(const plans::Diagnostic& diagnostic) {
+  const plans::FigureInfo* figure = plans::FindFigure(diagnostic.section, diagnostic.key);
+  if (diagnostic.kind != plans::DiagnosticKind::kFigureBeyondAmounts || !figure) {
+    return DiagnosticTexts::Message(diagnostic);
+  }
+  const QString name = QCoreApplication::translate(TitleContext(*figure), TitleOf(*figure).description);
+  const QString value = QString::fromStdString(plans::FigureToFieldText(diagnostic.value));
+  return tr("the figure “%1”, %2, lies outside the range of amounts").arg(name, CutText(value, kMostQuotedChars));
 }
 
 }  // namespace compare

@@ -18,6 +18,9 @@ class ProblemTexts {
   // Empty for CellProblem::None; `figure` is the figure the cell holds, null
   // for a name. A long `text` is quoted by its first few dozen characters.
   static QString CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure);
+  // Why a plan has no price: a figure named as the window names it, with
+  // the separator of a field.
+  static QString PricingProblem(const plans::Diagnostic& diagnostic);
 };
 
 }  // namespace compare

@@ -507,6 +507,10 @@
         <source>“%1” must be %2.</source>
         <translation>«%1»: значение должно быть %2.</translation>
     </message>
+    <message>
+        <source>the figure “%1”, %2, lies outside the range of amounts</source>
+        <translation>значение «%1», %2, выходит за пределы допустимых сумм</translation>
+    </message>
 </context>
 <context>
     <name>RemovePlansCommand</name>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compare/document/plan_columns.h"
+#include "compare/editing/document_editor.h"
 #include "compare/files/call_import.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/model/call_diagnostic_texts.h"
@@ -216,6 +217,23 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
     SCOPED_TRACE(c.want);
     EXPECT_EQ(CallDiagnosticTexts::FileMessage(c.error), QString::fromUtf8(c.want));
   }
+}
+
+// The figure as the window names it, not by its key in a plan file.
+TEST_F(CompareTranslationsTest, AnUnpricedPlanSaysWhyInRussian) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  CompareWindow window;
+  ComparisonModel& model = *window.model();
+  const auto reason = [&model] {
+    return model.data(model.index(0, kAmountColumn), Qt::AccessibleDescriptionRole).toString();
+  };
+  window.editor()->setUsageText(UsageField::Minutes, QStringLiteral("1e30"));
+  EXPECT_EQ(reason(), "Стоимость не подсчитана: значение «Минут в месяц», 1e30, выходит за пределы допустимых сумм.");
+  window.editor()->setUsageText(UsageField::Minutes, QStringLiteral("100"));
+  model.setData(model.index(0, kFeeColumn), QStringLiteral("100000000000000000"));
+  EXPECT_EQ(reason(),
+            "Стоимость не подсчитана: значение «Абонентская плата в месяц, у. е.», 100000000000000000, выходит за "
+            "пределы допустимых сумм.");
 }
 
 TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {

@@ -137,7 +137,10 @@ TEST_F(ComparisonModelTest, AnUnrankedRowSaysWhy) {
       {"shares of 95", [this] { editor_.setUsageText(UsageField::InOwnShare, QStringLiteral("20")); },
        QStringLiteral("Not ranked: the shares of talk time do not add up to 100.")},
       {"minutes beyond the amounts", [this] { editor_.setUsageText(UsageField::Minutes, QStringLiteral("1e30")); },
-       QStringLiteral("Not priced: “minutes” 1e30 lies outside the range of amounts.")},
+       QStringLiteral("Not priced: the figure “Minutes per month”, 1e30, lies outside the range of amounts.")},
+      {"a fee beyond the amounts", [this] { Type(0, compare::kFeeColumn, QStringLiteral("100000000000000000,5")); },
+       QStringLiteral("Not priced: the figure “Monthly fee in conventional units”, 100000000000000000,5, lies outside "
+                      "the range of amounts.")},
       {"a price that is no number", [this] { Type(0, compare::kFeeColumn, QStringLiteral("x")); },
        QStringLiteral("Not priced: a figure of this plan is marked.")},
   };
@@ -147,7 +150,8 @@ TEST_F(ComparisonModelTest, AnUnrankedRowSaysWhy) {
     c.edit();
     EXPECT_EQ(Cell(0, compare::kRankColumn), "—");
     for (int column = compare::kRankColumn; column < compare::kPlanColumns; ++column) {
-      EXPECT_EQ(Cell(0, column, Qt::ToolTipRole), c.reason) << column;
+      // (A tooltip breaks a long reason into lines at its spaces.)
+      EXPECT_EQ(Cell(0, column, Qt::ToolTipRole).replace('\n', ' '), c.reason) << column;
       EXPECT_EQ(Cell(0, column, Qt::AccessibleDescriptionRole), c.reason) << column;
       EXPECT_EQ(Cell(0, column, Qt::AccessibleTextRole), "not ranked") << column;
       if (column != compare::kRankColumn) {
