@@ -219,6 +219,25 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
   }
 }
 
+// Read from files: the reader's findings reach the window as data.
+TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  QTemporaryDir folder;
+  const auto write = [&folder](const char* name, const char* text) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName().toStdString();
+  };
+  calls::UsageRequest request;
+  request.callLogs = {write("calls.xml", "<calls>\n<call number=\"1\" duration=5/>\n</calls>\n")};
+  request.rules = write("rules.csv", "prefix,class,note\n");
+  EXPECT_EQ(CallImport::Run(request, "28,6").text,
+            QString::fromStdString("Звонки не импортированы:\n" + *request.rules +
+                                   ":1:14: неизвестный столбец «note»\n" + request.callLogs.front() +
+                                   ":2:27: неверный XML: ошибка в атрибуте"));
+}
+
 // The figure as the window names it, not by its key in a plan file.
 TEST_F(CompareTranslationsTest, AnUnpricedPlanSaysWhyInRussian) {
   ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
