@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Common commands. Every target that builds first installs whatever system
 # package is missing (scripts/install-deps.sh, sudo only when not root).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference side of the start-up benchmark: an empty QMainWindow of the
 // main window's size, shown and ended after its first paint.
 #include <QApplication>

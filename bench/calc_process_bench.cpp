@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc compare on a 10-plan file as a whole process, start to exit,
 // next to a C++ program that only prints one line. The two run alternately,
 // so that drift in the machine's load touches both alike; each is timed from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Usage from call logs at the size of real ones: 100 000 calls against the
 // registry's 300 000 ranges, the files read included (target: 0.3 s on one
 // core), next to only reading the same files; and zolvex-calc usage on them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc cheapest's work in one process: every plan at every minute,
 // on one core (threads 1) or on the cores the process may use (threads 0);
 // and, in the same run, the same sums as a plain Python loop on

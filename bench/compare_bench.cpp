@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window's work after one edit, in one process: the editor
 // checks every text and ranks 100 plans, and the chart takes the cost
 // curves (the edited plan's priced again at every minute up to 1000) and

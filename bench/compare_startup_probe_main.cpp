@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison program's start-up with a plan file, ended after its
 // window's first paint: the "compare" side of the start-up benchmark.
 #include "bench/first_paint.h"

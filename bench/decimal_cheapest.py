@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The reference for the cheapest benchmark: a plain Python loop doing the
 sums of zolvex-calc cheapest with decimal.Decimal, every plan at every
 whole minute from 0 to UP_TO, stores rounded to four decimals, ties to

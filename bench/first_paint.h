@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_FIRST_PAINT_H
 #define BENCH_FIRST_PAINT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExtended operations next to the host's x87 long double doing the same.
 // Each operation runs on fixed operand sets of three kinds: normal results,
 // subnormal results (for the rounding: subnormal operands), and results on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-compare with a file of 50 000 plans (about 9 MB, made here), as
 // whole processes, each beside Python's tomllib reading the same file
 // (Debian's /usr/bin/python3), the two run alternately:

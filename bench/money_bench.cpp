@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plan cost, money text conversion (against glibc strtold) and writing.
 #include <benchmark/benchmark.h>
 

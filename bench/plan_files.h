@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_PLAN_FILES_H
 #define BENCH_PLAN_FILES_H
 

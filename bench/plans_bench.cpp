@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plan comparison in one process: ranking a file already read, reading
 // and pricing a file, and the scan for keys nested too deep.
 #include <benchmark/benchmark.h>

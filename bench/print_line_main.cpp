@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a C++ program does: print one line with the C++ library's
 // stream and exit; the yardstick for zolvex-calc's start-up.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_PROCESS_RUN_H
 #define BENCH_PROCESS_RUN_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the whole program next to a bare Qt window, as processes: each
 // probe is started on the offscreen platform, shows its main window, ends
 // after the first paint, and is timed from fork to its reaping. The two probes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up, ended after the main window's first paint: the
 // "zolvex" side of the start-up benchmark.
 #include "bench/first_paint.h"

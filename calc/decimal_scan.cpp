@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money text syntax: blanks, sign, digits, separator, exponent, blanks.
 #include "calc/decimal_scan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_DECIMAL_SCAN_H
 #define CALC_DECIMAL_SCAN_H
 

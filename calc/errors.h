@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_ERRORS_H
 #define CALC_ERRORS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Addition and subtraction. The signs pick the magnitude operation: equal
 // effective signs add magnitudes, different ones subtract them.
 #include <utility>

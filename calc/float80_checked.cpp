@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money arithmetic: the flagged operations with their failures raised.
 #include "calc/errors.h"
 #include "calc/float80.h"

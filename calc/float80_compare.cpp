@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ordering by exact value: -0 equals +0, a NaN is unordered with everything.
 #include "calc/float80_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Classification and the exact conversion to a 64-bit integer.
 #include <limits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Division: one 128-by-64-bit integer division gives all 64 quotient bits;
 // the remainder decides the rounding.
 #include "calc/float80_internal.h"

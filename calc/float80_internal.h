@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_FLOAT80_INTERNAL_H
 #define CALC_FLOAT80_INTERNAL_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multiplication: the 128-bit product of the significands, rounded once.
 #include "calc/float80_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NaN results, following the x87: an operation on a signalling NaN raises
 // invalid, and every NaN result is quiet. Of two NaN operands a quiet one
 // wins over a signalling one; otherwise the larger significand wins, and on a

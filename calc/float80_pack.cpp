@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rounding exit shared by all operations, for the results the inline
 // fast path leaves: subnormal, underflowing and overflowing ones.
 #include "calc/float80_internal.h"

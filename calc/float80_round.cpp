@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding to an integral value, to nearest with ties to even.
 #include "calc/float80_internal.h"
 

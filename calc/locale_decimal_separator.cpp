@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal point of a numeric locale, looked up without switching to it.
 #include "calc/locale_decimal_separator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_MONEY_H
 #define CALC_MONEY_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money text conversion: the scanned parts into a count of ten-thousandths.
 #include <array>
 #include <cstddef>

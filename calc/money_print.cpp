@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money text writing: the shortest exact decimal of a count.
 #include <cstdint>
 #include <string>

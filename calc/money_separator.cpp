@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process-wide decimal separator of the money texts.
 #include <atomic>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of the monthly cost, the texts converted before the minutes.
 //
 // The integer shortcuts rest on two facts. An integer below 2^63 in

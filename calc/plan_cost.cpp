@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monthly cost of a plan, step by step in the money arithmetic.
 #include "calc/plan_cost.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_PLAN_COST_H
 #define CALC_PLAN_COST_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The initial texts of the plan's fields.
 #include "calc/plan_defaults.h"
 

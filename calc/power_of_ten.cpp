@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Powers of ten for scaling decimal numbers.
 //
 // Each entry is 10^n rounded to 64 significant bits, to nearest with ties to

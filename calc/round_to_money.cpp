@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store rule: an intermediate value into a count.
 #include <optional>
 

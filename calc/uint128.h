@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALC_UINT128_H
 #define CALC_UINT128_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/call_log_reader.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_CALL_LOG_READER_H
 #define CALLS_CALL_LOG_READER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_CLASSIFIER_H
 #define CALLS_CLASSIFIER_H
 

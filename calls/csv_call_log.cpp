@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV call list: start,direction,number,seconds and an optional class,
 // in any order.
 #include <array>

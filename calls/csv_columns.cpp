@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/csv_columns.h"
 
 #include <string>

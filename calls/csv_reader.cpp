@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/csv_reader.h"
 
 #include "calls/text_position.h"

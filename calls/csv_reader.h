@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_CSV_READER_H
 #define CALLS_CSV_READER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_DIAGNOSTIC_H
 #define CALLS_DIAGNOSTIC_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English of every call-log diagnostic.
 #include "calls/diagnostic_text.h"
 

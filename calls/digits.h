@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_DIGITS_H
 #define CALLS_DIGITS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_MONTHS_H
 #define CALLS_MONTHS_H
 

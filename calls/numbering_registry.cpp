@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Registry files: ';' separated, CSV quoting, one of three headers.
 #include "calls/numbering_registry.h"
 

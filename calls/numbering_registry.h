@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_NUMBERING_REGISTRY_H
 #define CALLS_NUMBERING_REGISTRY_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/party_class.h"
 
 namespace calls {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_PARTY_CLASS_H
 #define CALLS_PARTY_CLASS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/phone_number.h"
 
 namespace calls {

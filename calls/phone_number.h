@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_PHONE_NUMBER_H
 #define CALLS_PHONE_NUMBER_H
 

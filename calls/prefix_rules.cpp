@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/prefix_rules.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_PREFIX_RULES_H
 #define CALLS_PREFIX_RULES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/rounding.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_ROUNDING_H
 #define CALLS_ROUNDING_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/text_position.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_TEXT_POSITION_H
 #define CALLS_TEXT_POSITION_H
 

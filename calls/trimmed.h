@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_TRIMMED_H
 #define CALLS_TRIMMED_H
 

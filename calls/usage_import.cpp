@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/usage_import.h"
 
 #include <cstdio>

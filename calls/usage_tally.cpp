@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/usage_tally.h"
 
 namespace calls {

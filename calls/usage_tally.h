@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_USAGE_TALLY_H
 #define CALLS_USAGE_TALLY_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/utf8.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CALLS_UTF8_H
 #define CALLS_UTF8_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The call-log backup XML, read with pugixml. The text is parsed in place,
 // so that every value points at its own offset. Parsing writes only inside
 // and at the end of values, so the lines stay where they were and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/call_usage.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CLI_CALL_USAGE_H
 #define CLI_CALL_USAGE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc cheapest FILE [--up-to N] [--format table|csv|json]
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line, read by rules of our own: every message in our words,
 // every number decimal, every word the user typed repeated harmlessly.
 #include "cli/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CLI_COMMAND_LINE_H
 #define CLI_COMMAND_LINE_H
 

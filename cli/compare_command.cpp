@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc compare FILE [--format table|csv|json]
 #include "cli/call_usage.h"
 #include "cli/commands.h"

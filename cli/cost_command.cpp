@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc cost FILE [--plan NAME]
 #include "cli/call_usage.h"
 #include "cli/commands.h"

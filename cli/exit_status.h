@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CLI_EXIT_STATUS_H
 #define CLI_EXIT_STATUS_H
 

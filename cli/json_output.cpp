@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON through nlohmann-json.
 #include "cli/json_output.h"
 

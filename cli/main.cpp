@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc: compares calling plans from a plan file on the command line.
 #include <cerrno>
 #include <cstdio>

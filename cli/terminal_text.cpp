@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Escaping and measuring with utf8proc's character data.
 #include "cli/terminal_text.h"
 

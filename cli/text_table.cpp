@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out a terminal table.
 #include "cli/text_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc usage CALLS... [--numbering FILE]... [--own NAME_OR_INN]...
 //   [--rules FILE] [--month YYYY-MM] [--format toml|json|table] [--unclassified]
 #include "cli/call_usage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CLI_USAGE_OUTPUT_H
 #define CLI_USAGE_OUTPUT_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The version, release and date of the newest entry of the Debian changelog,
 # the one place they are written:
 #   ZOLVEX_PACKAGE_VERSION  the upstream version in Debian's spelling, "1.0~a"

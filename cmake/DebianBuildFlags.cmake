@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening and reproducibility flags for every target of the build,
 # as dpkg-buildflags gives them with hardening=+all: stack protector,
 # fortified libc calls, read-only relocations bound at load, the source folder

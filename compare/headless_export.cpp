@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/headless_export.h"
 
 #include <cstdio>

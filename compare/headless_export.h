@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_HEADLESS_EXPORT_H
 #define COMPARE_HEADLESS_EXPORT_H
 

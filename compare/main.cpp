@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison program's entry: compare/startup.h.
 #include "compare/startup.h"
 

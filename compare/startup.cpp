@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/startup.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_STARTUP_H
 #define COMPARE_STARTUP_H
 

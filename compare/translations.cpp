@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/translations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_TRANSLATIONS_H
 #define COMPARE_TRANSLATIONS_H
 

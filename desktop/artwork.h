@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef DESKTOP_ARTWORK_H
 #define DESKTOP_ARTWORK_H
 

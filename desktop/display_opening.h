@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef DESKTOP_DISPLAY_OPENING_H
 #define DESKTOP_DISPLAY_OPENING_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef DESKTOP_HOME_PAGE_H
 #define DESKTOP_HOME_PAGE_H
 

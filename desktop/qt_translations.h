@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef DESKTOP_QT_TRANSLATIONS_H
 #define DESKTOP_QT_TRANSLATIONS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a call log (backup XML or CSV), a registry file or a rules
 // file: reading never crashes or hangs, every error has a place in the text
 // (or none), a log with errors keeps no calls, and every range the registry

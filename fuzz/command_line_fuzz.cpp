@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any words as zolvex-calc's command line (the input split at its NUL bytes,
 // as argv holds them): it gives options to run with, or help or the version
 // with status 0, or one usage message with status 2 that repeats no control

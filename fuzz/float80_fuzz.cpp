@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two operands in canonical encodings and an operation. Where long double is
 // the x87 format, the result's bits (NaN or not) and the flags must equal the
 // host's; everywhere, comparison must be antisymmetric and ExtToInt64 must

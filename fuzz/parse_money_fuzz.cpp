@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a money text, under ',' and under '.': either a count that
 // writes and reads back to itself, or EConvertError naming the whole text.
 // Where long double is the 80-bit format, the count is also checked against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plans built from defaults, numbers and junk: CalculatePlanCost never
 // throws, a result's texts read back to its counts, TPlanAtMinutes gives the
 // same at the minutes' count, and where long double is the 80-bit format the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a plan file: reading never crashes or hangs; parsing in pieces
 // gives the whole parse's tree; the scan for keys too deep reads all that
 // the parser reads; a file that reads prices every plan as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # zolvex-compare in the same package: its desktop entry, AppStream metadata
 # and manual pages beside the main program's.
 set(ZOLVEX_COMPARE_APP_ID io.sourceforge.zolvex.compare)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack on the staged files before it archives them: strips every ELF
 # file as dh_strip does, the symbols and also the compiler's .comment and
 # .note sections, which only name the toolchain.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Bash completion for zolvex-calc: its commands, their options, the values
 # of --format and the files each command reads.
 # SPDX-License-Identifier: MIT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheapest plan at every minute, the minutes shared among threads.
 #include "plans/cheapest.h"
 

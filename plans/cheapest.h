@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_CHEAPEST_H
 #define PLANS_CHEAPEST_H
 

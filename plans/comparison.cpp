@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ranking the plans of a file.
 #include "plans/comparison.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_COMPARISON_H
 #define PLANS_COMPARISON_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_CSV_H
 #define PLANS_CSV_H
 

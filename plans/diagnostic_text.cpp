@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English of every diagnostic.
 #include "plans/diagnostic_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_DIAGNOSTIC_TEXT_H
 #define PLANS_DIAGNOSTIC_TEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figure texts: their syntax, and their translation to and from the
 // process-wide decimal separator.
 #include "plans/figure_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_FIGURE_TEXT_H
 #define PLANS_FIGURE_TEXT_H
 

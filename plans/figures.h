@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_FIGURES_H
 #define PLANS_FIGURES_H
 

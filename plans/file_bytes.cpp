@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plans/file_bytes.h"
 
 #include <sys/stat.h>

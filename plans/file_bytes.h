@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_FILE_BYTES_H
 #define PLANS_FILE_BYTES_H
 

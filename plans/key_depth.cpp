@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scan of TOML's structure (statements, keys, strings, comments, arrays
 // and inline tables) that adds up the key parts on the way to each value.
 // Where it is not sure, it is lenient: it may read on past the parser's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_KEY_DEPTH_H
 #define PLANS_KEY_DEPTH_H
 

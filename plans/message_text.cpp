@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plans/message_text.h"
 
 namespace plans {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_MESSAGE_TEXT_H
 #define PLANS_MESSAGE_TEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plans/minute_costs.h"
 
 #include "plans/plan_pricing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_MINUTE_COSTS_H
 #define PLANS_MINUTE_COSTS_H
 

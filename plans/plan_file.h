@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_PLAN_FILE_H
 #define PLANS_PLAN_FILE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pricing a plan with the calculation of the main window.
 #include "plans/plan_pricing.h"
 

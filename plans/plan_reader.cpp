@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plan file's schema over the TOML document that toml++ reads.
 #include "plans/plan_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canonical plan file.
 #include "plans/plan_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line and column into byte offsets.
 #include "plans/source_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_SOURCE_TEXT_H
 #define PLANS_SOURCE_TEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TOML parser, and a document parsed in pieces.
 #define TOML_IMPLEMENTATION
 #include "plans/toml_document.h"

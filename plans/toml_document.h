@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_TOML_DOCUMENT_H
 #define PLANS_TOML_DOCUMENT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plans/usage_shares.h"
 
 #include "plans/figure_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_USAGE_SHARES_H
 #define PLANS_USAGE_SHARES_H
 

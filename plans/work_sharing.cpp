@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plans/work_sharing.h"
 
 #include <atomic>

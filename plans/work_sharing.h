@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PLANS_WORK_SHARING_H
 #define PLANS_WORK_SHARING_H
 

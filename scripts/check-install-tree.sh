@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a configured and built tree into a scratch folder and checks what a
 # desktop needs from it: the program, the desktop entry and the icon it names,
 # every icon size with the right pixel size, the AppStream file (named after

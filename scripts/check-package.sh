@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package (make package), checks its version and it with
 # lintian, unpacks it into a scratch root with dpkg -x, checks the hardening of
 # every program in it and starts the unpacked program there. Last, builds the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the calculation core, its tests and the digest program for other
 # machines with Debian's cross compilers, runs them under emulators, and
 # checks that every machine gives this machine's digest. On a mismatch it

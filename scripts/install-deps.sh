@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, tests, benchmarks and fuzzing need,
 # and generates the locales the separator tests use. Does nothing that is
 # already done; uses sudo only when not root.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's pictures and writes them under res/.
 
 Run by hand after changing a picture:  python3 scripts/make_artwork.py

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target in DIR at once, each in one process from its seed
 # corpus in fuzz/corpus/NAME (NAME without "_portable" for the targets on the
 # portable 128-bit core), with the words of fuzz/NAME.dict where there is

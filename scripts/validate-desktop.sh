@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks desktop entry files with desktop-file-validate. The tool exits 0 on
 # warnings and hints, so any line it prints counts as a failure here too.
 set -euo pipefail

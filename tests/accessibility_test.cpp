@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an assistive technology finds: walking the accessible tree of each
 // window, every control a person can reach has a name, and the buttons, the
 // check box, the page control and the windows a short description as well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_ACCESSIBLE_WALK_H
 #define TESTS_ACCESSIBLE_WALK_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures are drawn sharp at the device pixel ratio the test runs at
 // (CTest runs this program under QT_SCALE_FACTOR 1, 1.5 and 2): above 1 the
 // windows draw the @2x twins instead of enlarging the small pictures.

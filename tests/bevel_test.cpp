@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn frames: the notice window's separator and the About panel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc's command line: what each command line is taken for, and the
 // message and status for each mistake.
 #include <gtest/gtest.h>

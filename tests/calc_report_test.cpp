@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc's messages: how many it shows, and the name it gives standard
 // input.
 #include <gtest/gtest.h>

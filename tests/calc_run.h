@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_CALC_RUN_H
 #define TESTS_CALC_RUN_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheapest ranges, and those of the chart's curves, against pricing
 // every plan at every minute, on random small plan files.
 #include <gtest/gtest.h>

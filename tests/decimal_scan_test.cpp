@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The syntax stage of money text conversion on its own.
 #include <gtest/gtest.h>
 

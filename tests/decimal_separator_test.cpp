@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator: its source in the numeric locale, and its start.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/dialog_probe.h"
 
 #include <QAbstractButton>

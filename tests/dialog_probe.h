@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_DIALOG_PROBE_H
 #define TESTS_DIALOG_PROBE_H
 

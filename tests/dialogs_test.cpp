@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog windows: layout, texts, fonts, closing keys, focus, placement.
 #include <gtest/gtest.h>
 

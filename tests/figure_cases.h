@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_FIGURE_CASES_H
 #define TESTS_FIGURE_CASES_H
 

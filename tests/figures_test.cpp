@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of figures: every figure reaches the reader, the writer and the
 // pricing, and each is kept in its range, compared on its digits.
 #include "plans/figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/file_size_limit.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_FILE_SIZE_LIMIT_H
 #define TESTS_FILE_SIZE_LIMIT_H
 

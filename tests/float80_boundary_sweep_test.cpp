@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Slice sweeps of TExtended against the host's x87 that take a few seconds:
 // results about the subnormal boundary, and rounding to an integer at every
 // binary point position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_FLOAT80_HOST_H
 #define TESTS_FLOAT80_HOST_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExtended against the host's x87 long double, bit for bit and flag for
 // flag, on random operands shaped to reach the hard cases: results on or next
 // to a rounding tie, subnormal results, results next to overflow, cancellation

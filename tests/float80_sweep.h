@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_FLOAT80_SWEEP_H
 #define TESTS_FLOAT80_SWEEP_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long slice-exhaustive sweeps of TExtended against the host's x87, built
 // only with ZOLVEX_EXHAUSTIVE: every significand pattern of a slice around
 // rounding ties and the carry out of rounding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExtended arithmetic against hand-worked cases. Expected encodings are
 // written as exponent:significand; each row's name is the expression.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan for keys nested too deep: it counts the parts of headers, dotted
 // keys and inline tables' keys, and no dot in a string, quoted key, comment
 // or number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Russian layout while the program is active, through a stand-in for the
 // desktop's keyboard groups.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window's link to the home page.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as designed: caption, size, and where every control sits,
 // what it shows and in which font, one row per control.
 #include <gtest/gtest.h>

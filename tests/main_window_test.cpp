@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window end to end: real controls, keystrokes and clicks; the
 // dialog windows are the real ones, closed from their modal loops; error
 // boxes and the end of the application are recorded instead of happening.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_MODAL_RUNNER_H
 #define TESTS_MODAL_RUNNER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money text conversion, money text writing and the store rule.
 #include <gtest/gtest.h>
 

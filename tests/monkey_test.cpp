@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ten thousand random user actions on the real main window, with the dialog
 // windows made as start-up makes them: keys and whole texts typed into the
 // fields (digits, both separators, Latin and Cyrillic letters, Enter, Tab,

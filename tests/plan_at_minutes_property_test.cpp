@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plan priced at many counts of minutes against CalculatePlanCost with the
 // count as its minutes text: random plans, figures across the whole TMoney
 // range and next to the edges of the integer shortcuts (ties, 2^54, 2^58,

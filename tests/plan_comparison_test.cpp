@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pricing, ranking and the cheapest plan by minutes, and their CSV.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties of the plan cost over random plans, under both separators:
 // a valid plan whose values cannot overflow gives a result whose texts read
 // back to its counts; shares that do not add up to 100 give the share

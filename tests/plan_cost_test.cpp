@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monthly plan cost: worked examples, the order of outcomes, constants.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading plan files: every error with its place, exact figure texts, and
 // hostile input.
 #include <gtest/gtest.h>

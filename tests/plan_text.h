@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_PLAN_TEXT_H
 #define TESTS_PLAN_TEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing plan files back, and the figure texts' own rules.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's style draws the frames and the picture it takes over itself.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc's progress bar: drawn on a terminal (a pseudo-terminal here),
 // nothing on a pipe; and when a run is long enough to show it.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_QT_PRINTERS_H
 #define TESTS_QT_PRINTERS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest main for the tests that drive Qt widgets: one QApplication for
 // the whole run, on the offscreen platform unless QT_QPA_PLATFORM says else,
 // with the programs' settings in a folder of the run's own.

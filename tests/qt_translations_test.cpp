@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the Russian interface: translated through Qt's Russian
 // catalogue, while the program's "OK" buttons keep their caption.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_RECORDERS_H
 #define TESTS_RECORDERS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures compiled into the windows library.
 #include <gtest/gtest.h>
 

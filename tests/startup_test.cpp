@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up as the program runs it: its own application object, the windows,
 // the loop, the end. Each case runs the whole start-up once, in turn.
 #include <gtest/gtest.h>

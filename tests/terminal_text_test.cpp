@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The escaping of texts bound for a terminal, at the edges of every range it
 // escapes and just outside them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption fits its control at the device pixel ratio the test runs at
 // (CTest runs this program under QT_SCALE_FACTOR 1, 1.5 and 2): labels,
 // check box, buttons and page tabs of every window show their whole text.

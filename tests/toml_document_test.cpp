@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A document parsed in pieces gives toml::parse's tree or error exactly.
 #include <gtest/gtest.h>
 

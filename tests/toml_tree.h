@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_TOML_TREE_H
 #define TESTS_TOML_TREE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 128-bit steps of the significand arithmetic on operands whose partial
 // products carry and whose quotient digits need correcting. Built against
 // both paths (tests/CMakeLists.txt).

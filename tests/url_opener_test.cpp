@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's opener for web addresses, with a stand-in xdg-open first on
 // PATH that records its argument and ends as told.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/window_placement.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # zolvex-calc's bash completion, loaded as bash-completion loads it: what Tab
 # offers at the end of each command line, in a folder of a few files, and
 # that it offers every command and option the program's help lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc run as a user runs it, in a process of its own: its output,
 // messages and exit status for each command and format.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_UNIT1_H
 #define UI_UNIT1_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_UNIT3_H
 #define UI_UNIT3_H
 

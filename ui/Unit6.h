@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_UNIT6_H
 #define UI_UNIT6_H
 

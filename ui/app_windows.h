@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_APP_WINDOWS_H
 #define UI_APP_WINDOWS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_COMMAND_LINE_H
 #define UI_COMMAND_LINE_H
 

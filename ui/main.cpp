@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: the start-up of ui/startup.h, which runs the event
 // loop until the application is ended.
 #include "ui/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_STARTUP_H
 #define UI_STARTUP_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # aarch64: Debian's g++-aarch64-linux-gnu, run under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(ZOLVEX_TRIPLET aarch64-linux-gnu)

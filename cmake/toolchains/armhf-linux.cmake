@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # armhf: Debian's g++-arm-linux-gnueabihf, run under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR armhf)
 set(ZOLVEX_TRIPLET arm-linux-gnueabihf)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # i686: Debian's g++-i686-linux-gnu, run under qemu-i386.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(ZOLVEX_TRIPLET i686-linux-gnu)

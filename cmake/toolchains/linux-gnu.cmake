@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared part of the Linux cross toolchains: Debian's g++-TRIPLET, programs
 # run under qemu-user with the machine's libraries from /usr/TRIPLET (linked
 # dynamically: a static glibc reads no locale). Set ZOLVEX_TRIPLET and

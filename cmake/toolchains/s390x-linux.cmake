@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # s390x (big-endian): Debian's g++-s390x-linux-gnu, run under qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(ZOLVEX_TRIPLET s390x-linux-gnu)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # wasm32: Debian's emscripten (em++), run under nodejs. em++ needs
 # NODE_PATH=/usr/share/nodejs to find its acorn module; node needs
 # --no-experimental-fetch, or the loader fetches the .wasm file as a URL.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows x86-64: Debian's MinGW-w64 g++ (POSIX threads, for std::thread),
 # linked statically and run under wine in the WINEPREFIX of the caller.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/cheapest_search.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/comparison_document.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/cost_curves.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_DOCUMENT_COST_CURVES_H
 #define COMPARE_DOCUMENT_COST_CURVES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/document_check.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/drawn_plans.h"
 
 #include <algorithm>

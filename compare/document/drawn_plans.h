@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_DOCUMENT_DRAWN_PLANS_H
 #define COMPARE_DOCUMENT_DRAWN_PLANS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/plan_samples.h"
 
 #include <algorithm>

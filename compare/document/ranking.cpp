@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/ranking.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/document/typed_number.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/editing/document_editor.h"
 
 #include <QUndoStack>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/editing/edit_commands.h"
 
 #include "compare/document/plan_columns.h"

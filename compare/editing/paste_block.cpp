@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/editing/paste_block.h"
 
 #include <QCoreApplication>

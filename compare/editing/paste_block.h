@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_EDITING_PASTE_BLOCK_H
 #define COMPARE_EDITING_PASTE_BLOCK_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/files/call_import.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_FILES_CALL_IMPORT_H
 #define COMPARE_FILES_CALL_IMPORT_H
 

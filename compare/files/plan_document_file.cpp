@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/files/plan_document_file.h"
 
 #include <QFile>

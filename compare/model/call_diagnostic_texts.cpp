@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/model/call_diagnostic_texts.h"
 
 #include "compare/model/diagnostic_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/model/comparison_model.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_MODEL_FIGURE_TITLES_H
 #define COMPARE_MODEL_FIGURE_TITLES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/model/long_texts.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_MODEL_LONG_TEXTS_H
 #define COMPARE_MODEL_LONG_TEXTS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/model/problem_texts.h"
 
 #include "calc/money.h"

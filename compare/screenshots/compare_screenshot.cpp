@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the comparison window off screen into a PNG file:
 //   zolvex_compare_screenshot PLAN_FILE OUTPUT.png
 // In Russian, with numbers as under Russian regional settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/about_box.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_WIDGETS_ABOUT_BOX_H
 #define COMPARE_WIDGETS_ABOUT_BOX_H
 

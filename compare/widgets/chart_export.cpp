@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/chart_export.h"
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/cheapest_status.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/compare_window.h"
 
 #include <QAction>

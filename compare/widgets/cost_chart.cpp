@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/cost_chart.h"
 
 #include <QAccessibleWidget>

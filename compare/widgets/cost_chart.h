@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_WIDGETS_COST_CHART_H
 #define COMPARE_WIDGETS_COST_CHART_H
 

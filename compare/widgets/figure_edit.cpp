@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/figure_edit.h"
 
 #include <QDragEnterEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_WIDGETS_FIGURE_EDIT_H
 #define COMPARE_WIDGETS_FIGURE_EDIT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/import_calls_dialog.h"
 
 #include <QDialogButtonBox>

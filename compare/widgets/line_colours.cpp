@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/line_colours.h"
 
 #include <algorithm>

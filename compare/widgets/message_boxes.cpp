@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/message_boxes.h"
 
 #include <QStyle>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/plan_delegate.h"
 
 #include <QKeyEvent>

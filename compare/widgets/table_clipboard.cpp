@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/table_clipboard.h"
 
 #include <QItemSelectionModel>

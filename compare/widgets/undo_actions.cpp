@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/undo_actions.h"
 
 #include <QAction>

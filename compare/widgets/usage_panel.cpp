@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compare/widgets/usage_panel.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPARE_WIDGETS_USAGE_PANEL_H
 #define COMPARE_WIDGETS_USAGE_PANEL_H
 

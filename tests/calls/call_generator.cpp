@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/calls/call_generator.h"
 
 #include <algorithm>

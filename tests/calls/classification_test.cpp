@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as call logs write them, and the class each rule gives them.
 #include <gtest/gtest.h>
 

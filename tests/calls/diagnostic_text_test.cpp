@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every kind of call-log problem in zolvex-calc's English.
 #include "calls/diagnostic_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each kind of bad input, reported at its line and column (code points).
 #include <gtest/gtest.h>
 

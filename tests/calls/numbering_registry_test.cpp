@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry files' three headers, their encodings and line ends, and
 // ranges that overlap.
 #include "calls/diagnostic_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Profile -> calls -> usage: the figures come back within what whole
 // seconds and the rounding allow, from the XML and the CSV alike.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_CALLS_SCOPED_TIME_ZONE_H
 #define TESTS_CALLS_SCOPED_TIME_ZONE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-calc usage, and --calls on the other commands, run as a user runs
 // them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monthly figures and their rounding, from small call lists whose
 // figures are worked out by hand in each case's comment.
 #include <gtest/gtest.h>

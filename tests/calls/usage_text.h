@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_CALLS_USAGE_TEXT_H
 #define TESTS_CALLS_USAGE_TEXT_H
 

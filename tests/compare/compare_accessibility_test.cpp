@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window as a screen reader walks it, in Russian and in
 // English: every object that takes the focus has a name, the per-second
 // cells are boxes with a state, and a change of the cheapest plan is told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex-compare as a command: the exports written without a window, their
 // exit statuses and messages.
 #include <gtest/gtest.h>

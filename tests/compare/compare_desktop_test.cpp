@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a desktop program does beside its work: a file dropped on the
 // window opens, the files last used are a menu away, and Help > About says
 // what the program is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window for the keyboard, screen readers and screens of any
 // pixel ratio: tab order as the screen reads, a name for every field,
 // header and the chart, a shortcut for every action, and drawing at the

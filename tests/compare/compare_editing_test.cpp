@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editing the plans table from the keyboard as in a spreadsheet: Escape
 // cancels, Duplicate selects the copy, the forms a person types numbers
 // in, Save As names the file as a plan file.

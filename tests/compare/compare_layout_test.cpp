@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window on small screens and with long texts: columns that
 // stay in the window, tooltips of a readable width, icons sharp at any
 // pixel ratio, and the size, place and splitter remembered.

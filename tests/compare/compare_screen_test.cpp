@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window on small screens: a laptop's 1366 x 768, and
 // 1600 x 1000 at scale factor 2 (800 x 500 in the window's pixels), in
 // English and in Russian; and a remembered place that is off the screen.

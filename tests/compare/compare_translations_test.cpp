@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window in Russian under a Russian locale, with Qt's own
 // texts from Qt's catalogue, and in English otherwise.
 #include <gtest/gtest.h>

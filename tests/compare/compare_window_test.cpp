@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison window: files, the unsaved-changes question, failed saves,
 // the shares' message and the chart's ranges.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison's model over its editor: ranking on every edit, bad cells,
 // the shares' sum, paste, and undo of every kind of edit, with Qt's model
 // tester watching every signal.

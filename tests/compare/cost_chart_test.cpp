@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart in the window: a handful of lines however many plans, colours
 // that stay with their plans, labels clear of the lines and of the usage
 // marker, and what a screen reader finds.

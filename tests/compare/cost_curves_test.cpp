@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's figures without a window: the cheapest ranges found from a few
 // prices per plan against pricing every plan at every minute, the work an
 // edit of one plan among 50 000 takes, the drawn plans and their colours,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every figure of plans::kFigures reaches each part of the window that walks
 // the table, and a figure outside its range is marked there as the reader
 // would reject it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folders of compare/ include each other one way only: the document,
 // then its editing, the model, the files, the widgets, and the program on
 // top; none includes the main window's ui/. Read from the #include lines of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An edit checks and ranks the edited rows again, not all: after random
 // edits the kept check and ranking equal those of the whole document made
 // anew.

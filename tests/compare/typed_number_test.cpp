@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms a person types a number in, and the figure each one is, under
 // a decimal comma and a decimal point.
 #include <gtest/gtest.h>

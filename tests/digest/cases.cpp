@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/digest/cases.h"
 
 #include <array>

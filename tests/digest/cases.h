@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_DIGEST_CASES_H
 #define TESTS_DIGEST_CASES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zolvex_digest: runs a fixed, seeded set of cases through the calculation
 // core and prints one SHA-256 of every result, so that machines can be
 // compared by one line. Cases fall into blocks of kBlockCases; the digest is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_DIGEST_RANDOM_SOURCE_H
 #define TESTS_DIGEST_RANDOM_SOURCE_H
 

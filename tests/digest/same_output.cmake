@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DFIRST=PROGRAM -DSECOND=PROGRAM -P same_output.cmake: fails unless
 # both programs succeed and print the same.
 execute_process(COMMAND ${FIRST} OUTPUT_VARIABLE first RESULT_VARIABLE firstStatus)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/digest/sha256.h"
 
 #include <bit>

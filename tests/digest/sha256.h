@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_DIGEST_SHA256_H
 #define TESTS_DIGEST_SHA256_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SHA-256 on the FIPS 180-4 example messages and on the lengths where the
 // padding spills into a second block.
 #include <gtest/gtest.h>

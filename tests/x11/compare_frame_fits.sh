@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # zolvex-compare's window, frame and all, fits a small screen when it first
 # opens: 1366 x 768, or 1600 x 1000 at scale factor 2.
 # Usage: compare_frame_fits.sh PROGRAM WIDTHxHEIGHT SCALE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The main window's frame, not only its inside, is centred on the screen
 # once the window manager has framed it.
 # Usage: frame_is_centred.sh PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Russian layout while the program's window is active, the user's layout
 # for the desktop's other programs, and the user's again however the program
 # ends; nothing changes for a user without a Russian layout. The keyboard has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses keys on the X server of $DISPLAY through XTest, each argument a
 // chord such as "Return" or "alt+shift+Cyrillic_ve": its keys go down in
 // order and up in reverse. Each key is the keycode of its keysym, pressed in

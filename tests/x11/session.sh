@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the checks in this folder: a virtual X server (1280 x 1024,
 # or x11_screen's WIDTHxHEIGHT when set before x11_session) with
 # a window manager that frames windows (openbox), and helpers to start the

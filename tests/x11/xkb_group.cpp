@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the keyboard group locked on the X server of $DISPLAY (0 for the
 // first layout of "setxkbmap -layout us,ru", 1 for the second), for the
 // checks in this folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/application_end.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/error_report.h"
 
 #include <QCoreApplication>

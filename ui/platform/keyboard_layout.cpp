@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/keyboard_layout.h"
 
 #include <QGuiApplication>

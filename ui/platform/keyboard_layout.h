@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_PLATFORM_KEYBOARD_LAYOUT_H
 #define UI_PLATFORM_KEYBOARD_LAYOUT_H
 

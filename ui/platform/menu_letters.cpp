@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/menu_letters.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_PLATFORM_MENU_LETTERS_H
 #define UI_PLATFORM_MENU_LETTERS_H
 

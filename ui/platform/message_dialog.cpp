@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/message_dialog.h"
 
 #include <QDialogButtonBox>

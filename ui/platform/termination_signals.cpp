@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/termination_signals.h"
 
 #include <sys/socket.h>

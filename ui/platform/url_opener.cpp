@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/platform/url_opener.h"
 
 #include <QProcess>

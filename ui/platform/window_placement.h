@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_PLATFORM_WINDOW_PLACEMENT_H
 #define UI_PLATFORM_WINDOW_PLACEMENT_H
 

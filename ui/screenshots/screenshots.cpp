@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders each window off screen into a PNG file:
 //   zolvex_screenshots OUTPUT_DIR
 // Numbers are written as under Russian regional settings; the result window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/bit_btn.h"
 
 #include <QBitmap>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_WIDGETS_BIT_BTN_H
 #define UI_WIDGETS_BIT_BTN_H
 

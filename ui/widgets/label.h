@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_WIDGETS_LABEL_H
 #define UI_WIDGETS_LABEL_H
 

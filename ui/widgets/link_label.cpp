@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/link_label.h"
 
 #include <QMouseEvent>

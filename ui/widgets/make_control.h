@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_WIDGETS_MAKE_CONTROL_H
 #define UI_WIDGETS_MAKE_CONTROL_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/memo.h"
 
 #include <QKeyEvent>

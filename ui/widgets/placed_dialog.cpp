@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/placed_dialog.h"
 
 #include <QIcon>

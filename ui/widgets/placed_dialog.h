@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_WIDGETS_PLACED_DIALOG_H
 #define UI_WIDGETS_PLACED_DIALOG_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UI_WIDGETS_WINDOW_STYLE_H
 #define UI_WIDGETS_WINDOW_STYLE_H
 
