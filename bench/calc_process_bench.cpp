@@ -59,7 +59,8 @@ void BM_CompareProcess(benchmark::State& state) {
   state.counters["line_ms"] = l;
   state.counters["time_ratio"] = c / l;
   char label[96];
-  std::snprintf(label, sizeof label, "time %.2fx (aim <= %.1fx%s)", c / l, kTimeAim, c / l <= kTimeAim ? "" : ", MISSED");
+  std::snprintf(label, sizeof label, "time %.2fx (aim <= %.1fx%s)", c / l, kTimeAim,
+                c / l <= kTimeAim ? "" : ", MISSED");
   state.SetLabel(label);
 }
 BENCHMARK(BM_CompareProcess)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);

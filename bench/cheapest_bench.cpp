@@ -79,8 +79,7 @@ BENCHMARK(BM_CheapestByMinutes)
 
 // The Python loop's own time in seconds, or nothing when it fails.
 std::optional<double> PythonSeconds(const std::string& planFile, int upTo) {
-  const std::string command =
-      std::string(PYTHON3 " '" DECIMAL_CHEAPEST "' '") + planFile + "' " + std::to_string(upTo);
+  const std::string command = std::string(PYTHON3 " '" DECIMAL_CHEAPEST "' '") + planFile + "' " + std::to_string(upTo);
   const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
   if (!output) return std::nullopt;
   char line[64] = {};

@@ -47,10 +47,10 @@ constexpr OpSets kAddSets = {{
       {X(0x0000, 0x3000'0000'0000'0001), X(0x0000, 0x0FFF'0000'0000'0001)},
       {X(0x8000, 0x0000'FFFF'FFFF'FFFF), X(0x8000, 0x0000'0000'0001'2345)},
       {X(0x0000, 0x7FFF'FFFF'0000'0000), X(0x8000, 0x0000'0001'FFFF'FFFF)}}},
-    {{{X(0x3FFF, kInt | 1), X(0x3FBF, kInt)},                     // (1 + 2^-63) + 2^-64
-      {X(0x3FFF, kInt), X(0x3FBF, kInt)},                         // 1 + 2^-64
-      {X(0x4000, 0xC000'0000'0000'0000), X(0x3FC0, kInt)},        // 3 + 2^-63
-      {X(0x3FFF, kOnes), X(0x3FBF, kInt)}}},                      // (2 - 2^-63) + 2^-64
+    {{{X(0x3FFF, kInt | 1), X(0x3FBF, kInt)},               // (1 + 2^-63) + 2^-64
+      {X(0x3FFF, kInt), X(0x3FBF, kInt)},                   // 1 + 2^-64
+      {X(0x4000, 0xC000'0000'0000'0000), X(0x3FC0, kInt)},  // 3 + 2^-63
+      {X(0x3FFF, kOnes), X(0x3FBF, kInt)}}},                // (2 - 2^-63) + 2^-64
 }};
 
 constexpr OpSets kSubSets = {{
@@ -59,10 +59,10 @@ constexpr OpSets kSubSets = {{
       {X(0x0000, 0x3000'0000'0000'0001), X(0x0000, 0x0FFF'0000'0000'0001)},
       {X(0x8001, kInt | 5), X(0x8000, 0x7FFF'0000'0000'0001)},
       {X(0x0000, 0x7FFF'FFFF'0000'0000), X(0x0000, 0x0000'0001'FFFF'FFFF)}}},
-    {{{X(0x3FFF, kInt), X(0x3FBE, kInt)},                         // 1 - 2^-65
-      {X(0x3FFF, kInt | 1), X(0x3FBF, kInt)},                     // (1 + 2^-63) - 2^-64
-      {X(0x4000, 0xC000'0000'0000'0001), X(0x3FC0, kInt)},        // (3 + 2^-62) - 2^-63
-      {X(0x4000, kInt), X(0x3FBF, kInt)}}},                       // 2 - 2^-64
+    {{{X(0x3FFF, kInt), X(0x3FBE, kInt)},                   // 1 - 2^-65
+      {X(0x3FFF, kInt | 1), X(0x3FBF, kInt)},               // (1 + 2^-63) - 2^-64
+      {X(0x4000, 0xC000'0000'0000'0001), X(0x3FC0, kInt)},  // (3 + 2^-62) - 2^-63
+      {X(0x4000, kInt), X(0x3FBF, kInt)}}},                 // 2 - 2^-64
 }};
 
 constexpr OpSets kMulSets = {{
@@ -71,9 +71,9 @@ constexpr OpSets kMulSets = {{
       {X(0x0000, 0x3000'0000'0000'0001), X(0x3FFD, 0xC000'0000'0000'0001)},
       {X(0x0001, 0x8000'0000'0000'0005), X(0x3FFE, 0xAAAA'AAAA'AAAA'AAAB)},
       {X(0x8000, 0x0000'FFFF'FFFF'FFFF), X(0x3FFF, 0xC000'0000'0000'0000)}}},
-    {{{X(0x4000, 0xC000'0000'0000'0000), X(0x3FFF, kInt | 1)},    // 3 * (1 + 2^-63)
-      {X(0x4000, 0xC000'0000'0000'0000), X(0x3FFF, kInt | 3)},    // 3 * (1 + 3 * 2^-63)
-      {X(0x3FFF, kInt | (1ULL << 31)), X(0x3FFF, kInt | (1ULL << 31))},  // (1 + 2^-32)^2
+    {{{X(0x4000, 0xC000'0000'0000'0000), X(0x3FFF, kInt | 1)},             // 3 * (1 + 2^-63)
+      {X(0x4000, 0xC000'0000'0000'0000), X(0x3FFF, kInt | 3)},             // 3 * (1 + 3 * 2^-63)
+      {X(0x3FFF, kInt | (1ULL << 31)), X(0x3FFF, kInt | (1ULL << 31))},    // (1 + 2^-32)^2
       {X(0x3FFF, kInt | (1ULL << 30)), X(0x3FFF, kInt | (1ULL << 32))}}},  // (1 + 2^-33)(1 + 2^-31)
 }};
 
@@ -91,18 +91,18 @@ constexpr OpSets kDivSets = {{
 
 // Only the first operand of each pair is rounded.
 constexpr OpSets kRoundSets = {{
-    {{{X(0x4000, 0xACCC'CCCC'CCCC'CCCD), {}},   // 2.7
-      {X(0xC002, 0xD4CC'CCCC'CCCC'CCCD), {}},   // -13.3
-      {X(0x4020, 0x9502'F900'1000'0000), {}},   // 1e10 + 0.25
+    {{{X(0x4000, 0xACCC'CCCC'CCCC'CCCD), {}},    // 2.7
+      {X(0xC002, 0xD4CC'CCCC'CCCC'CCCD), {}},    // -13.3
+      {X(0x4020, 0x9502'F900'1000'0000), {}},    // 1e10 + 0.25
       {X(0x400C, 0xC0E6'B645'A1CA'C083), {}}}},  // 12345.678
     {{{X(0x0000, 0x0000'0000'0012'3457), {}},
       {X(0x8000, 0x3000'0000'0000'0001), {}},
       {X(0x0000, 0x7FFF'FFFF'FFFF'FFFF), {}},
       {X(0x8000, 0x0000'0000'0000'0001), {}}}},
-    {{{X(0x4000, 0xA000'0000'0000'0000), {}},   // 2.5
-      {X(0x4000, 0xE000'0000'0000'0000), {}},   // 3.5
-      {X(0xBFFE, kInt), {}},                    // -0.5
-      {X(0x403D, kInt | 1), {}}}},              // 2^62 + 0.5
+    {{{X(0x4000, 0xA000'0000'0000'0000), {}},  // 2.5
+      {X(0x4000, 0xE000'0000'0000'0000), {}},  // 3.5
+      {X(0xBFFE, kInt), {}},                   // -0.5
+      {X(0x403D, kInt | 1), {}}}},             // 2^62 + 0.5
 }};
 
 template <const OpSets& kSets, TExtended (*Op)(TExtended, TExtended, FpEnv&)>
@@ -144,10 +144,18 @@ void Host(benchmark::State& state, F op) {
   }
 }
 
-void HostAdd(benchmark::State& state) { Host<kAddSets>(state, [](long double a, long double b) { return a + b; }); }
-void HostSub(benchmark::State& state) { Host<kSubSets>(state, [](long double a, long double b) { return a - b; }); }
-void HostMul(benchmark::State& state) { Host<kMulSets>(state, [](long double a, long double b) { return a * b; }); }
-void HostDiv(benchmark::State& state) { Host<kDivSets>(state, [](long double a, long double b) { return a / b; }); }
+void HostAdd(benchmark::State& state) {
+  Host<kAddSets>(state, [](long double a, long double b) { return a + b; });
+}
+void HostSub(benchmark::State& state) {
+  Host<kSubSets>(state, [](long double a, long double b) { return a - b; });
+}
+void HostMul(benchmark::State& state) {
+  Host<kMulSets>(state, [](long double a, long double b) { return a * b; });
+}
+void HostDiv(benchmark::State& state) {
+  Host<kDivSets>(state, [](long double a, long double b) { return a / b; });
+}
 void HostRoundToInt(benchmark::State& state) {
   Host<kRoundSets>(state, [](long double a, long double) { return __builtin_rintl(a); });
 }

@@ -17,10 +17,10 @@ inline std::string PlanFileText(int plans) {
       "out_own = 40\nout_other = 15\nout_landline = 5\nin_own = 25\nin_other = 10\nin_landline = 5\n";
   for (int i = 0; i < plans; ++i) {
     const std::string n = std::to_string(i);
-    text += "\n[[plan]]\nname = \"Тариф " + n + "\"\nfee = " + std::to_string(i % 17) + ".5\nper_second = " +
-            (i % 2 == 0 ? "true" : "false") + "\n[plan.prices]\nout_own = 0.0" + std::to_string(i % 10) +
-            "\nout_other = 0.14\nout_landline = 1.4e-1\nin_own = 0\nin_other = 0.00" + n.substr(0, 1) +
-            "\nin_landline = 0.14\n";
+    text += "\n[[plan]]\nname = \"Тариф " + n + "\"\nfee = " + std::to_string(i % 17) +
+            ".5\nper_second = " + (i % 2 == 0 ? "true" : "false") + "\n[plan.prices]\nout_own = 0.0" +
+            std::to_string(i % 10) + "\nout_other = 0.14\nout_landline = 1.4e-1\nin_own = 0\nin_other = 0.00" +
+            n.substr(0, 1) + "\nin_landline = 0.14\n";
   }
   return text;
 }

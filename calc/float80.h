@@ -27,9 +27,12 @@ class TExtended {
 
   // Every integer up to 64 bits is exact in this format, so counts enter the
   // money arithmetic as they are; hence implicit.
+  // clang-format 14 joins a requires-clause to what it constrains.
+  // clang-format off
   template <std::integral I>
     requires(!std::same_as<I, bool>)
   constexpr TExtended(I value) {  // NOLINT(google-explicit-constructor)
+    // clang-format on
     const bool negative = value < 0;
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
     if (negative) magnitude = 0 - magnitude;
@@ -70,9 +73,7 @@ struct FpEnv {
   unsigned flags = 0;
 };
 
-constexpr bool SameBits(TExtended a, TExtended b) {
-  return a.SignExp() == b.SignExp() && a.Signif() == b.Signif();
-}
+constexpr bool SameBits(TExtended a, TExtended b) { return a.SignExp() == b.SignExp() && a.Signif() == b.Signif(); }
 
 // Flagged arithmetic: each result is the exact result rounded to the format.
 TExtended ExtAdd(TExtended a, TExtended b, FpEnv& env);

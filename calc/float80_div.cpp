@@ -54,7 +54,8 @@ using namespace f80;
 
 TExtended ExtDiv(TExtended a, TExtended b, FpEnv& env) {
   const bool sign = a.SignBit() != b.SignBit();
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return DivNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, sign, env);
+  if (IsNormal(a) && IsNormal(b)) [[likely]]
+    return DivNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, sign, env);
   return DivSpecial(a, b, sign, env);
 }
 

@@ -45,8 +45,7 @@ constexpr TExtended Pack(bool sign, std::int32_t exp, std::uint64_t sig) {
 constexpr TExtended Zero(bool sign) { return Pack(sign, 0, 0); }
 constexpr TExtended Infinity(bool sign) { return Pack(sign, kExpMax, kIntBit); }
 constexpr TExtended WithSign(TExtended a, bool sign) {
-  return TExtended::FromBits(static_cast<std::uint16_t>((a.SignExp() & kExpMax) | (sign ? kSignBit : 0)),
-                             a.Signif());
+  return TExtended::FromBits(static_cast<std::uint16_t>((a.SignExp() & kExpMax) | (sign ? kSignBit : 0)), a.Signif());
 }
 
 constexpr bool IsNaN(TExtended a) { return a.Exp() == kExpMax && (a.Signif() & kFracMask) != 0; }
@@ -55,7 +54,8 @@ constexpr bool IsSignalingNaN(TExtended a) { return IsNaN(a) && (a.Signif() & kQ
 // A normal number in its canonical encoding: the common case that every
 // operation tries first.
 constexpr bool IsNormal(TExtended a) {
-  return static_cast<std::uint32_t>(a.Exp() - 1) < static_cast<std::uint32_t>(kExpMax - 1) && (a.Signif() & kIntBit) != 0;
+  return static_cast<std::uint32_t>(a.Exp() - 1) < static_cast<std::uint32_t>(kExpMax - 1) &&
+         (a.Signif() & kIntBit) != 0;
 }
 // Zero of either sign; a pseudo-zero (exponent set, significand 0) counts.
 constexpr bool IsZero(TExtended a) { return a.Exp() != kExpMax && a.Signif() == 0; }
@@ -89,7 +89,8 @@ inline ExpSig NormSubnormalSig(std::int32_t exp, std::uint64_t sig) {
 inline ExpSig NormExpSig(TExtended a) {
   const std::uint64_t sig = a.Signif();
   const std::int32_t exp = a.Exp();
-  if (sig & kIntBit) [[likely]] return {exp != 0 ? exp : 1, sig};
+  if (sig & kIntBit) [[likely]]
+    return {exp != 0 ? exp : 1, sig};
   return NormSubnormalSig(exp, sig);
 }
 

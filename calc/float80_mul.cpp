@@ -35,7 +35,8 @@ using namespace f80;
 
 TExtended ExtMul(TExtended a, TExtended b, FpEnv& env) {
   const bool sign = a.SignBit() != b.SignBit();
-  if (IsNormal(a) && IsNormal(b)) [[likely]] return MulNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, sign, env);
+  if (IsNormal(a) && IsNormal(b)) [[likely]]
+    return MulNormal({a.Exp(), a.Signif()}, {b.Exp(), b.Signif()}, sign, env);
   return MulSpecial(a, b, sign, env);
 }
 

@@ -10,8 +10,7 @@ namespace calc {
 std::string MoneyToText(TMoney value) {
   if (value == 0) return "0";
   // The magnitude in unsigned arithmetic, so that the minimum count negates.
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const auto one = static_cast<std::uint64_t>(kMoneyOne);
   std::uint64_t whole = magnitude / one;
   auto fraction = static_cast<unsigned>(magnitude % one);

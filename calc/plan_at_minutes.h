@@ -45,7 +45,7 @@ class TPlanAtMinutes {
   void Convert(const TPlanInputs& inputs);
 
   TPlanOutcomeKind kind_ = pkInputError;
-  FpEnv env_;  // the flags the conversion raised
+  FpEnv env_;                                                // the flags the conversion raised
   std::array<TExtended, kCallDirections> shareFractions_{};  // share / 100
   TExtended feeTerm_;                                        // fee × 10^8
   std::array<TMoney, kCallDirections> prices_{};

@@ -38,7 +38,8 @@ std::string Echo(std::string_view word) {
 // A whole number from 0 to `most` in decimal digits, leading zeros allowed:
 // no sign, no blank, no 0x.
 std::optional<int> DecimalNumber(std::string_view text, int most) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool digits =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   int value = 0;
   if (!digits || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc() || value > most) {
     return std::nullopt;
@@ -135,8 +136,8 @@ constexpr OptionRule kCalls = {"--calls", "CALLS", "the usage of this call log i
                                TakeCalls, true};
 constexpr OptionRule kNumbering = {"--numbering", "FILE", "a numbering-plan registry file (repeatable)", TakeNumbering,
                                    true};
-constexpr OptionRule kOwn = {"--own", "NAME_OR_INN", "one's own operator, by name or tax number (repeatable)",
-                             TakeOwn, true};
+constexpr OptionRule kOwn = {"--own", "NAME_OR_INN", "one's own operator, by name or tax number (repeatable)", TakeOwn,
+                             true};
 constexpr OptionRule kRules = {"--rules", "FILE", "classes by number prefix (CSV: prefix,class)", TakeRules};
 constexpr OptionRule kMonth = {"--month", "YYYY-MM", "only the calls of this month", TakeMonth};
 constexpr OptionRule kUsageFormat = {"--format", "FORMAT", "toml (the default), json or table", TakeUsageFormat};
@@ -168,7 +169,8 @@ std::string Columns(const std::vector<std::pair<std::string, std::string_view>>&
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.first.size());
   std::string text;
-  for (const auto& [left, right] : rows) text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(right) + '\n';
+  for (const auto& [left, right] : rows)
+    text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(right) + '\n';
   return text;
 }
 
@@ -195,7 +197,8 @@ std::string CommandHelp(const CommandRule& command) {
     options.emplace_back(named, option.help);
   }
   options.insert(options.end(), kEndingOptions.begin(), kEndingOptions.end());
-  const std::string files = command.callLogs ? std::string(kCallsHelp) : std::string(kFileHelp) + std::string(kCallsHelp);
+  const std::string files =
+      command.callLogs ? std::string(kCallsHelp) : std::string(kFileHelp) + std::string(kCallsHelp);
   return usage + '\n' + std::string(command.help) + ".\n\n" + files + '\n' + Columns(options);
 }
 

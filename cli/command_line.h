@@ -25,7 +25,7 @@ inline constexpr std::string_view kStandardInput = calls::kStandardInput;
 
 struct Options {
   Command command = Command::kCost;
-  std::string file;  // the plan file; none for usage
+  std::string file;                 // the plan file; none for usage
   std::optional<std::string> plan;  // cost --plan NAME
   Format format = Format::kTable;
   int upTo = plans::kDefaultCheapestMinutes;

@@ -23,10 +23,14 @@ std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans:
     nlohmann::ordered_json record;
     record["rank"] = row.ranked() ? nlohmann::ordered_json(row.rank) : nlohmann::ordered_json();
     record["name"] = file.plans[row.plan].name;
-    record["amount"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.amount)) : nlohmann::ordered_json();
-    record["roubles"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.roubles)) : nlohmann::ordered_json();
-    record["difference"] = row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.difference)) : nlohmann::ordered_json();
-    record["error"] = row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(plans::DiagnosticMessage(row.error));
+    record["amount"] =
+        row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.amount)) : nlohmann::ordered_json();
+    record["roubles"] =
+        row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.roubles)) : nlohmann::ordered_json();
+    record["difference"] =
+        row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.difference)) : nlohmann::ordered_json();
+    record["error"] =
+        row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(plans::DiagnosticMessage(row.error));
     records.push_back(std::move(record));
   }
   return Text(records);

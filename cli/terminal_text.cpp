@@ -31,9 +31,7 @@ void ForEachCodePoint(std::string_view text, Visit visit) {
 
 // A lone byte of 0x80 or above is no UTF-8 sequence: a terminal in an 8-bit
 // mode would take 0x9B for CSI.
-bool IsStrayByte(std::string_view bytes) {
-  return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80;
-}
+bool IsStrayByte(std::string_view bytes) { return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80; }
 
 bool IsBidiControl(utf8proc_int32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 

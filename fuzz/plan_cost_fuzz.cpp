@@ -20,20 +20,16 @@ namespace {
 
 std::string Figure(FuzzedDataProvider& fuzz, const std::string& fallback, char separator) {
   switch (fuzz.ConsumeIntegralInRange(0, 4)) {
-    case 0:
-      return fallback;
-    case 1:
-      return calc::MoneyToText(fuzz.ConsumeIntegral<calc::TMoney>());
-    case 2:
-      return calc::MoneyToText(fuzz.ConsumeIntegralInRange<calc::TMoney>(-10'000'000, 10'000'000));
+    case 0: return fallback;
+    case 1: return calc::MoneyToText(fuzz.ConsumeIntegral<calc::TMoney>());
+    case 2: return calc::MoneyToText(fuzz.ConsumeIntegralInRange<calc::TMoney>(-10'000'000, 10'000'000));
     case 3: {
       std::string text = std::to_string(fuzz.ConsumeIntegralInRange(0, 1000));
       text += separator;
       text += std::to_string(fuzz.ConsumeIntegralInRange(0, 99999));
       return text;
     }
-    default:
-      return fuzz.ConsumeRandomLengthString(24);
+    default: return fuzz.ConsumeRandomLengthString(24);
   }
 }
 

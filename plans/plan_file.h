@@ -46,7 +46,7 @@ struct Usage {
   Figure minutes;
   Figure shortShare{std::string(kDefaultFigure), {}};
   Figure shortSeconds{std::string(kDefaultFigure), {}};
-  DirectionFigures shares;  // per cent of talk time, adding up to exactly 100
+  DirectionFigures shares;        // per cent of talk time, adding up to exactly 100
   SourcePosition position;        // the [usage] table
   SourcePosition sharesPosition;  // the [usage.shares] table
 };

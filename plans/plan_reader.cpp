@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "plans/figure_text.h"
-#include "plans/file_bytes.h"
 #include "plans/figures.h"
+#include "plans/file_bytes.h"
 #include "plans/key_depth.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
@@ -252,7 +252,8 @@ class Reader {
       }
     }
     SourcePosition pricesPosition;
-    if (const toml::table* prices = DirectionsTable(table, "prices", Section::kPlan, Section::kPrices, pricesPosition)) {
+    if (const toml::table* prices =
+            DirectionsTable(table, "prices", Section::kPlan, Section::kPrices, pricesPosition)) {
       ReadPlanFigures(*prices, Section::kPrices, plan);
     }
   }

@@ -48,8 +48,9 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t share) {
 std::vector<std::size_t> LinesBefore(std::string_view text, const std::vector<std::size_t>& starts) {
   std::vector<std::size_t> lines(starts.size());
   for (std::size_t i = 1; i < starts.size(); ++i) {
-    lines[i] = lines[i - 1] + static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(starts[i - 1]),
-                                                                  text.begin() + static_cast<std::ptrdiff_t>(starts[i]), '\n'));
+    lines[i] = lines[i - 1] +
+               static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(starts[i - 1]),
+                                                   text.begin() + static_cast<std::ptrdiff_t>(starts[i]), '\n'));
   }
   return lines;
 }
@@ -116,7 +117,8 @@ toml::parse_result ParseTomlDocument(std::string_view text, std::size_t pieceByt
   }
   toml::array* plans = parsed[0].table().get_as<toml::array>("plan");
   for (std::size_t i = 1; i < parsed.size(); ++i) {
-    for (toml::node& plan : *parsed[i].table().get_as<toml::array>("plan")) plans->push_back(std::move(*plan.as_table()));
+    for (toml::node& plan : *parsed[i].table().get_as<toml::array>("plan"))
+      plans->push_back(std::move(*plan.as_table()));
   }
   return std::move(parsed[0]);
 }

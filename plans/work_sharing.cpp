@@ -29,9 +29,9 @@ std::size_t MostThreads() { return std::min(kMaxThreads, UsableCores()); }
 
 std::size_t SharePerThread(std::size_t items, std::size_t leastPerThread) {
   const std::size_t forced = forcedThreads.load();
-  const std::size_t threads = forced != 0 ? std::clamp<std::size_t>(forced, 1, std::max<std::size_t>(items, 1))
-                                          : std::clamp<std::size_t>(items / std::max<std::size_t>(leastPerThread, 1), 1,
-                                                                    MostThreads());
+  const std::size_t threads =
+      forced != 0 ? std::clamp<std::size_t>(forced, 1, std::max<std::size_t>(items, 1))
+                  : std::clamp<std::size_t>(items / std::max<std::size_t>(leastPerThread, 1), 1, MostThreads());
   return std::max<std::size_t>((items + threads - 1) / threads, 1);
 }
 

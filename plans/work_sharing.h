@@ -32,7 +32,8 @@ void ShareOut(std::size_t items, std::size_t leastPerThread, const Work& work) {
   const std::size_t share = SharePerThread(items, leastPerThread);
   std::vector<std::jthread> workers;
   std::size_t first = 0;
-  for (; first + share < items; first += share) workers.emplace_back([&work, first, share] { work(first, first + share); });
+  for (; first + share < items; first += share)
+    workers.emplace_back([&work, first, share] { work(first, first + share); });
   work(first, items);
 }
 

@@ -6,11 +6,11 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QSet>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -41,10 +41,8 @@ bool IsInteractive(QAccessible::Role role) {
     case QAccessible::Link:
     case QAccessible::Dialog:
     case QAccessible::Window:
-    case QAccessible::AlertMessage:
-      return true;
-    default:
-      return false;
+    case QAccessible::AlertMessage: return true;
+    default: return false;
   }
 }
 
@@ -56,10 +54,8 @@ bool NeedsDescription(QAccessible::Role role) {
     case QAccessible::CheckBox:
     case QAccessible::Dialog:
     case QAccessible::Window:
-    case QAccessible::AlertMessage:
-      return true;
-    default:
-      return false;
+    case QAccessible::AlertMessage: return true;
+    default: return false;
   }
 }
 
@@ -156,12 +152,18 @@ TEST(Accessibility, EditFieldsAreNamedByTheirLabels) {
   };
   const Case cases[] = {
       {"Edit1", "Абонентская плата:"},
-      {"Edit2", own + share},        {"Edit5", own + price},
-      {"Edit3", other + share},      {"Edit6", other + price},
-      {"Edit4", land + share},       {"Edit7", land + price},
-      {"Edit10", fromOwn + share},   {"Edit12", fromOwn + price},
-      {"Edit11", fromOther + share}, {"Edit13", fromOther + price},
-      {"Edit14", fromLand + share},  {"Edit15", fromLand + price},
+      {"Edit2", own + share},
+      {"Edit5", own + price},
+      {"Edit3", other + share},
+      {"Edit6", other + price},
+      {"Edit4", land + share},
+      {"Edit7", land + price},
+      {"Edit10", fromOwn + share},
+      {"Edit12", fromOwn + price},
+      {"Edit11", fromOther + share},
+      {"Edit13", fromOther + price},
+      {"Edit14", fromLand + share},
+      {"Edit15", fromLand + price},
       {"Edit18", "Сколько % от всего времени вы говорите меньше минуты:"},
       {"Edit19", "Сколько в среднем длиться звонок, если он меньше минуты:"},
       {"Edit8", "Время выговоренное в месяц (в минутах):"},

@@ -13,7 +13,8 @@
 inline void Walk(QAccessibleInterface* node, const std::string& path,
                  const std::function<void(QAccessibleInterface*, const std::string&)>& visit) {
   if (node == nullptr || !node->isValid() || node->state().invisible) return;
-  const std::string here = path + "/" + std::to_string(node->role()) + ":" + node->text(QAccessible::Name).toStdString();
+  const std::string here =
+      path + "/" + std::to_string(node->role()) + ":" + node->text(QAccessible::Name).toStdString();
   visit(node, here);
   for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), here, visit);
 }

@@ -2,6 +2,8 @@
 // The pictures are drawn sharp at the device pixel ratio the test runs at
 // (CTest runs this program under QT_SCALE_FACTOR 1, 1.5 and 2): above 1 the
 // windows draw the @2x twins instead of enlarging the small pictures.
+#include "desktop/artwork.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
-#include "desktop/artwork.h"
 #include "ui/widgets/bit_btn.h"
 
 namespace {
@@ -28,7 +29,8 @@ qreal PictureRatio() { return Ratio() > 1.0 ? 2.0 : 1.0; }
 
 TEST(Artwork, TwinPathInsertsTheSuffixBeforeTheExtension) {
   EXPECT_EQ(desktop::TwinPath(QStringLiteral(":/glyphs/ok.png")), QStringLiteral(":/glyphs/ok@2x.png"));
-  EXPECT_EQ(desktop::TwinPath(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral(":/menu/magenta_sphere@2x.png"));
+  EXPECT_EQ(desktop::TwinPath(QStringLiteral(":/menu/magenta_sphere.png")),
+            QStringLiteral(":/menu/magenta_sphere@2x.png"));
 }
 
 TEST(Artwork, LoadingPicksTheTwinAboveRatioOne) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The drawn frames: the notice window's separator and the About panel.
+#include "ui/widgets/bevel.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPalette>
-
-#include "ui/widgets/bevel.h"
 
 namespace {
 
@@ -34,29 +34,29 @@ TEST(Bevel, LoweredBoxIsShadowTopLeftAndHighlightBottomRight) {
   TBevel bevel;
   bevel.resize(457, 4);
   ExpectPixels(bevel, {
-      {"top edge", QPoint(200, 0), QPalette::Dark},
-      {"left edge", QPoint(0, 2), QPalette::Dark},
-      {"bottom edge", QPoint(200, 3), QPalette::Light},
-      {"right edge", QPoint(456, 2), QPalette::Light},
-      {"bottom-left corner", QPoint(0, 3), QPalette::Light},
-      {"top-right corner", QPoint(456, 0), QPalette::Light},
-  });
+                          {"top edge", QPoint(200, 0), QPalette::Dark},
+                          {"left edge", QPoint(0, 2), QPalette::Dark},
+                          {"bottom edge", QPoint(200, 3), QPalette::Light},
+                          {"right edge", QPoint(456, 2), QPalette::Light},
+                          {"bottom-left corner", QPoint(0, 3), QPalette::Light},
+                          {"top-right corner", QPoint(456, 0), QPalette::Light},
+                      });
 }
 
 TEST(Panel, LoweredOuterAndRaisedInnerBevelAroundTheWindowColour) {
   TPanel panel;
   panel.resize(281, 137);
   ExpectPixels(panel, {
-      {"outer top", QPoint(100, 0), QPalette::Dark},
-      {"outer left", QPoint(0, 60), QPalette::Dark},
-      {"outer bottom", QPoint(100, 136), QPalette::Light},
-      {"outer right", QPoint(280, 60), QPalette::Light},
-      {"inner top", QPoint(100, 1), QPalette::Light},
-      {"inner left", QPoint(1, 60), QPalette::Light},
-      {"inner bottom", QPoint(100, 135), QPalette::Dark},
-      {"inner right", QPoint(279, 60), QPalette::Dark},
-      {"inside", QPoint(100, 60), QPalette::Window},
-  });
+                          {"outer top", QPoint(100, 0), QPalette::Dark},
+                          {"outer left", QPoint(0, 60), QPalette::Dark},
+                          {"outer bottom", QPoint(100, 136), QPalette::Light},
+                          {"outer right", QPoint(280, 60), QPalette::Light},
+                          {"inner top", QPoint(100, 1), QPalette::Light},
+                          {"inner left", QPoint(1, 60), QPalette::Light},
+                          {"inner bottom", QPoint(100, 135), QPalette::Dark},
+                          {"inner right", QPoint(279, 60), QPalette::Dark},
+                          {"inside", QPoint(100, 60), QPalette::Window},
+                      });
 }
 
 }  // namespace

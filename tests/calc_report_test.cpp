@@ -24,7 +24,8 @@ TEST(CalcReport, ShowsAHundredErrorsThenCountsTheRest) {
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.errors);
     cli::Report report;
-    for (int line = 1; line <= c.errors; ++line) report.Error("plans.toml", {{line, 1}, plans::DiagnosticKind::kUnknownKey, plans::Section::kTop, "k"});
+    for (int line = 1; line <= c.errors; ++line)
+      report.Error("plans.toml", {{line, 1}, plans::DiagnosticKind::kUnknownKey, plans::Section::kTop, "k"});
     report.CountErrorsNotShown();
     EXPECT_EQ(report.status, 1);
     const std::size_t last = report.messages.rfind('\n', report.messages.size() - 2) + 1;

@@ -64,7 +64,8 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndExitZero) {
       {"--help", {QStringLiteral("--help")}, "Usage: zolvex [--help | --version]\n"},
       {"-h", {QStringLiteral("-h")}, "Usage: zolvex [--help | --version]\n"},
       {"--version", {QStringLiteral("--version")}, "zolvex 1.0a\n"},
-      {"--version after a Qt option", {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")},
+      {"--version after a Qt option",
+       {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")},
        "zolvex 1.0a\n"},
   };
   for (const TArgumentsCase& c : cases) {
@@ -88,11 +89,14 @@ TEST(CommandLine, HelpThatCannotBeWrittenExitsOne) {
 
 TEST(CommandLine, AnArgumentQtLeavesIsBadUsageWithOneLine) {
   const TArgumentsCase cases[] = {
-      {"unknown long option", {QStringLiteral("--bogus")},
+      {"unknown long option",
+       {QStringLiteral("--bogus")},
        "zolvex: unknown option '--bogus' (zolvex --help lists the options)\n"},
-      {"unknown short option", {QStringLiteral("-x")},
+      {"unknown short option",
+       {QStringLiteral("-x")},
        "zolvex: unknown option '-x' (zolvex --help lists the options)\n"},
-      {"a file name", {QStringLiteral("plan.txt")},
+      {"a file name",
+       {QStringLiteral("plan.txt")},
        "zolvex: unexpected argument 'plan.txt' (zolvex --help lists the options)\n"},
       {"Qt's own option is taken, the next one is not",
        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")},

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The syntax stage of money text conversion on its own.
+#include "calc/decimal_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string_view>
-
-#include "calc/decimal_scan.h"
 
 namespace calc {
 namespace {

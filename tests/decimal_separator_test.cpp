@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The decimal separator: its source in the numeric locale, and its start.
 #include <gtest/gtest.h>
-
 #include <locale.h>
 
 #include <cstdlib>

@@ -15,13 +15,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/home_page.h"
 #include "tests/dialog_probe.h"
 #include "tests/modal_runner.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "desktop/home_page.h"
 #include "ui/platform/window_placement.h"
 
 namespace {
@@ -63,49 +63,51 @@ QRect At(int left, int top) { return QRect(left, top, 0, 0); }
 TEST(ResultWindow, ControlsSitAndReadAsDesigned) {
   TForm2 form;
   ExpectControls(form, {
-      {"Label1", form.Label1, "Form2", At(80, 56), kAuto, QStringLiteral("В месяц вы заплатите:")},
-      {"Label2", form.Label2, "Form2", At(96, 96), kAuto, QStringLiteral("Label2")},
-      {"Label3", form.Label3, "Form2", At(96, 128), kAuto, QStringLiteral("Label3")},
-      {"BitBtn1", form.BitBtn1, "Form2", QRect(288, 160, 75, 25), kFixed, QStringLiteral("OK")},
-  });
+                           {"Label1", form.Label1, "Form2", At(80, 56), kAuto, QStringLiteral("В месяц вы заплатите:")},
+                           {"Label2", form.Label2, "Form2", At(96, 96), kAuto, QStringLiteral("Label2")},
+                           {"Label3", form.Label3, "Form2", At(96, 128), kAuto, QStringLiteral("Label3")},
+                           {"BitBtn1", form.BitBtn1, "Form2", QRect(288, 160, 75, 25), kFixed, QStringLiteral("OK")},
+                       });
 }
 
 TEST(NoticeWindow, ControlsSitAndReadAsDesigned) {
   TForm3 form;
   ExpectControls(form, {
-      {"Label1", form.Label1, "Form3", At(72, 56), kAuto, QStringLiteral("Извините, но раздел еще в разработке")},
-      {"Image1", form.Image1, "Form3", QRect(16, 40, 41, 41), kFixed, QString()},
-      {"Image2", form.Image2, "Form3", QRect(424, 40, 41, 41), kFixed, QString()},
-      {"Bevel1", form.Bevel1, "Form3", QRect(8, 104, 457, 4), kFixed, QString()},
-      {"BitBtn1", form.BitBtn1, "Form3", QRect(392, 120, 75, 25), kFixed, QStringLiteral("OK")},
-  });
+                           {"Label1", form.Label1, "Form3", At(72, 56), kAuto,
+                            QStringLiteral("Извините, но раздел еще в разработке")},
+                           {"Image1", form.Image1, "Form3", QRect(16, 40, 41, 41), kFixed, QString()},
+                           {"Image2", form.Image2, "Form3", QRect(424, 40, 41, 41), kFixed, QString()},
+                           {"Bevel1", form.Bevel1, "Form3", QRect(8, 104, 457, 4), kFixed, QString()},
+                           {"BitBtn1", form.BitBtn1, "Form3", QRect(392, 120, 75, 25), kFixed, QStringLiteral("OK")},
+                       });
 }
 
 TEST(AboutWindow, ControlsSitAndReadAsDesigned) {
   TAboutBox box;
-  ExpectControls(box, {
-      {"Panel1", box.Panel1, "AboutBox", QRect(8, 8, 281, 137), kFixed, QString()},
-      {"ProgramIcon", box.ProgramIcon, "Panel1", QRect(8, 8, 33, 33), kFixed, QString()},
-      {"ProductName", box.ProductName, "Panel1", At(64, 16), kAuto, QStringLiteral("Product Name: Zolvex")},
-      {"Version", box.Version, "Panel1", At(64, 40), kAuto, QStringLiteral("Version: 1.0") + QChar(0x0430)},
-      {"Copyright", box.Copyright, "Panel1", At(8, 64), kAuto, QStringLiteral("Copyright:")},
-      {"Label2", box.Label2, "Panel1", At(64, 64), kAuto, QStringLiteral("Orbekin")},
-      {"LMDSimpleLabel1", box.LMDSimpleLabel1, "Panel1", At(104, 64), kAuto, HomePageAddress()},
-      // Designed 52 wide; a word-wrapped label breaks between words only, so
-      // it widens to its one word.
-      {"Comments", box.Comments, "Panel1", QRect(8, 88, 57, 13), kFixed, QStringLiteral("Comments:")},
-      {"Label1", box.Label1, "Panel1", QRect(64, 88, 193, 33), kFixed,
-       QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона")},
-      {"OKButton", box.OKButton, "AboutBox", QRect(111, 164, 75, 25), kFixed, QStringLiteral("OK")},
-  });
+  ExpectControls(
+      box, {
+               {"Panel1", box.Panel1, "AboutBox", QRect(8, 8, 281, 137), kFixed, QString()},
+               {"ProgramIcon", box.ProgramIcon, "Panel1", QRect(8, 8, 33, 33), kFixed, QString()},
+               {"ProductName", box.ProductName, "Panel1", At(64, 16), kAuto, QStringLiteral("Product Name: Zolvex")},
+               {"Version", box.Version, "Panel1", At(64, 40), kAuto, QStringLiteral("Version: 1.0") + QChar(0x0430)},
+               {"Copyright", box.Copyright, "Panel1", At(8, 64), kAuto, QStringLiteral("Copyright:")},
+               {"Label2", box.Label2, "Panel1", At(64, 64), kAuto, QStringLiteral("Orbekin")},
+               {"LMDSimpleLabel1", box.LMDSimpleLabel1, "Panel1", At(104, 64), kAuto, HomePageAddress()},
+               // Designed 52 wide; a word-wrapped label breaks between words only, so
+               // it widens to its one word.
+               {"Comments", box.Comments, "Panel1", QRect(8, 88, 57, 13), kFixed, QStringLiteral("Comments:")},
+               {"Label1", box.Label1, "Panel1", QRect(64, 88, 193, 33), kFixed,
+                QStringLiteral("Программа по расчету оптимального тарифа для сотового телефона")},
+               {"OKButton", box.OKButton, "AboutBox", QRect(111, 164, 75, 25), kFixed, QStringLiteral("OK")},
+           });
 }
 
 TEST(VersionHistoryWindow, ControlsSitAsDesigned) {
   TForm6 form;
   ExpectControls(form, {
-      {"Memo1", form.Memo1, "Form6", QRect(16, 16, 537, 233), kFixed, QString()},
-      {"BitBtn1", form.BitBtn1, "Form6", QRect(472, 280, 75, 25), kFixed, QStringLiteral("OK")},
-  });
+                           {"Memo1", form.Memo1, "Form6", QRect(16, 16, 537, 233), kFixed, QString()},
+                           {"BitBtn1", form.BitBtn1, "Form6", QRect(472, 280, 75, 25), kFixed, QStringLiteral("OK")},
+                       });
 }
 
 TEST(VersionHistoryWindow, MemoHoldsTheTwentyFourLines) {
@@ -237,10 +239,10 @@ struct FontCase {
 TEST(DialogWindows, TextsUseTheirFontsAndColours) {
   const QRgb text = QApplication::palette().color(QPalette::Active, QPalette::WindowText).rgba();
   const FontCase cases[] = {
-      {"Form2", "Label1", 16, true, 0xFF0000FF},   {"Form2", "Label2", 16, true, 0xFFFF0000},
-      {"Form2", "Label3", 16, true, 0xFFFF0000},   {"Form2", "BitBtn1", 11, false, text},
-      {"Form3", "Label1", 16, true, 0xFF0000FF},   {"AboutBox", "ProductName", 11, false, text},
-      {"AboutBox", "Label1", 11, false, text},     {"AboutBox", "LMDSimpleLabel1", 11, false, 0xFF0000FF},
+      {"Form2", "Label1", 16, true, 0xFF0000FF}, {"Form2", "Label2", 16, true, 0xFFFF0000},
+      {"Form2", "Label3", 16, true, 0xFFFF0000}, {"Form2", "BitBtn1", 11, false, text},
+      {"Form3", "Label1", 16, true, 0xFF0000FF}, {"AboutBox", "ProductName", 11, false, text},
+      {"AboutBox", "Label1", 11, false, text},   {"AboutBox", "LMDSimpleLabel1", 11, false, 0xFF0000FF},
       {"Form6", "Memo1", 11, false, text},
   };
   for (const FontCase& c : cases) {
@@ -279,16 +281,24 @@ TEST(DialogWindows, CloseByOkKeysAndCloseBoxButNotByEsc) {
   const auto key = [](Qt::Key k) { return [k](QDialog& d) { PressKey(d, k); }; };
   const auto closeBox = [](QDialog& d) { d.close(); };
   const std::vector<CloseCase> cases = {
-      {"Form2", "Esc", key(Qt::Key_Escape), false},   {"Form2", "Enter", key(Qt::Key_Return), true},
+      {"Form2", "Esc", key(Qt::Key_Escape), false},
+      {"Form2", "Enter", key(Qt::Key_Return), true},
       {"Form2", "keypad Enter", key(Qt::Key_Enter), true},
-      {"Form2", "Space", key(Qt::Key_Space), true},   {"Form2", "close box", closeBox, true},
-      {"Form3", "Esc", key(Qt::Key_Escape), false},   {"Form3", "Enter", key(Qt::Key_Return), true},
-      {"Form3", "Space", key(Qt::Key_Space), true},   {"Form3", "close box", closeBox, true},
-      {"AboutBox", "Esc", key(Qt::Key_Escape), false}, {"AboutBox", "Enter", key(Qt::Key_Return), true},
-      {"AboutBox", "Space", key(Qt::Key_Space), true}, {"AboutBox", "close box", closeBox, true},
+      {"Form2", "Space", key(Qt::Key_Space), true},
+      {"Form2", "close box", closeBox, true},
+      {"Form3", "Esc", key(Qt::Key_Escape), false},
+      {"Form3", "Enter", key(Qt::Key_Return), true},
+      {"Form3", "Space", key(Qt::Key_Space), true},
+      {"Form3", "close box", closeBox, true},
+      {"AboutBox", "Esc", key(Qt::Key_Escape), false},
+      {"AboutBox", "Enter", key(Qt::Key_Return), true},
+      {"AboutBox", "Space", key(Qt::Key_Space), true},
+      {"AboutBox", "close box", closeBox, true},
       // At its first showing the version history has the focus in the memo.
-      {"Form6", "Esc", key(Qt::Key_Escape), false},   {"Form6", "Enter in the memo", key(Qt::Key_Return), false},
-      {"Form6", "Space in the memo", key(Qt::Key_Space), false}, {"Form6", "close box", closeBox, true},
+      {"Form6", "Esc", key(Qt::Key_Escape), false},
+      {"Form6", "Enter in the memo", key(Qt::Key_Return), false},
+      {"Form6", "Space in the memo", key(Qt::Key_Space), false},
+      {"Form6", "close box", closeBox, true},
   };
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(std::string(c.window) + ": " + c.how);
@@ -443,8 +453,10 @@ TEST(ResultWindow, CtrlCAndTheAmountsContextMenuCopyTheTwoLines) {
   };
   const Case cases[] = {
       {"Ctrl+C", [](TForm2& f) { QTest::keyClick(f.focusWidget(), Qt::Key_C, Qt::ControlModifier); }},
-      {"context menu of Label2", [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label2, QStringLiteral("Копировать"))); }},
-      {"context menu of Label3", [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label3, QStringLiteral("Копировать"))); }},
+      {"context menu of Label2",
+       [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label2, QStringLiteral("Копировать"))); }},
+      {"context menu of Label3",
+       [](TForm2& f) { EXPECT_TRUE(ChooseFromContextMenu(f.Label3, QStringLiteral("Копировать"))); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

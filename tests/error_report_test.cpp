@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "ui/platform/error_report.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include "calc/errors.h"
 #include "tests/modal_runner.h"
 #include "tests/recorders.h"
-#include "ui/platform/error_report.h"
 #include "ui/platform/message_dialog.h"
 
 namespace {
@@ -26,9 +27,9 @@ TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAboveIt) {
       {"'' is not a valid floating point value", "'' is not a valid floating point value."},
       {"", ""},
       {"already ended.", "already ended."},
-      {"ends in a comma,", "ends in a comma,"},      // ',' lies below '.'
-      {"ends in a hyphen-", "ends in a hyphen-"},    // so does '-'
-      {"ends in a slash/", "ends in a slash/."},     // '/' lies just above
+      {"ends in a comma,", "ends in a comma,"},    // ',' lies below '.'
+      {"ends in a hyphen-", "ends in a hyphen-"},  // so does '-'
+      {"ends in a slash/", "ends in a slash/."},   // '/' lies just above
       {"ends in a blank ", "ends in a blank "},
       {"ends in a bang!", "ends in a bang!"},
       {"ends in a digit 7", "ends in a digit 7."},
@@ -49,8 +50,9 @@ class RunHandlerTest : public ::testing::Test {
 TEST_F(RunHandlerTest, EscapingFailureGoesToTheDefaultReportCaptionedWithTheTitle) {
   RunHandler([] { throw calc::EConvertError("'abc' is not a valid floating point value"); }, show_);
 
-  EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{{QStringLiteral("Zolvex"),
-                                                           QStringLiteral("'abc' is not a valid floating point value.")}}));
+  EXPECT_EQ(messages_.Shown(),
+            (std::vector<ShownMessage>{
+                {QStringLiteral("Zolvex"), QStringLiteral("'abc' is not a valid floating point value.")}}));
 }
 
 TEST_F(RunHandlerTest, ConversionMessageKeepsATypedNulAndWhatFollowsIt) {

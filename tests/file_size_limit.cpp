@@ -17,7 +17,8 @@ bool ReadAll(int from, std::string& text) {
   const auto deadline = std::chrono::steady_clock::now() + kChildTime;
   char buffer[4096];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd ready{from, POLLIN, 0};
     if (poll(&ready, 1, static_cast<int>(left.count())) < 0) return false;

@@ -3,6 +3,8 @@
 // flag, on random operands shaped to reach the hard cases: results on or next
 // to a rounding tie, subnormal results, results next to overflow, cancellation
 // and every special value. Seeded as tests/test_seed.h says.
+#include "tests/float80_host.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "calc/float80.h"
-#include "tests/float80_host.h"
 #include "tests/test_seed.h"
 
 namespace calc {
@@ -65,8 +66,8 @@ class OperandSource {
     const std::uint64_t r = Bits();
     switch (Bits() % 6) {
       case 0: return r & ~((std::uint64_t{1} << Between(0, 63)) - 1);  // trailing zeros
-      case 1: return kInt | (r & 0xFF);                                  // just above a power of two
-      case 2: return ~std::uint64_t{0} ^ (r & 0xFF);                     // just below one
+      case 1: return kInt | (r & 0xFF);                                // just above a power of two
+      case 2: return ~std::uint64_t{0} ^ (r & 0xFF);                   // just below one
       case 3: return r | ((std::uint64_t{1} << Between(0, 63)) - 1);   // trailing ones
       default: return r;
     }
@@ -88,9 +89,7 @@ class OperandSource {
     }
   }
 
-  TExtended Subnormal() {
-    return TExtended::FromBits(Coin() ? TExtended::kSignBit : 0, Sig() >> Between(1, 63));
-  }
+  TExtended Subnormal() { return TExtended::FromBits(Coin() ? TExtended::kSignBit : 0, Sig() >> Between(1, 63)); }
 
   // Any operand: mixed magnitudes from the whole range.
   TExtended Any() {
@@ -134,7 +133,8 @@ Pair MulNearTie(OperandSource& src) {
   const std::uint64_t sigA = (src.Bits() | kInt) & ~((std::uint64_t{1} << 31) - 1);
   std::uint64_t sigB = (src.Bits() | kInt) & ~((std::uint64_t{1} << 32) - 1);
   if (src.Coin()) sigB += static_cast<std::uint64_t>(src.Between(-1, 1));
-  return {src.Normal(src.Between(kBias - 40, kBias + 40), sigA), src.Normal(src.Between(kBias - 40, kBias + 40), sigB | kInt)};
+  return {src.Normal(src.Between(kBias - 40, kBias + 40), sigA),
+          src.Normal(src.Between(kBias - 40, kBias + 40), sigB | kInt)};
 }
 
 // a / b lands next to a midpoint: a is the top half of (q + 1/2) * b, nudged.
@@ -187,8 +187,7 @@ TEST_P(HostComparison, MatchesBitsAndFlags) {
     if (!(ours == host)) {
       ++mismatches;
       ADD_FAILURE() << OpName(op) << " " << Hex(p.a) << ", " << Hex(p.b) << ": ours " << Hex(ours.z) << " flags "
-                    << ours.flags << ", host " << Hex(host.z) << " flags " << host.flags << " (seed " << Seed()
-                    << ")";
+                    << ours.flags << ", host " << Hex(host.z) << " flags " << host.flags << " (seed " << Seed() << ")";
     }
   }
 }

@@ -2,12 +2,13 @@
 // Long slice-exhaustive sweeps of TExtended against the host's x87, built
 // only with ZOLVEX_EXHAUSTIVE: every significand pattern of a slice around
 // rounding ties and the carry out of rounding.
+#include "tests/float80_sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "calc/float80.h"
-#include "tests/float80_sweep.h"
 
 namespace calc::testing {
 namespace {

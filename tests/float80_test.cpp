@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // TExtended arithmetic against hand-worked cases. Expected encodings are
 // written as exponent:significand; each row's name is the expression.
+#include "calc/float80.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/float80.h"
 #include "tests/float80_host.h"
 
 namespace calc {
@@ -36,10 +37,10 @@ constexpr TExtended kZero = X(0x0000, 0);
 constexpr TExtended kNegZero = X(0x8000, 0);
 constexpr TExtended kOne = X(0x3FFF, kInt);
 constexpr TExtended kNegOne = X(0xBFFF, kInt);
-constexpr TExtended kOneUlp = X(0x3FFF, kInt | 1);      // 1 + 2^-63
-constexpr TExtended kOneTwoUlp = X(0x3FFF, kInt | 2);   // 1 + 2^-62
-constexpr TExtended kBelowTwo = X(0x3FFF, kOnes);       // 2 - 2^-63
-constexpr TExtended kBelowOne = X(0x3FFE, kOnes);       // 1 - 2^-64
+constexpr TExtended kOneUlp = X(0x3FFF, kInt | 1);     // 1 + 2^-63
+constexpr TExtended kOneTwoUlp = X(0x3FFF, kInt | 2);  // 1 + 2^-62
+constexpr TExtended kBelowTwo = X(0x3FFF, kOnes);      // 2 - 2^-63
+constexpr TExtended kBelowOne = X(0x3FFE, kOnes);      // 1 - 2^-64
 constexpr TExtended kHalf = X(0x3FFE, kInt);
 constexpr TExtended kTwo = X(0x4000, kInt);
 constexpr TExtended kThree = X(0x4000, 0xC000'0000'0000'0000);
@@ -83,159 +84,167 @@ void CheckCases(Op op, const std::vector<BinaryCase>& cases) {
 }
 
 TEST(ExtAdd, HandWorkedCases) {
-  CheckCases(Op::kAdd, {
-      {"1 + 1 = 2", kOne, kOne, kTwo, kExact},
-      {"1 + 2^-64 (half ulp, even) = 1", kOne, Pow2(-64), kOne, kInexact},
-      {"(1 + 2^-63) + 2^-64 (half ulp, odd) = 1 + 2^-62", kOneUlp, Pow2(-64), kOneTwoUlp, kInexact},
-      {"1 + (2^-64 + 2^-127) (above half) = 1 + 2^-63", kOne, X(0x3FBF, kInt | 1), kOneUlp, kInexact},
-      {"1 + (2^-64 - 2^-128) (below half) = 1", kOne, X(0x3FBE, kOnes), kOne, kInexact},
-      {"1 + 2^-200 = 1", kOne, Pow2(-200), kOne, kInexact},
-      {"(2 - 2^-63) + 2^-64 carries out of rounding = 2", kBelowTwo, Pow2(-64), kTwo, kInexact},
-      {"(2 - 2^-63) + (2 - 2^-63) = 4 - 2^-62 exactly", kBelowTwo, kBelowTwo, X(0x4000, kOnes), kExact},
-      {"min subnormal + min subnormal = 2 min subnormal", kMinSubnormal, kMinSubnormal, X(0x0000, 2), kExact},
-      {"max subnormal + min subnormal = min normal", kMaxSubnormal, kMinSubnormal, kMinNormal, kExact},
-      {"max subnormal + max subnormal = normal, exact", kMaxSubnormal, kMaxSubnormal, X(0x0001, kOnes - 1), kExact},
-      {"min normal + -min subnormal = max subnormal", kMinNormal, kNegMinSubnormal, kMaxSubnormal, kExact},
-      {"max finite + max finite overflows", kMaxFinite, kMaxFinite, kInf, kOverflow},
-      {"max finite + half ulp (odd) overflows", kMaxFinite, X(0x7FBE, kInt), kInf, kOverflow},
-      {"max finite + quarter ulp = max finite", kMaxFinite, X(0x7FBD, kInt), kMaxFinite, kInexact},
-      {"-max finite + -max finite = -inf", kNegMaxFinite, kNegMaxFinite, kNegInf, kOverflow},
-      {"1 + -1 = +0", kOne, kNegOne, kZero, kExact},
-      {"-1 + 1 = +0", kNegOne, kOne, kZero, kExact},
-      {"-min subnormal + min subnormal = +0", kNegMinSubnormal, kMinSubnormal, kZero, kExact},
-      {"+0 + -0 = +0", kZero, kNegZero, kZero, kExact},
-      {"-0 + +0 = +0", kNegZero, kZero, kZero, kExact},
-      {"-0 + -0 = -0", kNegZero, kNegZero, kNegZero, kExact},
-      {"-0 + min subnormal = min subnormal", kNegZero, kMinSubnormal, kMinSubnormal, kExact},
-      {"(1 + 2^-63) + -1 = 2^-63", kOneUlp, kNegOne, Pow2(-63), kExact},
-      {"1 + -2^-65 (tie between 1 - 2^-64 and 1) = 1", kOne, ExtNeg(Pow2(-65)), kOne, kInexact},
-      {"1 + -(2^-65 + 2^-128) = 1 - 2^-64", kOne, ExtNeg(X(0x3FBE, kInt | 1)), kBelowOne, kInexact},
-      {"1 + -(2 - 2^-63) = -(1 - 2^-63)", kOne, ExtNeg(kBelowTwo), X(0xBFFE, kOnes - 1), kExact},
-      {"inf + 1 = inf", kInf, kOne, kInf, kExact},
-      {"1 + -inf = -inf", kOne, kNegInf, kNegInf, kExact},
-      {"-inf + -inf = -inf", kNegInf, kNegInf, kNegInf, kExact},
-      {"inf + -inf = default NaN, invalid", kInf, kNegInf, kDefaultNaN, kFlagInvalid},
-      {"qNaN + 1 = qNaN", kQNaN, kOne, kQNaN, kExact},
-      {"1 + -qNaN = -qNaN", kOne, kNegQNaN, kNegQNaN, kExact},
-      {"sNaN + 1 = quieted sNaN, invalid", kSNaN, kOne, kSNaNQuieted, kFlagInvalid},
-      {"inf + sNaN = quieted sNaN, invalid", kInf, kSNaN, kSNaNQuieted, kFlagInvalid},
-      {"qNaN + qNaN(larger) = the larger", kQNaN, kQNaNLarger, kQNaNLarger, kExact},
-      {"qNaN(larger) + qNaN = the larger", kQNaNLarger, kQNaN, kQNaNLarger, kExact},
-      {"-qNaN + qNaN (same significand) = +qNaN", kNegQNaN, kQNaN, kQNaN, kExact},
-      {"qNaN + -qNaN (same significand) = +qNaN", kQNaN, kNegQNaN, kQNaN, kExact},
-      {"sNaN(larger) + qNaN = the quiet one, invalid", kSNaNLarger, kQNaN, kQNaN, kFlagInvalid},
-      {"qNaN + sNaN(larger) = the quiet one, invalid", kQNaN, kSNaNLarger, kQNaN, kFlagInvalid},
-      {"sNaN + sNaN(larger) = the larger quieted, invalid", kSNaN, kSNaNLarger, kSNaNLargerQuieted, kFlagInvalid},
-  });
+  CheckCases(
+      Op::kAdd,
+      {
+          {"1 + 1 = 2", kOne, kOne, kTwo, kExact},
+          {"1 + 2^-64 (half ulp, even) = 1", kOne, Pow2(-64), kOne, kInexact},
+          {"(1 + 2^-63) + 2^-64 (half ulp, odd) = 1 + 2^-62", kOneUlp, Pow2(-64), kOneTwoUlp, kInexact},
+          {"1 + (2^-64 + 2^-127) (above half) = 1 + 2^-63", kOne, X(0x3FBF, kInt | 1), kOneUlp, kInexact},
+          {"1 + (2^-64 - 2^-128) (below half) = 1", kOne, X(0x3FBE, kOnes), kOne, kInexact},
+          {"1 + 2^-200 = 1", kOne, Pow2(-200), kOne, kInexact},
+          {"(2 - 2^-63) + 2^-64 carries out of rounding = 2", kBelowTwo, Pow2(-64), kTwo, kInexact},
+          {"(2 - 2^-63) + (2 - 2^-63) = 4 - 2^-62 exactly", kBelowTwo, kBelowTwo, X(0x4000, kOnes), kExact},
+          {"min subnormal + min subnormal = 2 min subnormal", kMinSubnormal, kMinSubnormal, X(0x0000, 2), kExact},
+          {"max subnormal + min subnormal = min normal", kMaxSubnormal, kMinSubnormal, kMinNormal, kExact},
+          {"max subnormal + max subnormal = normal, exact", kMaxSubnormal, kMaxSubnormal, X(0x0001, kOnes - 1), kExact},
+          {"min normal + -min subnormal = max subnormal", kMinNormal, kNegMinSubnormal, kMaxSubnormal, kExact},
+          {"max finite + max finite overflows", kMaxFinite, kMaxFinite, kInf, kOverflow},
+          {"max finite + half ulp (odd) overflows", kMaxFinite, X(0x7FBE, kInt), kInf, kOverflow},
+          {"max finite + quarter ulp = max finite", kMaxFinite, X(0x7FBD, kInt), kMaxFinite, kInexact},
+          {"-max finite + -max finite = -inf", kNegMaxFinite, kNegMaxFinite, kNegInf, kOverflow},
+          {"1 + -1 = +0", kOne, kNegOne, kZero, kExact},
+          {"-1 + 1 = +0", kNegOne, kOne, kZero, kExact},
+          {"-min subnormal + min subnormal = +0", kNegMinSubnormal, kMinSubnormal, kZero, kExact},
+          {"+0 + -0 = +0", kZero, kNegZero, kZero, kExact},
+          {"-0 + +0 = +0", kNegZero, kZero, kZero, kExact},
+          {"-0 + -0 = -0", kNegZero, kNegZero, kNegZero, kExact},
+          {"-0 + min subnormal = min subnormal", kNegZero, kMinSubnormal, kMinSubnormal, kExact},
+          {"(1 + 2^-63) + -1 = 2^-63", kOneUlp, kNegOne, Pow2(-63), kExact},
+          {"1 + -2^-65 (tie between 1 - 2^-64 and 1) = 1", kOne, ExtNeg(Pow2(-65)), kOne, kInexact},
+          {"1 + -(2^-65 + 2^-128) = 1 - 2^-64", kOne, ExtNeg(X(0x3FBE, kInt | 1)), kBelowOne, kInexact},
+          {"1 + -(2 - 2^-63) = -(1 - 2^-63)", kOne, ExtNeg(kBelowTwo), X(0xBFFE, kOnes - 1), kExact},
+          {"inf + 1 = inf", kInf, kOne, kInf, kExact},
+          {"1 + -inf = -inf", kOne, kNegInf, kNegInf, kExact},
+          {"-inf + -inf = -inf", kNegInf, kNegInf, kNegInf, kExact},
+          {"inf + -inf = default NaN, invalid", kInf, kNegInf, kDefaultNaN, kFlagInvalid},
+          {"qNaN + 1 = qNaN", kQNaN, kOne, kQNaN, kExact},
+          {"1 + -qNaN = -qNaN", kOne, kNegQNaN, kNegQNaN, kExact},
+          {"sNaN + 1 = quieted sNaN, invalid", kSNaN, kOne, kSNaNQuieted, kFlagInvalid},
+          {"inf + sNaN = quieted sNaN, invalid", kInf, kSNaN, kSNaNQuieted, kFlagInvalid},
+          {"qNaN + qNaN(larger) = the larger", kQNaN, kQNaNLarger, kQNaNLarger, kExact},
+          {"qNaN(larger) + qNaN = the larger", kQNaNLarger, kQNaN, kQNaNLarger, kExact},
+          {"-qNaN + qNaN (same significand) = +qNaN", kNegQNaN, kQNaN, kQNaN, kExact},
+          {"qNaN + -qNaN (same significand) = +qNaN", kQNaN, kNegQNaN, kQNaN, kExact},
+          {"sNaN(larger) + qNaN = the quiet one, invalid", kSNaNLarger, kQNaN, kQNaN, kFlagInvalid},
+          {"qNaN + sNaN(larger) = the quiet one, invalid", kQNaN, kSNaNLarger, kQNaN, kFlagInvalid},
+          {"sNaN + sNaN(larger) = the larger quieted, invalid", kSNaN, kSNaNLarger, kSNaNLargerQuieted, kFlagInvalid},
+      });
 }
 
 TEST(ExtSub, HandWorkedCases) {
-  CheckCases(Op::kSub, {
-      {"3 - 1 = 2", kThree, kOne, kTwo, kExact},
-      {"1 - 3 = -2", kOne, kThree, ExtNeg(kTwo), kExact},
-      {"1 - 1 = +0", kOne, kOne, kZero, kExact},
-      {"-1 - -1 = +0", kNegOne, kNegOne, kZero, kExact},
-      {"-0 - -0 = +0", kNegZero, kNegZero, kZero, kExact},
-      {"-0 - +0 = -0", kNegZero, kZero, kNegZero, kExact},
-      {"+0 - -0 = +0", kZero, kNegZero, kZero, kExact},
-      {"0 - 1 = -1", kZero, kOne, kNegOne, kExact},
-      {"1 - 0 = 1", kOne, kZero, kOne, kExact},
-      {"1 - 2^-65 (tie, even) = 1", kOne, Pow2(-65), kOne, kInexact},
-      {"(1 + 2^-63) - 1 = 2^-63", kOneUlp, kOne, Pow2(-63), kExact},
-      {"min normal - min subnormal = max subnormal", kMinNormal, kMinSubnormal, kMaxSubnormal, kExact},
-      {"min subnormal - 3 min subnormal = -2 min subnormal", kMinSubnormal, X(0x0000, 3), X(0x8000, 2), kExact},
-      {"max finite - -max finite overflows", kMaxFinite, kNegMaxFinite, kInf, kOverflow},
-      {"inf - inf = default NaN, invalid", kInf, kInf, kDefaultNaN, kFlagInvalid},
-      {"inf - -inf = inf", kInf, kNegInf, kInf, kExact},
-      {"1 - inf = -inf", kOne, kInf, kNegInf, kExact},
-      {"1 - qNaN keeps the NaN's sign", kOne, kQNaN, kQNaN, kExact},
-      {"-qNaN - 1 = -qNaN", kNegQNaN, kOne, kNegQNaN, kExact},
-      {"1 - sNaN = quieted sNaN, invalid", kOne, kSNaN, kSNaNQuieted, kFlagInvalid},
-  });
+  CheckCases(
+      Op::kSub,
+      {
+          {"3 - 1 = 2", kThree, kOne, kTwo, kExact},
+          {"1 - 3 = -2", kOne, kThree, ExtNeg(kTwo), kExact},
+          {"1 - 1 = +0", kOne, kOne, kZero, kExact},
+          {"-1 - -1 = +0", kNegOne, kNegOne, kZero, kExact},
+          {"-0 - -0 = +0", kNegZero, kNegZero, kZero, kExact},
+          {"-0 - +0 = -0", kNegZero, kZero, kNegZero, kExact},
+          {"+0 - -0 = +0", kZero, kNegZero, kZero, kExact},
+          {"0 - 1 = -1", kZero, kOne, kNegOne, kExact},
+          {"1 - 0 = 1", kOne, kZero, kOne, kExact},
+          {"1 - 2^-65 (tie, even) = 1", kOne, Pow2(-65), kOne, kInexact},
+          {"(1 + 2^-63) - 1 = 2^-63", kOneUlp, kOne, Pow2(-63), kExact},
+          {"min normal - min subnormal = max subnormal", kMinNormal, kMinSubnormal, kMaxSubnormal, kExact},
+          {"min subnormal - 3 min subnormal = -2 min subnormal", kMinSubnormal, X(0x0000, 3), X(0x8000, 2), kExact},
+          {"max finite - -max finite overflows", kMaxFinite, kNegMaxFinite, kInf, kOverflow},
+          {"inf - inf = default NaN, invalid", kInf, kInf, kDefaultNaN, kFlagInvalid},
+          {"inf - -inf = inf", kInf, kNegInf, kInf, kExact},
+          {"1 - inf = -inf", kOne, kInf, kNegInf, kExact},
+          {"1 - qNaN keeps the NaN's sign", kOne, kQNaN, kQNaN, kExact},
+          {"-qNaN - 1 = -qNaN", kNegQNaN, kOne, kNegQNaN, kExact},
+          {"1 - sNaN = quieted sNaN, invalid", kOne, kSNaN, kSNaNQuieted, kFlagInvalid},
+      });
 }
 
 TEST(ExtMul, HandWorkedCases) {
-  CheckCases(Op::kMul, {
-      {"3 * 5 = 15", kThree, TExtended(5), TExtended(15), kExact},
-      {"-3 * 5 = -15", ExtNeg(kThree), TExtended(5), TExtended(-15), kExact},
-      {"(1 + 2^-63)^2 = 1 + 2^-62 (2^-126 dropped)", kOneUlp, kOneUlp, kOneTwoUlp, kInexact},
-      {"(1 + 2^-32)^2: 2^-64 is a tie, even stays", X(0x3FFF, kInt | (1ULL << 31)), X(0x3FFF, kInt | (1ULL << 31)),
-       X(0x3FFF, kInt | (1ULL << 32)), kInexact},
-      {"3 * (1 + 2^-63): tie, odd rounds up", kThree, kOneUlp, X(0x4000, 0xC000'0000'0000'0002), kInexact},
-      {"3 * (1 + 3 * 2^-63): tie, even stays", kThree, X(0x3FFF, kInt | 3), X(0x4000, 0xC000'0000'0000'0004),
-       kInexact},
-      {"(2^33 - 1) * (2^33 + 1) carries out of rounding = 2^66", TExtended((1LL << 33) - 1), TExtended((1LL << 33) + 1),
-       Pow2(66), kInexact},
-      {"(2^64 - 1)^2 = 2^128 - 2^65", TExtended(~std::uint64_t{0}), TExtended(~std::uint64_t{0}),
-       X(0x407E, kOnes - 1), kInexact},
-      {"max finite * 1 = max finite", kMaxFinite, kOne, kMaxFinite, kExact},
-      {"max finite * 2 overflows", kMaxFinite, kTwo, kInf, kOverflow},
-      {"-max finite * 2 = -inf", kNegMaxFinite, kTwo, kNegInf, kOverflow},
-      {"2^16383 * 2 overflows", Pow2(16383), kTwo, kInf, kOverflow},
-      {"min normal * 1/2 = subnormal, exact", kMinNormal, kHalf, X(0x0000, 0x4000'0000'0000'0000), kExact},
-      {"min normal * (1 - 2^-64) rounds up to min normal, tiny", kMinNormal, kBelowOne, kMinNormal, kUnderflow},
-      {"(1 + 2^-63) 2^-8191 * (1 - 2^-63) 2^-8191 = (1 - 2^-126) 2^-16382 rounds to min normal, not tiny",
-       X(0x2000, kInt | 1), X(0x1FFF, kOnes - 1), kMinNormal, kInexact},
-      {"min subnormal * 1/2 (tie) = +0", kMinSubnormal, kHalf, kZero, kUnderflow},
-      {"-min subnormal * 1/2 = -0", kNegMinSubnormal, kHalf, kNegZero, kUnderflow},
-      {"min subnormal * 3/4 = min subnormal", kMinSubnormal, X(0x3FFE, 0xC000'0000'0000'0000), kMinSubnormal,
-       kUnderflow},
-      {"3 min subnormal * 1/2 (tie, odd) = 2 min subnormal", X(0x0000, 3), kHalf, X(0x0000, 2), kUnderflow},
-      {"5 min subnormal * 1/2 (tie, even) = 2 min subnormal", X(0x0000, 5), kHalf, X(0x0000, 2), kUnderflow},
-      {"min subnormal * min subnormal = +0", kMinSubnormal, kMinSubnormal, kZero, kUnderflow},
-      {"min subnormal * 2^63 = min normal", kMinSubnormal, Pow2(63), kMinNormal, kExact},
-      {"max subnormal * 2 = normal, exact", kMaxSubnormal, kTwo, X(0x0001, kOnes - 1), kExact},
-      {"-0 * 5 = -0", kNegZero, TExtended(5), kNegZero, kExact},
-      {"0 * -0 = -0", kZero, kNegZero, kNegZero, kExact},
-      {"0 * inf = default NaN, invalid", kZero, kInf, kDefaultNaN, kFlagInvalid},
-      {"-inf * 0 = default NaN, invalid", kNegInf, kZero, kDefaultNaN, kFlagInvalid},
-      {"-inf * 2 = -inf", kNegInf, kTwo, kNegInf, kExact},
-      {"-inf * -inf = inf", kNegInf, kNegInf, kInf, kExact},
-      {"qNaN * 0 = qNaN", kQNaN, kZero, kQNaN, kExact},
-      {"2 * sNaN = quieted sNaN, invalid", kTwo, kSNaN, kSNaNQuieted, kFlagInvalid},
-      {"-qNaN * 2 keeps the NaN's sign", kNegQNaN, kTwo, kNegQNaN, kExact},
-  });
+  CheckCases(
+      Op::kMul,
+      {
+          {"3 * 5 = 15", kThree, TExtended(5), TExtended(15), kExact},
+          {"-3 * 5 = -15", ExtNeg(kThree), TExtended(5), TExtended(-15), kExact},
+          {"(1 + 2^-63)^2 = 1 + 2^-62 (2^-126 dropped)", kOneUlp, kOneUlp, kOneTwoUlp, kInexact},
+          {"(1 + 2^-32)^2: 2^-64 is a tie, even stays", X(0x3FFF, kInt | (1ULL << 31)), X(0x3FFF, kInt | (1ULL << 31)),
+           X(0x3FFF, kInt | (1ULL << 32)), kInexact},
+          {"3 * (1 + 2^-63): tie, odd rounds up", kThree, kOneUlp, X(0x4000, 0xC000'0000'0000'0002), kInexact},
+          {"3 * (1 + 3 * 2^-63): tie, even stays", kThree, X(0x3FFF, kInt | 3), X(0x4000, 0xC000'0000'0000'0004),
+           kInexact},
+          {"(2^33 - 1) * (2^33 + 1) carries out of rounding = 2^66", TExtended((1LL << 33) - 1),
+           TExtended((1LL << 33) + 1), Pow2(66), kInexact},
+          {"(2^64 - 1)^2 = 2^128 - 2^65", TExtended(~std::uint64_t{0}), TExtended(~std::uint64_t{0}),
+           X(0x407E, kOnes - 1), kInexact},
+          {"max finite * 1 = max finite", kMaxFinite, kOne, kMaxFinite, kExact},
+          {"max finite * 2 overflows", kMaxFinite, kTwo, kInf, kOverflow},
+          {"-max finite * 2 = -inf", kNegMaxFinite, kTwo, kNegInf, kOverflow},
+          {"2^16383 * 2 overflows", Pow2(16383), kTwo, kInf, kOverflow},
+          {"min normal * 1/2 = subnormal, exact", kMinNormal, kHalf, X(0x0000, 0x4000'0000'0000'0000), kExact},
+          {"min normal * (1 - 2^-64) rounds up to min normal, tiny", kMinNormal, kBelowOne, kMinNormal, kUnderflow},
+          {"(1 + 2^-63) 2^-8191 * (1 - 2^-63) 2^-8191 = (1 - 2^-126) 2^-16382 rounds to min normal, not tiny",
+           X(0x2000, kInt | 1), X(0x1FFF, kOnes - 1), kMinNormal, kInexact},
+          {"min subnormal * 1/2 (tie) = +0", kMinSubnormal, kHalf, kZero, kUnderflow},
+          {"-min subnormal * 1/2 = -0", kNegMinSubnormal, kHalf, kNegZero, kUnderflow},
+          {"min subnormal * 3/4 = min subnormal", kMinSubnormal, X(0x3FFE, 0xC000'0000'0000'0000), kMinSubnormal,
+           kUnderflow},
+          {"3 min subnormal * 1/2 (tie, odd) = 2 min subnormal", X(0x0000, 3), kHalf, X(0x0000, 2), kUnderflow},
+          {"5 min subnormal * 1/2 (tie, even) = 2 min subnormal", X(0x0000, 5), kHalf, X(0x0000, 2), kUnderflow},
+          {"min subnormal * min subnormal = +0", kMinSubnormal, kMinSubnormal, kZero, kUnderflow},
+          {"min subnormal * 2^63 = min normal", kMinSubnormal, Pow2(63), kMinNormal, kExact},
+          {"max subnormal * 2 = normal, exact", kMaxSubnormal, kTwo, X(0x0001, kOnes - 1), kExact},
+          {"-0 * 5 = -0", kNegZero, TExtended(5), kNegZero, kExact},
+          {"0 * -0 = -0", kZero, kNegZero, kNegZero, kExact},
+          {"0 * inf = default NaN, invalid", kZero, kInf, kDefaultNaN, kFlagInvalid},
+          {"-inf * 0 = default NaN, invalid", kNegInf, kZero, kDefaultNaN, kFlagInvalid},
+          {"-inf * 2 = -inf", kNegInf, kTwo, kNegInf, kExact},
+          {"-inf * -inf = inf", kNegInf, kNegInf, kInf, kExact},
+          {"qNaN * 0 = qNaN", kQNaN, kZero, kQNaN, kExact},
+          {"2 * sNaN = quieted sNaN, invalid", kTwo, kSNaN, kSNaNQuieted, kFlagInvalid},
+          {"-qNaN * 2 keeps the NaN's sign", kNegQNaN, kTwo, kNegQNaN, kExact},
+      });
 }
 
 TEST(ExtDiv, HandWorkedCases) {
-  CheckCases(Op::kDiv, {
-      {"6 / 3 = 2", TExtended(6), kThree, kTwo, kExact},
-      {"1 / 1 = 1", kOne, kOne, kOne, kExact},
-      {"1 / 3 rounds up", kOne, kThree, X(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
-      {"2 / 3 rounds up", kTwo, kThree, X(0x3FFE, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
-      {"-1 / 3 rounds away from zero", kNegOne, kThree, X(0xBFFD, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
-      {"1 / 5 rounds up", kOne, TExtended(5), X(0x3FFC, 0xCCCC'CCCC'CCCC'CCCD), kInexact},
-      {"4 / 5 rounds up", TExtended(4), TExtended(5), X(0x3FFE, 0xCCCC'CCCC'CCCC'CCCD), kInexact},
-      {"1 / 7", kOne, TExtended(7), X(0x3FFC, 0x9249'2492'4924'9249), kInexact},
-      {"(2 - 2^-63) / (1 + 2^-63) just below 2", kBelowTwo, kOneUlp, X(0x3FFF, kOnes - 2), kInexact},
-      {"1 / (2 - 2^-63), just above 1/2 + 2^-65, rounds up", kOne, kBelowTwo, X(0x3FFE, kInt | 1), kInexact},
-      {"1 / 0 = inf, division by zero", kOne, kZero, kInf, kFlagDivByZero},
-      {"-1 / 0 = -inf, division by zero", kNegOne, kZero, kNegInf, kFlagDivByZero},
-      {"1 / -0 = -inf, division by zero", kOne, kNegZero, kNegInf, kFlagDivByZero},
-      {"min subnormal / 0 = inf, division by zero", kMinSubnormal, kZero, kInf, kFlagDivByZero},
-      {"0 / 0 = default NaN, invalid", kZero, kZero, kDefaultNaN, kFlagInvalid},
-      {"-0 / 0 = default NaN, invalid", kNegZero, kZero, kDefaultNaN, kFlagInvalid},
-      {"inf / inf = default NaN, invalid", kInf, kNegInf, kDefaultNaN, kFlagInvalid},
-      {"inf / 0 = inf, no flags", kInf, kZero, kInf, kExact},
-      {"-inf / 2 = -inf", kNegInf, kTwo, kNegInf, kExact},
-      {"0 / inf = +0", kZero, kInf, kZero, kExact},
-      {"1 / -inf = -0", kOne, kNegInf, kNegZero, kExact},
-      {"0 / -5 = -0", kZero, TExtended(-5), kNegZero, kExact},
-      {"max finite / 1/2 overflows", kMaxFinite, kHalf, kInf, kOverflow},
-      {"max finite / min subnormal overflows", kMaxFinite, kMinSubnormal, kInf, kOverflow},
-      {"min normal / 2 = subnormal, exact", kMinNormal, kTwo, X(0x0000, 0x4000'0000'0000'0000), kExact},
-      {"min subnormal / 2 (tie) = +0", kMinSubnormal, kTwo, kZero, kUnderflow},
-      {"min subnormal / 3 = +0", kMinSubnormal, kThree, kZero, kUnderflow},
-      {"min subnormal / 1.5 = min subnormal", kMinSubnormal, X(0x3FFF, 0xC000'0000'0000'0000), kMinSubnormal,
-       kUnderflow},
-      {"3 min subnormal / 2 (tie, odd) = 2 min subnormal", X(0x0000, 3), kTwo, X(0x0000, 2), kUnderflow},
-      {"6 min subnormal / 3 min subnormal = 2", X(0x0000, 6), X(0x0000, 3), kTwo, kExact},
-      {"1 / max finite = 2^-16384 after rounding", kOne, kMaxFinite, X(0x0000, 0x2000'0000'0000'0000), kUnderflow},
-      {"min subnormal / max finite = +0", kMinSubnormal, kMaxFinite, kZero, kUnderflow},
-      {"sNaN / 0 = quieted sNaN, invalid only", kSNaN, kZero, kSNaNQuieted, kFlagInvalid},
-      {"0 / qNaN = qNaN", kZero, kQNaN, kQNaN, kExact},
-      {"qNaN / sNaN(larger) = the quiet one, invalid", kQNaN, kSNaNLarger, kQNaN, kFlagInvalid},
-  });
+  CheckCases(
+      Op::kDiv,
+      {
+          {"6 / 3 = 2", TExtended(6), kThree, kTwo, kExact},
+          {"1 / 1 = 1", kOne, kOne, kOne, kExact},
+          {"1 / 3 rounds up", kOne, kThree, X(0x3FFD, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
+          {"2 / 3 rounds up", kTwo, kThree, X(0x3FFE, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
+          {"-1 / 3 rounds away from zero", kNegOne, kThree, X(0xBFFD, 0xAAAA'AAAA'AAAA'AAAB), kInexact},
+          {"1 / 5 rounds up", kOne, TExtended(5), X(0x3FFC, 0xCCCC'CCCC'CCCC'CCCD), kInexact},
+          {"4 / 5 rounds up", TExtended(4), TExtended(5), X(0x3FFE, 0xCCCC'CCCC'CCCC'CCCD), kInexact},
+          {"1 / 7", kOne, TExtended(7), X(0x3FFC, 0x9249'2492'4924'9249), kInexact},
+          {"(2 - 2^-63) / (1 + 2^-63) just below 2", kBelowTwo, kOneUlp, X(0x3FFF, kOnes - 2), kInexact},
+          {"1 / (2 - 2^-63), just above 1/2 + 2^-65, rounds up", kOne, kBelowTwo, X(0x3FFE, kInt | 1), kInexact},
+          {"1 / 0 = inf, division by zero", kOne, kZero, kInf, kFlagDivByZero},
+          {"-1 / 0 = -inf, division by zero", kNegOne, kZero, kNegInf, kFlagDivByZero},
+          {"1 / -0 = -inf, division by zero", kOne, kNegZero, kNegInf, kFlagDivByZero},
+          {"min subnormal / 0 = inf, division by zero", kMinSubnormal, kZero, kInf, kFlagDivByZero},
+          {"0 / 0 = default NaN, invalid", kZero, kZero, kDefaultNaN, kFlagInvalid},
+          {"-0 / 0 = default NaN, invalid", kNegZero, kZero, kDefaultNaN, kFlagInvalid},
+          {"inf / inf = default NaN, invalid", kInf, kNegInf, kDefaultNaN, kFlagInvalid},
+          {"inf / 0 = inf, no flags", kInf, kZero, kInf, kExact},
+          {"-inf / 2 = -inf", kNegInf, kTwo, kNegInf, kExact},
+          {"0 / inf = +0", kZero, kInf, kZero, kExact},
+          {"1 / -inf = -0", kOne, kNegInf, kNegZero, kExact},
+          {"0 / -5 = -0", kZero, TExtended(-5), kNegZero, kExact},
+          {"max finite / 1/2 overflows", kMaxFinite, kHalf, kInf, kOverflow},
+          {"max finite / min subnormal overflows", kMaxFinite, kMinSubnormal, kInf, kOverflow},
+          {"min normal / 2 = subnormal, exact", kMinNormal, kTwo, X(0x0000, 0x4000'0000'0000'0000), kExact},
+          {"min subnormal / 2 (tie) = +0", kMinSubnormal, kTwo, kZero, kUnderflow},
+          {"min subnormal / 3 = +0", kMinSubnormal, kThree, kZero, kUnderflow},
+          {"min subnormal / 1.5 = min subnormal", kMinSubnormal, X(0x3FFF, 0xC000'0000'0000'0000), kMinSubnormal,
+           kUnderflow},
+          {"3 min subnormal / 2 (tie, odd) = 2 min subnormal", X(0x0000, 3), kTwo, X(0x0000, 2), kUnderflow},
+          {"6 min subnormal / 3 min subnormal = 2", X(0x0000, 6), X(0x0000, 3), kTwo, kExact},
+          {"1 / max finite = 2^-16384 after rounding", kOne, kMaxFinite, X(0x0000, 0x2000'0000'0000'0000), kUnderflow},
+          {"min subnormal / max finite = +0", kMinSubnormal, kMaxFinite, kZero, kUnderflow},
+          {"sNaN / 0 = quieted sNaN, invalid only", kSNaN, kZero, kSNaNQuieted, kFlagInvalid},
+          {"0 / qNaN = qNaN", kZero, kQNaN, kQNaN, kExact},
+          {"qNaN / sNaN(larger) = the quiet one, invalid", kQNaN, kSNaNLarger, kQNaN, kFlagInvalid},
+      });
 }
 
 struct UnaryCase {

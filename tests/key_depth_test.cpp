@@ -2,6 +2,8 @@
 // The scan for keys nested too deep: it counts the parts of headers, dotted
 // keys and inline tables' keys, and no dot in a string, quoted key, comment
 // or number.
+#include "plans/key_depth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "plans/key_depth.h"
 #include "tests/plan_text.h"
 
 namespace plans {
@@ -46,13 +47,16 @@ TEST(FindTooDeepKey, CountsTheTablesAKeyLiesIn) {
        TooDeepKey{{1, 78}, false}},
       {"in an array of inline tables", "x = [[{a = 1}, {" + DottedKey(31) + " = [{b = 1}, {c.d = 2}]}]]\n",
        TooDeepKey{{1, 83}, false}},
-      {"nested inline tables", "x = " + [] {
-         std::string text;
-         for (int i = 0; i < 40; ++i) text += "{a = ";
-         return text;
-       }(),
+      {"nested inline tables",
+       "x = " +
+           [] {
+             std::string text;
+             for (int i = 0; i < 40; ++i) text += "{a = ";
+             return text;
+           }(),
        TooDeepKey{{1, 161}, false}},
-      {"quoted parts count once", "\"a.a.a.a\".'b.b.b'.\"\\\"\" = 1\n[" + DottedKey(30) + ".\"" + DottedKey(40) + "\".b.c]\n",
+      {"quoted parts count once",
+       "\"a.a.a.a\".'b.b.b'.\"\\\"\" = 1\n[" + DottedKey(30) + ".\"" + DottedKey(40) + "\".b.c]\n",
        TooDeepKey{{2, 146}, true}},
       {"Cyrillic columns count in code points", "[\"ключ\"." + DottedKey(32) + "]\n", TooDeepKey{{1, 71}, true}},
       {"after a byte order mark", "\xEF\xBB\xBF[" + DottedKey(33) + "]\n", TooDeepKey{{1, 66}, true}},
@@ -88,8 +92,9 @@ TEST(FindTooDeepKey, SkipsDotsThatAreNoKeys) {
 }
 
 TEST(FindTooDeepKey, StopsWhereTheTextIsNoTomlAnyMore) {
-  for (const std::string& broken : std::vector<std::string>{"x = \"open\n", "x = [1, 2\n", "x = = 1\n", "[a\n", "x = 1 y = 2\n",
-                                   std::string("x = 1\0\n", 7), "x = '''\n"}) {
+  for (const std::string& broken :
+       std::vector<std::string>{"x = \"open\n", "x = [1, 2\n", "x = = 1\n", "[a\n", "x = 1 y = 2\n",
+                                std::string("x = 1\0\n", 7), "x = '''\n"}) {
     SCOPED_TRACE(broken);
     EXPECT_EQ(FindTooDeepKey(broken + DottedKey(33) + " = 1\n"), std::nullopt);
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Russian layout while the program is active, through a stand-in for the
 // desktop's keyboard groups.
+#include "ui/platform/keyboard_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "ui/Unit1.h"
-#include "ui/platform/keyboard_layout.h"
 
 namespace {
 

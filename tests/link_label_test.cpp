@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <vector>
 
+#include "desktop/home_page.h"
 #include "tests/modal_runner.h"
 #include "ui/Unit5.h"
-#include "desktop/home_page.h"
 
 namespace {
 

@@ -21,9 +21,9 @@ using calc::testing::ScopedDecimalSeparator;
 
 // How a control is drawn and sized.
 enum class Look {
-  Plain,      // the window's font; a fixed box
-  AutoSize,   // the window's font; a label sized to its text on one line
-  BlueBold,   // blue bold; a label sized to its text, or a fixed box
+  Plain,     // the window's font; a fixed box
+  AutoSize,  // the window's font; a label sized to its text on one line
+  BlueBold,  // blue bold; a label sized to its text, or a fixed box
 };
 
 // One control: its parent, its box in that parent (for a label sized to its
@@ -87,7 +87,10 @@ const ControlRow kControls[] = {
     // The short-call column, its captions word-wrapped in fixed boxes.
     {"Label32", "GroupBox2", {520, 48, 150, 26}, Look::Plain, "Сколько % от всего времени вы говорите меньше минуты:"},
     {"Edit18", "GroupBox2", {552, 80, 89, 21}, Look::Plain, "0"},
-    {"Label16", "GroupBox2", {520, 120, 168, 26}, Look::Plain,
+    {"Label16",
+     "GroupBox2",
+     {520, 120, 168, 26},
+     Look::Plain,
      "Сколько в среднем длиться звонок, если он меньше минуты:"},
     {"Edit19", "GroupBox2", {552, 160, 89, 21}, Look::Plain, "0"},
 };

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "tests/modal_runner.h"
-#include "tests/scoped_decimal_separator.h"
 #include "tests/recorders.h"
+#include "tests/scoped_decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -157,8 +157,8 @@ TEST_F(MainWindowTest, ShortCallFieldsAboveTheirLimitsAreReportedAndReset) {
     std::optional<QString> message;  // none: the text passes
   };
   const Case cases[] = {
-      {"Edit18", "100", kOver99},  {"Edit18", "99,0001", kOver99}, {"Edit18", "99", std::nullopt},
-      {"Edit18", "-500", std::nullopt}, {"Edit19", "61", kOver60}, {"Edit19", "60,0001", kOver60},
+      {"Edit18", "100", kOver99},       {"Edit18", "99,0001", kOver99}, {"Edit18", "99", std::nullopt},
+      {"Edit18", "-500", std::nullopt}, {"Edit19", "61", kOver60},      {"Edit19", "60,0001", kOver60},
       {"Edit19", "60", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -191,8 +191,9 @@ TEST_F(MainWindowTest, EmptiedShortShareGoesToTheDefaultReportAndFailsOnlyPerMin
   Form1->Edit18->end(false);
   QTest::keyClick(Form1->Edit18, Qt::Key_Backspace);
 
-  EXPECT_EQ(messages_.Shown(), (std::vector<ShownMessage>{
-                                   {QStringLiteral("Zolvex"), QStringLiteral("'' is not a valid floating point value.")}}));
+  EXPECT_EQ(messages_.Shown(),
+            (std::vector<ShownMessage>{
+                {QStringLiteral("Zolvex"), QStringLiteral("'' is not a valid floating point value.")}}));
   EXPECT_EQ(Form1->Edit18->text(), QString());
 
   messages_.Clear();
@@ -218,7 +219,8 @@ TEST_F(MainWindowTest, SelectingTheSecondPageShowsTheNoticeAndTurnsBack) {
   };
   const Case cases[] = {
       {"click on the tab", [tabs] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); }},
-      {"right arrow on the tabs", [tabs] {
+      {"right arrow on the tabs",
+       [tabs] {
          tabs->setFocus();
          QTest::keyClick(tabs, Qt::Key_Right);
        }},
@@ -300,7 +302,7 @@ TEST_F(MainWindowTest, LetterInTheActiveMenuBarChoosesItsItem) {
 
     if (c.opens != nullptr) {
       EXPECT_TRUE(c.opens->isVisible());
-      QTest::keyClick(c.opens, Qt::Key_Escape);  // back to the bar
+      QTest::keyClick(c.opens, Qt::Key_Escape);           // back to the bar
       QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);  // and out of it
     } else {
       EXPECT_TRUE(end_.Requested());  // "ВЫХОД"
@@ -396,8 +398,9 @@ TEST_F(MainWindowTest, EnterRightAfterStartEndsTheApplication) {
 }
 
 TEST_F(MainWindowTest, EnterOutsideTheButtonsCalculates) {
-  QWidget* const targets[] = {Form1->Edit1, Form1->Edit19, Form1->Edit9, Form1->CheckBox1,
-                              Form1->PageControl1->findChild<QTabBar*>(), Form1->BitBtn2};
+  QWidget* const targets[] = {
+      Form1->Edit1,  Form1->Edit19, Form1->Edit9, Form1->CheckBox1, Form1->PageControl1->findChild<QTabBar*>(),
+      Form1->BitBtn2};
   for (QWidget* target : targets) {
     SCOPED_TRACE(target->objectName().isEmpty() ? "page tabs" : target->objectName().toStdString());
     target->setFocus();
@@ -408,17 +411,17 @@ TEST_F(MainWindowTest, EnterOutsideTheButtonsCalculates) {
 }
 
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrderAndWrapsAround) {
-  const char* const order[] = {"BitBtn1", "PageControl1", "Edit1",  "Edit2",   "Edit3",  "Edit4",     "Edit5",
-                               "Edit6",   "Edit7",        "Edit10", "Edit11",  "Edit12", "Edit13",    "Edit14",
-                               "Edit15",  "Edit18",       "Edit19", "Edit8",   "BitBtn2", "Edit9",    "CheckBox1",
-                               "BitBtn1"};
+  const char* const order[] = {"BitBtn1", "PageControl1", "Edit1",     "Edit2",  "Edit3",  "Edit4",
+                               "Edit5",   "Edit6",        "Edit7",     "Edit10", "Edit11", "Edit12",
+                               "Edit13",  "Edit14",       "Edit15",    "Edit18", "Edit19", "Edit8",
+                               "BitBtn2", "Edit9",        "CheckBox1", "BitBtn1"};
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   for (const char* expected : order) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     // The page control takes the focus on its tab bar.
-    const QString name = focus->parentWidget() == Form1->PageControl1 ? QStringLiteral("PageControl1")
-                                                                       : focus->objectName();
+    const QString name =
+        focus->parentWidget() == Form1->PageControl1 ? QStringLiteral("PageControl1") : focus->objectName();
     EXPECT_EQ(name, QLatin1String(expected));
     QTest::keyClick(focus, Qt::Key_Tab);
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
-
 #include "ui/platform/menu_letters.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Money text conversion, money text writing and the store rule.
+#include "calc/money.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/money.h"
 #include "tests/extended_model.h"
 #include "tests/scoped_decimal_separator.h"
 #include "tests/test_seed.h"
@@ -137,7 +138,9 @@ const InvalidCase kInvalidUnderComma[] = {
     {"letters after digits", "12abc"},
     {"leading tab", "\t5"},
     {"trailing tab", "5\t"},
-    {"leading no-break space", "\xC2\xA0" "5"},
+    {"leading no-break space",
+     "\xC2\xA0"
+     "5"},
     {"trailing no-break space", "5\xC2\xA0"},
     {"Cyrillic digits word", "\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C"},
     {"Cyrillic er after digits", "5\xD1\x80"},
@@ -208,8 +211,7 @@ const ParseCase kScaleCases[] = {
     {"exponent 14 fits", "1e14", 1000000000000000000, "100000000000000"},
     {"negative below 10^-600", "-1e-600", 0, "0"},
     {"forty fraction digits and exponent 40", "0,0000000000000000000000000000000000000001e40", 10000, "1"},
-    {"trailing zeros scaled down in two steps", "1234,5678000000000000000000000000000000000000", 12345678,
-     "1234,5678"},
+    {"trailing zeros scaled down in two steps", "1234,5678000000000000000000000000000000000000", 12345678, "1234,5678"},
     {"2^64 minus one scaled down", "0,18446744073709551615", 1845, "0,1845"},
     // A tie decided on the rounded extended value, not on the decimal:
     // decimal rounding gives ...806 (even); the accumulation rounds 20
@@ -323,8 +325,8 @@ TEST(RoundToMoney, OutsideTheRangeIsAnInvalidOperation) {
       // 9223372036854775807.5: 64 bits of integer and one of fraction.
       {"largest count plus a half ties to 2^63", TExtended::FromBits(TExtended::kBias + 62, ~std::uint64_t{0}), 0},
       {"2^63", TExtended::FromBits(TExtended::kBias + 63, TExtended::kIntBit), 0},
-      {"smallest count less one", TExtended::FromBits(TExtended::kSignBit | (TExtended::kBias + 63),
-                                                      TExtended::kIntBit | 1), 0},
+      {"smallest count less one",
+       TExtended::FromBits(TExtended::kSignBit | (TExtended::kBias + 63), TExtended::kIntBit | 1), 0},
       {"2^64", TExtended::FromBits(TExtended::kBias + 64, TExtended::kIntBit), 0},
       {"largest finite", TExtended::FromBits(TExtended::kExpMax - 1, ~std::uint64_t{0}), 0},
       {"infinity", TExtended::FromBits(TExtended::kExpMax, TExtended::kIntBit), 0},

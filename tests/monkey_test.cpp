@@ -121,7 +121,8 @@ std::vector<QString>& QtComplaints() {
 }
 
 void RecordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg || message.contains(QLatin1String("exception"), Qt::CaseInsensitive)) {
+  if (type == QtCriticalMsg || type == QtFatalMsg ||
+      message.contains(QLatin1String("exception"), Qt::CaseInsensitive)) {
     QtComplaints().push_back(message);
   }
 }
@@ -136,8 +137,7 @@ QString PasteText(Random& random) {
       text += OneIn(random, 2) ? u',' : u'.';
       return text + QString::number(Between(random, 0, 9999));
     }
-    case 1:
-      return QString::number(Between(random, 0, 100));
+    case 1: return QString::number(Between(random, 0, 100));
     case 2: {
       QString text;
       for (int i = Between(random, 1, 6); i > 0; --i) text += QChar(static_cast<char16_t>(Between(random, 0, 31)));
@@ -148,14 +148,10 @@ QString PasteText(Random& random) {
       for (int i = Between(random, 1, 8); i > 0; --i) bytes += static_cast<char>(Between(random, 0x80, 0xff));
       return QString::fromUtf8(bytes) + QStringLiteral("1");
     }
-    case 4:
-      return QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
-    case 5:
-      return QStringLiteral("сорок два");
-    case 6:
-      return QString::fromUtf8("\xf0\x9f\x93\xb1 5e1 \xe2\x80\xa8");
-    default:
-      return QStringLiteral("  -0,5e2  ");
+    case 4: return QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    case 5: return QStringLiteral("сорок два");
+    case 6: return QString::fromUtf8("\xf0\x9f\x93\xb1 5e1 \xe2\x80\xa8");
+    default: return QStringLiteral("  -0,5e2  ");
   }
 }
 
@@ -179,24 +175,24 @@ Key RandomKey(Random& random) {
   static const QString characters =
       QStringLiteral("0123456789012345678901234567890123456789,,,,,.....---++eEabzxАБВвгдеёжЯяр  %$");
   switch (Between(random, 0, 9)) {
-    case 0:
-      return {Qt::Key_Backspace, {}};
-    case 1:
-      return {Qt::Key_Delete, {}};
-    case 2:
-      return {Qt::Key_A, {}, Qt::ControlModifier};
-    case 3:
-      return {Qt::Key_V, {}, Qt::ControlModifier};
+    case 0: return {Qt::Key_Backspace, {}};
+    case 1: return {Qt::Key_Delete, {}};
+    case 2: return {Qt::Key_A, {}, Qt::ControlModifier};
+    case 3: return {Qt::Key_V, {}, Qt::ControlModifier};
     case 4: {
-      static const std::vector<Key> keys = {
-          {Qt::Key_Return, {}}, {Qt::Key_Enter, {}, Qt::KeypadModifier}, {Qt::Key_Tab, {}},
-          {Qt::Key_Backtab, {}, Qt::ShiftModifier}, {Qt::Key_Left, {}}, {Qt::Key_Home, {}},
-          {Qt::Key_End, {}, Qt::ShiftModifier}, {Qt::Key_X, {}, Qt::ControlModifier},
-          {Qt::Key_Z, {}, Qt::ControlModifier}, {Qt::Key_Escape, {}}};
+      static const std::vector<Key> keys = {{Qt::Key_Return, {}},
+                                            {Qt::Key_Enter, {}, Qt::KeypadModifier},
+                                            {Qt::Key_Tab, {}},
+                                            {Qt::Key_Backtab, {}, Qt::ShiftModifier},
+                                            {Qt::Key_Left, {}},
+                                            {Qt::Key_Home, {}},
+                                            {Qt::Key_End, {}, Qt::ShiftModifier},
+                                            {Qt::Key_X, {}, Qt::ControlModifier},
+                                            {Qt::Key_Z, {}, Qt::ControlModifier},
+                                            {Qt::Key_Escape, {}}};
       return PickFrom(random, keys);
     }
-    default:
-      return CharacterKey(characters[Between(random, 0, static_cast<int>(characters.size()) - 1)]);
+    default: return CharacterKey(characters[Between(random, 0, static_cast<int>(characters.size()) - 1)]);
   }
 }
 
@@ -208,8 +204,8 @@ class MonkeyTest : public ::testing::Test {
  protected:
   MonkeyTest() {
     QCoreApplication::setApplicationName(QStringLiteral("Zolvex"));
-    Form1->SetHooks({[this](const QString& caption, const QString& text) { Show(caption, text); },
-                     [this] { ++endRequests_; }});
+    Form1->SetHooks(
+        {[this](const QString& caption, const QString& text) { Show(caption, text); }, [this] { ++endRequests_; }});
     savedHandler_ = qInstallMessageHandler(RecordQtMessage);
     Form1->show();
     Form1->activateWindow();
@@ -220,9 +216,7 @@ class MonkeyTest : public ::testing::Test {
     for (QLineEdit* edit : edits_) defaults_.push_back(edit->text());
   }
 
-  ~MonkeyTest() override {
-    qInstallMessageHandler(savedHandler_);
-  }
+  ~MonkeyTest() override { qInstallMessageHandler(savedHandler_); }
 
   // Records a message and now and then shows the real box, which the closer
   // then closes.
@@ -271,10 +265,9 @@ class MonkeyTest : public ::testing::Test {
       // so that the shares add up to 100 again and calculations succeed.
       const auto which = static_cast<std::size_t>(Between(random_, 0, static_cast<int>(edits_.size()) - 1));
       QLineEdit* edit = edits_[which];
-      static const std::vector<QString> limits = {QStringLiteral("99"),      QStringLiteral("99,0001"),
-                                                  QStringLiteral("100"),     QStringLiteral("60"),
-                                                  QStringLiteral("60,0001"), QStringLiteral("61"),
-                                                  QStringLiteral("-1000"),   QString()};
+      static const std::vector<QString> limits = {
+          QStringLiteral("99"),      QStringLiteral("99,0001"), QStringLiteral("100"),   QStringLiteral("60"),
+          QStringLiteral("60,0001"), QStringLiteral("61"),      QStringLiteral("-1000"), QString()};
       QString text = defaults_[which];
       if (OneIn(random_, 4)) {
         text = PickFrom(random_, limits);
@@ -330,7 +323,7 @@ class MonkeyTest : public ::testing::Test {
       return "click on BitBtn1";
     }
     // Keys wherever the focus is: it may be on a button, the check box or the tabs.
-    static const std::vector<Key> keys = {{Qt::Key_Tab, {}},   {Qt::Key_Backtab, {}, Qt::ShiftModifier},
+    static const std::vector<Key> keys = {{Qt::Key_Tab, {}},    {Qt::Key_Backtab, {}, Qt::ShiftModifier},
                                           {Qt::Key_Return, {}}, {Qt::Key_Space, QStringLiteral(" ")},
                                           {Qt::Key_Right, {}},  {Qt::Key_Escape, {}}};
     const Key key = PickFrom(random_, keys);

@@ -100,13 +100,14 @@ TMoney ShortSeconds(Random& random) {
 TPlanInputs RandomPlan(Random& random) {
   TPlanInputs inputs;
   SetShares(random, inputs);
-  inputs.FeeText = MoneyToText(OneIn(random, 6) ? Signed(random, TMoney{1} << Between(random, 48, 62)) : Figure(random, 50));
+  inputs.FeeText =
+      MoneyToText(OneIn(random, 6) ? Signed(random, TMoney{1} << Between(random, 48, 62)) : Figure(random, 50));
   for (TCallDirection& direction : inputs.Directions) {
     direction.PriceText = MoneyToText(OneIn(random, 30) ? 9'000'000'000'000 * kMoneyOne : Figure(random, 2));
   }
   const TMoney shortShares[] = {0, 50 * kMoneyOne, 100 * kMoneyOne, 150 * kMoneyOne, 20 * kMoneyOne};
-  inputs.ShortShareText =
-      MoneyToText(OneIn(random, 2) ? shortShares[Between(random, 0, std::ssize(shortShares) - 1)] : Figure(random, 100));
+  inputs.ShortShareText = MoneyToText(OneIn(random, 2) ? shortShares[Between(random, 0, std::ssize(shortShares) - 1)]
+                                                       : Figure(random, 100));
   inputs.ShortSecondsText = MoneyToText(ShortSeconds(random));
   inputs.RateText = MoneyToText(Figure(random, 100));
   inputs.PerSecond = OneIn(random, 2);

@@ -61,8 +61,8 @@ TEST(PricePlan, PricesTheExampleAsTheWindowDoes) {
 }
 
 TEST(PricePlan, NamesTheFigureOrTheStepThatFails) {
-  const PlanFile file = Read(UsageOnly() + PlanTable("fee too large", "1e15", "0") +      // lines 14-25
-                             PlanTable("cost too large", "0", "900000000000000"));        // lines 26-37
+  const PlanFile file = Read(UsageOnly() + PlanTable("fee too large", "1e15", "0") +  // lines 14-25
+                             PlanTable("cost too large", "0", "900000000000000"));    // lines 26-37
   const PlanPrice fee = PricePlan(file, file.plans[0]);
   EXPECT_FALSE(fee.priced());
   EXPECT_EQ(MessageOf(fee.error), (Message{{17, 7}, "\"fee\" 1e15 lies outside the range of amounts"}));

@@ -81,7 +81,8 @@ std::string ValidText(Random& random, TMoney count, char separator) {
   const TMoney leadingZeros = OneIn(random, 8) ? Between(random, 6, 400) : Between(random, 0, 5);
   digits.insert(0, static_cast<std::size_t>(leadingZeros), '0');
   // Fraction digits: as many as the value has (4) most of the time, else any.
-  std::size_t fraction = OneIn(random, 2) ? 4 : static_cast<std::size_t>(Between(random, 0, static_cast<TMoney>(digits.size())));
+  std::size_t fraction =
+      OneIn(random, 2) ? 4 : static_cast<std::size_t>(Between(random, 0, static_cast<TMoney>(digits.size())));
   if (fraction > digits.size()) fraction = digits.size();
   std::string text(OneIn(random, 4) ? static_cast<std::size_t>(Between(random, 1, 2)) : 0, ' ');
   if (negative) {
@@ -132,7 +133,9 @@ std::vector<std::string> JunkTexts(char separator) {
       "1\xc2\xa0",                 // a non-breaking space
       "\xd0\xbf\xd1\x8f\xd1\x82",  // Cyrillic
       "\xef\xbc\x95",              // a full-width digit
-      std::string("1\0" "2", 3),
+      std::string("1\0"
+                  "2",
+                  3),
       "\xff\xfe",
       "0x10",
       "inf",
@@ -151,8 +154,23 @@ std::string JunkText(Random& random, const std::vector<std::string>& junk) {
 
 // Figures next to the steps' ties and edges, written with ','.
 constexpr std::string_view kEdgeFigures[] = {
-    "1e14", "922337203685477,5807", "-922337203685477,5808", "0,0025", "0,0125", "0,003", "0,0031", "0,009",
-    "-0,003", "33,3333", "1e-3", "-0", ",", "0,00005", "60", "99999999999", "1e9",
+    "1e14",
+    "922337203685477,5807",
+    "-922337203685477,5808",
+    "0,0025",
+    "0,0125",
+    "0,003",
+    "0,0031",
+    "0,009",
+    "-0,003",
+    "33,3333",
+    "1e-3",
+    "-0",
+    ",",
+    "0,00005",
+    "60",
+    "99999999999",
+    "1e9",
 };
 
 // A text the conversion must round: more than four decimals, or a run of
@@ -183,10 +201,8 @@ std::string OtherText(Random& random, char separator, const std::vector<std::str
       std::replace(text.begin(), text.end(), ',', separator);
       return text;
     }
-    case 1:
-      return JunkText(random, junk);
-    default:
-      return RoundedText(random, separator);
+    case 1: return JunkText(random, junk);
+    default: return RoundedText(random, separator);
   }
 }
 
@@ -208,8 +224,7 @@ std::array<TMoney, 6> SharesOf100(Random& random) {
         rest -= shares[i];
       }
       break;
-    default:
-      break;
+    default: break;
   }
   shares.back() = rest;
   std::shuffle(shares.begin(), shares.end(), random);
@@ -264,9 +279,7 @@ PlanCounts RandomPlanCounts(Random& random, Reach reach) {
   // or next to half a count. (One draw per statement, so that every compiler
   // draws in the same order and a seed gives the same plans.)
   switch (Between(random, 0, 3)) {
-    case 0:
-      p.shortSeconds = 0;
-      break;
+    case 0: p.shortSeconds = 0; break;
     case 1:
       p.shortSeconds = 30 * Between(random, -20, 20);
       p.shortSeconds += Between(random, -1, 1);
@@ -275,9 +288,7 @@ PlanCounts RandomPlanCounts(Random& random, Reach reach) {
       p.shortSeconds = 30 * Between(random, -20000, 20000);
       p.shortSeconds += Between(random, -1, 1);
       break;
-    default:
-      p.shortSeconds = Between(random, -60 * kMoneyOne, 120 * kMoneyOne);
-      break;
+    default: p.shortSeconds = Between(random, -60 * kMoneyOne, 120 * kMoneyOne); break;
   }
   p.rate = OneIn(random, 20) ? -Between(random, 0, 1000 * kMoneyOne) : Between(random, 0, 1000 * kMoneyOne);
   p.perSecond = OneIn(random, 2);
@@ -315,9 +326,10 @@ std::string Describe(const TPlanInputs& in, char separator) {
   std::ostringstream out;
   const auto text = [](const std::string& t) { return ::testing::PrintToString(t); };
   out << "separator '" << separator << "', " << (in.PerSecond ? "per second" : "per minute") << "\n  fee "
-      << text(in.FeeText) << ", minutes " << text(in.MinutesText) << ", rate " << text(in.RateText)
-      << ", short share " << text(in.ShortShareText) << ", short seconds " << text(in.ShortSecondsText);
-  for (const TCallDirection& d : in.Directions) out << "\n  share " << text(d.ShareText) << " price " << text(d.PriceText);
+      << text(in.FeeText) << ", minutes " << text(in.MinutesText) << ", rate " << text(in.RateText) << ", short share "
+      << text(in.ShortShareText) << ", short seconds " << text(in.ShortSecondsText);
+  for (const TCallDirection& d : in.Directions)
+    out << "\n  share " << text(d.ShareText) << " price " << text(d.PriceText);
   return out.str();
 }
 

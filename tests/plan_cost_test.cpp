@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The monthly plan cost: worked examples, the order of outcomes, constants.
+#include "calc/plan_cost.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string_view>
 
 #include "calc/plan_constants.h"
-#include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
 #include "tests/extended_model.h"
 #include "tests/float80_host.h"
@@ -370,8 +371,8 @@ TEST(PlanConstants, EachIsTheNearestExtendedBelowItsDecimal) {
     // decimal × 2^-binaryExponent = q + r / denominator exactly.
     const int shift = -c.binaryExponent;
     const auto [q, r] = ScaledQuotient(c.numerator, shift, c.denominator);
-    EXPECT_EQ(q, c.value.Signif());  // below: the truncated significand
-    EXPECT_NE(r, 0u);                // strictly below
+    EXPECT_EQ(q, c.value.Signif());   // below: the truncated significand
+    EXPECT_NE(r, 0u);                 // strictly below
     EXPECT_LT(2 * r, c.denominator);  // nearer to q than to q + 1
   }
 }

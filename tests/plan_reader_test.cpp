@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reading plan files: every error with its place, exact figure texts, and
 // hostile input.
+#include "plans/plan_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "plans/figure_text.h"
-#include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "plans/work_sharing.h"
 #include "tests/plan_text.h"
@@ -36,46 +37,64 @@ TEST(ReadPlanText, ReportsEveryErrorAtItsPlace) {
     return Replaced(noPlans, "rate = 28.6\n", "rate = 28.6\nplan = " + std::string(plan) + "\n");
   };
   const ErrorCase cases[] = {
-      {"unknown key in a plan", Replaced(kOnePlan, "fee = 0", "fees = 0"),
+      {"unknown key in a plan",
+       Replaced(kOnePlan, "fee = 0", "fees = 0"),
        {{{16, 1}, "unknown key \"fees\" in [[plan]]"}}},
-      {"unknown key at the top level", Replaced(kOnePlan, "rate = 28.6\n", "rate = 28.6\ncolour = 1"),
+      {"unknown key at the top level",
+       Replaced(kOnePlan, "rate = 28.6\n", "rate = 28.6\ncolour = 1"),
        {{{2, 1}, "unknown key \"colour\" at the top level"}}},
-      {"misspelt direction: unknown and missing", Replaced(kOnePlan, "in_other = 10", "in_othr = 10"),
-       {{{6, 1}, "missing key \"in_other\" in [usage.shares]"}, {{11, 1}, "unknown key \"in_othr\" in [usage.shares]"}}},
-      {"missing price", Replaced(kOnePlan, "in_landline = 0.14\n", ""),
+      {"misspelt direction: unknown and missing",
+       Replaced(kOnePlan, "in_other = 10", "in_othr = 10"),
+       {{{6, 1}, "missing key \"in_other\" in [usage.shares]"},
+        {{11, 1}, "unknown key \"in_othr\" in [usage.shares]"}}},
+      {"missing price",
+       Replaced(kOnePlan, "in_landline = 0.14\n", ""),
        {{{17, 1}, "missing key \"in_landline\" in [plan.prices]"}}},
       {"missing minutes", Replaced(kOnePlan, "minutes = 100", ""), {{{3, 1}, "missing key \"minutes\" in [usage]"}}},
       {"missing rate", Replaced(kOnePlan, "rate = 28.6", ""), {{{1, 1}, "missing key \"rate\" at the top level"}}},
       {"missing name", Replaced(kOnePlan, "name = \"Простой\"", ""), {{{14, 1}, "missing key \"name\" in [[plan]]"}}},
-      {"figure as a string", Replaced(kOnePlan, "fee = 0", "fee = \"0\""),
+      {"figure as a string",
+       Replaced(kOnePlan, "fee = 0", "fee = \"0\""),
        {{{16, 7}, "\"fee\" must be a number, not a string"}}},
-      {"figure as a boolean", Replaced(kOnePlan, "minutes = 100", "minutes = true"),
+      {"figure as a boolean",
+       Replaced(kOnePlan, "minutes = 100", "minutes = true"),
        {{{4, 11}, "\"minutes\" must be a number, not a boolean"}}},
-      {"billing as a number", Replaced(kOnePlan, "fee = 0", "per_second = 1"),
+      {"billing as a number",
+       Replaced(kOnePlan, "fee = 0", "per_second = 1"),
        {{{16, 14}, "\"per_second\" must be a boolean, not an integer"}}},
-      {"name as a number", Replaced(kOnePlan, "name = \"Простой\"", "name = 5"),
+      {"name as a number",
+       Replaced(kOnePlan, "name = \"Простой\"", "name = 5"),
        {{{15, 8}, "\"name\" must be a string, not an integer"}}},
-      {"usage as a number", Replaced(Replaced(kOnePlan, "[usage]\nminutes = 100\n", "usage = 5\n"), "[usage.shares]", "[x]"),
+      {"usage as a number",
+       Replaced(Replaced(kOnePlan, "[usage]\nminutes = 100\n", "usage = 5\n"), "[usage.shares]", "[x]"),
        {{{3, 9}, "\"usage\" must be a table, not an integer"}, {{5, 2}, "unknown key \"x\" at the top level"}}},
-      {"plan as a table", Replaced(kOnePlan, "[[plan]]", "[plan]"),
+      {"plan as a table",
+       Replaced(kOnePlan, "[[plan]]", "[plan]"),
        {{{14, 1}, "\"plan\" must be an array of tables ([[plan]]), not a table"}}},
       {"inf", Replaced(kOnePlan, "fee = 0", "fee = inf"), {{{16, 7}, "\"fee\" must be a finite number, not inf"}}},
-      {"negative nan", Replaced(kOnePlan, "out_own = 0.04", "out_own = -nan"),
+      {"negative nan",
+       Replaced(kOnePlan, "out_own = 0.04", "out_own = -nan"),
        {{{18, 11}, "\"out_own\" must be a finite number, not -nan"}}},
       {"empty name", Replaced(kOnePlan, "name = \"Простой\"", "name = \"\""), {{{15, 8}, "the plan name is empty"}}},
-      {"repeated name", std::string(kOnePlan) + PlanTable("Простой", "1", "0"),
+      {"repeated name",
+       std::string(kOnePlan) + PlanTable("Простой", "1", "0"),
        {{{25, 1}, "plan name \"Простой\" is used already on line 14"}}},
       {"no plan table", noPlans, {{{1, 1}, "no plans: the file needs at least one [[plan]] table"}}},
       {"empty plan list", withPlanKey("[]"), {{{2, 8}, "no plans: the file needs at least one [[plan]] table"}}},
-      {"shares adding up to 101", Replaced(kOnePlan, "out_own = 40", "out_own = 41"),
+      {"shares adding up to 101",
+       Replaced(kOnePlan, "out_own = 40", "out_own = 41"),
        {{{6, 1}, "the shares do not add up to exactly 100"}}},
-      {"shares adding up to 99.9999", Replaced(kOnePlan, "out_own = 40", "out_own = 39.9999"),
+      {"shares adding up to 99.9999",
+       Replaced(kOnePlan, "out_own = 40", "out_own = 39.9999"),
        {{{6, 1}, "the shares do not add up to exactly 100"}}},
-      {"syntax error", Replaced(kOnePlan, "fee = 0", "fee = 1."),
+      {"syntax error",
+       Replaced(kOnePlan, "fee = 0", "fee = 1."),
        {{{16, 9}, "Error while parsing floating-point: expected decimal digit, saw '\\n'"}}},
-      {"a key given twice", Replaced(kOnePlan, "fee = 0", "fee = 0\nfee = 1"),
+      {"a key given twice",
+       Replaced(kOnePlan, "fee = 0", "fee = 0\nfee = 1"),
        {{{17, 7}, "Error while parsing key-value pair: cannot redefine existing integer 'fee'"}}},
-      {"columns in code points after Cyrillic", withPlanKey("[{ name = \"Простой\", fee = \"x\" }]"),
+      {"columns in code points after Cyrillic",
+       withPlanKey("[{ name = \"Простой\", fee = \"x\" }]"),
        {{{2, 9}, "missing key \"prices\" in [[plan]]"}, {{2, 35}, "\"fee\" must be a number, not a string"}}},
   };
   for (const ErrorCase& c : cases) {
@@ -96,8 +115,8 @@ TEST(ReadPlanText, KeepsEachFigureAsWritten) {
       {"one tenth is 1000 counts, not a binary fraction", "0.1", "0.1", 1000},
       {"exponent", "1.5e-2", "1.5e-2", 150},
       {"digit separators dropped", "1_000", "1000", 10000000},
-      {"30-digit fraction, rounded by the money rules only",
-       "0.123456789012345678901234567890", "0.123456789012345678901234567890", 1235},
+      {"30-digit fraction, rounded by the money rules only", "0.123456789012345678901234567890",
+       "0.123456789012345678901234567890", 1235},
       {"signs and capital exponent", "+1E2", "+1E2", 1000000},
       {"negative zero", "-0.0", "-0.0", 0},
       {"hexadecimal integer as its decimal", "0xff", "255", 2550000},
@@ -154,38 +173,55 @@ struct HostileCase {
 
 TEST(ReadPlanText, AnswersHostileInputWithAnError) {
   const HostileCase cases[] = {
-      {"NUL byte", Replaced(kOnePlan, "fee = 0", std::string("fee = 0\0", 8)),
+      {"NUL byte",
+       Replaced(kOnePlan, "fee = 0", std::string("fee = 0\0", 8)),
        {{16, 8}, "Error while parsing decimal integer: expected digit, saw '\\u0000'"}},
       {"invalid UTF-8", Replaced(kOnePlan, "Простой", "\xFF"), {{15, 8}, "Encountered invalid utf-8 sequence"}},
-      {"100 000-digit figure", Replaced(kOnePlan, "fee = 0", "fee = 0." + std::string(100000, '1')),
-       {{16, 135}, "Error while parsing floating-point: exceeds length limit of 128 digits (consider using exponent notation)"}},
-      {"100 000-digit integer", Replaced(kOnePlan, "fee = 0", "fee = " + std::string(100000, '1')),
+      {"100 000-digit figure",
+       Replaced(kOnePlan, "fee = 0", "fee = 0." + std::string(100000, '1')),
+       {{16, 135},
+        "Error while parsing floating-point: exceeds length limit of 128 digits (consider using exponent notation)"}},
+      {"100 000-digit integer",
+       Replaced(kOnePlan, "fee = 0", "fee = " + std::string(100000, '1')),
        {{16, 7}, "Error while parsing value: numeric value too long to identify type - cannot exceed 126 characters"}},
-      {"Cyrillic outside quotes", "ключ = 1\n",
+      {"Cyrillic outside quotes",
+       "ключ = 1\n",
        {{1, 1}, "Error while parsing root table: expected keys, tables, whitespace or comments, saw 'к'"}},
-      {"deep nesting", "a = " + std::string(100000, '['),
+      {"deep nesting",
+       "a = " + std::string(100000, '['),
        {{1, 261}, "Error while parsing value: exceeded maximum nested value depth of 256 (TOML_MAX_NESTED_VALUES)"}},
-      {"header 10 000 tables deep", "[" + DottedKey(10000) + "]\n", {{1, 66}, "table header nested deeper than 32 tables"}},
-      {"header 250 000 tables deep", "[[" + DottedKey(250000) + "]]\n",
+      {"header 10 000 tables deep",
+       "[" + DottedKey(10000) + "]\n",
+       {{1, 66}, "table header nested deeper than 32 tables"}},
+      {"header 250 000 tables deep",
+       "[[" + DottedKey(250000) + "]]\n",
        {{1, 67}, "table header nested deeper than 32 tables"}},
-      {"key 250 000 tables deep", Replaced(kOnePlan, "fee = 0", DottedKey(250000) + " = 0"),
+      {"key 250 000 tables deep",
+       Replaced(kOnePlan, "fee = 0", DottedKey(250000) + " = 0"),
        {{16, 63}, "key nested deeper than 32 tables"}},
-      {"key 10 000 tables deep in an inline table", "x = {" + DottedKey(10000) + " = 1}\n",
+      {"key 10 000 tables deep in an inline table",
+       "x = {" + DottedKey(10000) + " = 1}\n",
        {{1, 68}, "key nested deeper than 32 tables"}},
-      {"inline tables 250 000 deep", "x = " + [] {
-         std::string text;
-         for (int i = 0; i < 250000; ++i) text += "{a=";
-         return text;
-       }(),
+      {"inline tables 250 000 deep",
+       "x = " +
+           [] {
+             std::string text;
+             for (int i = 0; i < 250000; ++i) text += "{a=";
+             return text;
+           }(),
        {{1, 99}, "key nested deeper than 32 tables"}},
       // 31 keys and 252 values around the "1", as deep as the parser takes.
-      {"the deepest a value may lie", Replaced(kOnePlan, "rate = 28.6\n", "rate = 28.6\nx = " + [] {
-         std::string text;
-         for (int i = 0; i < 31; ++i) text += "[{a=";
-         text += std::string(190, '[') + "1" + std::string(190, ']');
-         for (int i = 0; i < 31; ++i) text += "}]";
-         return text + "\n";
-       }()),
+      {"the deepest a value may lie",
+       Replaced(
+           kOnePlan, "rate = 28.6\n",
+           "rate = 28.6\nx = " +
+               [] {
+                 std::string text;
+                 for (int i = 0; i < 31; ++i) text += "[{a=";
+                 text += std::string(190, '[') + "1" + std::string(190, ']');
+                 for (int i = 0; i < 31; ++i) text += "}]";
+                 return text + "\n";
+               }()),
        {{2, 1}, "unknown key \"x\" at the top level"}},
   };
   for (const HostileCase& c : cases) {
@@ -217,8 +253,9 @@ TEST(ReadPlanText, ReadsFiguresOfALongLineOfInlineTables) {
   std::string plans = "plan = [";
   constexpr int kPlans = 20000;
   for (int i = 0; i < kPlans; ++i) {
-    plans += "{ name = \"План " + std::to_string(i) + "\", fee = " + std::to_string(i) +
-            ", prices = { out_own = 1, out_other = 1, out_landline = 1, in_own = 1, in_other = 1, in_landline = 0.5 } },";
+    plans +=
+        "{ name = \"План " + std::to_string(i) + "\", fee = " + std::to_string(i) +
+        ", prices = { out_own = 1, out_other = 1, out_landline = 1, in_own = 1, in_other = 1, in_landline = 0.5 } },";
   }
   plans += "]\n";
   const std::string text(kOnePlan.substr(0, kOnePlan.find("[[plan]]")));
@@ -236,7 +273,8 @@ TEST(ReadPlanFile, ReportsAFileThatCannotBeRead) {
   EXPECT_EQ(read.errors[0].number, ENOENT);
   EXPECT_EQ(DiagnosticText("plans.toml", read.errors.front()),
             "plans.toml: cannot open the file: No such file or directory");
-  EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, DiagnosticKind::kEmptyName}), "plans.toml:3:14: the plan name is empty");
+  EXPECT_EQ(DiagnosticText("plans.toml", {{3, 14}, DiagnosticKind::kEmptyName}),
+            "plans.toml:3:14: the plan name is empty");
 }
 
 // A long file is read a piece at a time; what it gives is what reading it

@@ -15,9 +15,7 @@
 namespace plans {
 
 // Failures show the place and the message.
-inline void PrintTo(const Diagnostic& diagnostic, std::ostream* out) {
-  *out << DiagnosticText("", diagnostic);
-}
+inline void PrintTo(const Diagnostic& diagnostic, std::ostream* out) { *out << DiagnosticText("", diagnostic); }
 
 // A diagnostic as zolvex-calc words it, to compare with a literal.
 struct Message {
@@ -30,9 +28,7 @@ inline void PrintTo(const Message& message, std::ostream* out) {
   *out << message.position.line << ':' << message.position.column << ": " << message.text;
 }
 
-inline Message MessageOf(const Diagnostic& diagnostic) {
-  return {diagnostic.position, DiagnosticMessage(diagnostic)};
-}
+inline Message MessageOf(const Diagnostic& diagnostic) { return {diagnostic.position, DiagnosticMessage(diagnostic)}; }
 
 inline std::vector<Message> Messages(const std::vector<Diagnostic>& diagnostics) {
   std::vector<Message> messages;
@@ -46,29 +42,29 @@ namespace plans::testing {
 
 // A plan file with one plan, its lines numbered for the expected positions.
 inline constexpr std::string_view kOnePlan =
-    "rate = 28.6\n"            //  1
-    "\n"                       //  2
-    "[usage]\n"                //  3
-    "minutes = 100\n"          //  4
-    "\n"                       //  5
-    "[usage.shares]\n"         //  6
-    "out_own = 40\n"           //  7
-    "out_other = 15\n"         //  8
-    "out_landline = 5\n"       //  9
-    "in_own = 25\n"            // 10
-    "in_other = 10\n"          // 11
-    "in_landline = 5\n"        // 12
-    "\n"                       // 13
-    "[[plan]]\n"               // 14
-    "name = \"Простой\"\n"     // 15
-    "fee = 0\n"                // 16
-    "[plan.prices]\n"          // 17
-    "out_own = 0.04\n"         // 18
-    "out_other = 0.14\n"       // 19
-    "out_landline = 0.14\n"    // 20
-    "in_own = 0\n"             // 21
-    "in_other = 0\n"           // 22
-    "in_landline = 0.14\n";    // 23
+    "rate = 28.6\n"          //  1
+    "\n"                     //  2
+    "[usage]\n"              //  3
+    "minutes = 100\n"        //  4
+    "\n"                     //  5
+    "[usage.shares]\n"       //  6
+    "out_own = 40\n"         //  7
+    "out_other = 15\n"       //  8
+    "out_landline = 5\n"     //  9
+    "in_own = 25\n"          // 10
+    "in_other = 10\n"        // 11
+    "in_landline = 5\n"      // 12
+    "\n"                     // 13
+    "[[plan]]\n"             // 14
+    "name = \"Простой\"\n"   // 15
+    "fee = 0\n"              // 16
+    "[plan.prices]\n"        // 17
+    "out_own = 0.04\n"       // 18
+    "out_other = 0.14\n"     // 19
+    "out_landline = 0.14\n"  // 20
+    "in_own = 0\n"           // 21
+    "in_other = 0\n"         // 22
+    "in_landline = 0.14\n";  // 23
 
 // `text` with its first `from` replaced by `to`.
 inline std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writing plan files back, and the figure texts' own rules.
+#include "plans/plan_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "plans/figure_text.h"
 #include "plans/plan_reader.h"
-#include "plans/plan_writer.h"
 #include "tests/plan_text.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -76,10 +77,12 @@ TEST(WritePlanText, GivesTheSameBytesForACanonicalFileReadBack) {
 }
 
 TEST(IsFigureText, AcceptsTomlDecimalNumbersOnly) {
-  for (const char* good : {"0", "-3", "+7", "0.04", "1.5e-2", "1E6", "-0.0", "10e+3", "123456789012345678901234567890"}) {
+  for (const char* good :
+       {"0", "-3", "+7", "0.04", "1.5e-2", "1E6", "-0.0", "10e+3", "123456789012345678901234567890"}) {
     EXPECT_TRUE(IsFigureText(good)) << good;
   }
-  for (const char* bad : {"", "+", ".5", "5.", "1e", "1e+", "01", "1_000", "0x10", "inf", "-nan", " 1", "1 ", "1,5", "1.5.5"}) {
+  for (const char* bad :
+       {"", "+", ".5", "5.", "1e", "1e+", "01", "1_000", "0x10", "inf", "-nan", " 1", "1 ", "1,5", "1.5.5"}) {
     EXPECT_FALSE(IsFigureText(bad)) << bad;
   }
 }

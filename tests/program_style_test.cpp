@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The program's style draws the frames and the picture it takes over itself.
+#include "ui/widgets/program_style.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QImage>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOption>
-
-#include "ui/widgets/program_style.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // zolvex-calc's progress bar: drawn on a terminal (a pseudo-terminal here),
 // nothing on a pipe; and when a run is long enough to show it.
+#include "cli/progress_bar.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,8 +10,6 @@
 #include <unistd.h>
 
 #include <string>
-
-#include "cli/progress_bar.h"
 
 namespace cli {
 namespace {
@@ -68,13 +68,11 @@ TEST(ProgressBar, ShowsForRunsOfOverASecond) {
     bool shown;
   };
   const Case cases[] = {
-      {10, 1000, 1, false},       // the example's size
-      {10, 10000, 1, false},      // 100 000 costs
-      {50000, 1000, 1, true},     // 50 million costs
-      {50000, 1000, 8, false},    // the same on eight cores
-      {200000, 1000, 8, true},
-      {20, 1000000, 1, true},
-      {0, 1000000, 1, false},
+      {10, 1000, 1, false},     // the example's size
+      {10, 10000, 1, false},    // 100 000 costs
+      {50000, 1000, 1, true},   // 50 million costs
+      {50000, 1000, 8, false},  // the same on eight cores
+      {200000, 1000, 8, true}, {20, 1000000, 1, true}, {0, 1000000, 1, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheapestTakesOverASecond(c.plans, c.upTo, c.cores), c.shown)

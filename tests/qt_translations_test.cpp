@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Qt's own texts in the Russian interface: translated through Qt's Russian
 // catalogue, while the program's "OK" buttons keep their caption.
+#include "desktop/qt_translations.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,7 +19,6 @@
 #include "ui/Unit1.h"
 #include "ui/Unit5.h"
 #include "ui/platform/message_dialog.h"
-#include "desktop/qt_translations.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/memo.h"
 
@@ -61,11 +62,13 @@ TEST_F(QtTranslationsTest, StandardContextMenusOfTextFieldsAreRussian) {
   memo.SetLines({QStringLiteral("1.0") + QChar(0x0430)});
   memo.selectAll();
   const MenuCase cases[] = {
-      {"edit field", [&] { return edit.createStandardContextMenu(); },
+      {"edit field",
+       [&] { return edit.createStandardContextMenu(); },
        {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
         QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"),
         QStringLiteral("Выделить всё")}},
-      {"read-only text box", [&] { return memo.createStandardContextMenu(); },
+      {"read-only text box",
+       [&] { return memo.createStandardContextMenu(); },
        {QStringLiteral("Копировать"), QStringLiteral("Выделить всё")}},
   };
   for (const MenuCase& c : cases) {

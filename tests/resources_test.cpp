@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <array>
 
+#include "desktop/artwork.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
-#include "desktop/artwork.h"
 #include "ui/widgets/bit_btn.h"
 
 namespace {
@@ -21,10 +21,10 @@ struct PictureCase {
 
 TEST(Pictures, LoadFromTheResourcesAtTheirSizes) {
   const PictureCase cases[] = {
-      {":/glyphs/ok.png", QSize(36, 18)},       {":/glyphs/exit.png", QSize(36, 18)},
+      {":/glyphs/ok.png", QSize(36, 18)},        {":/glyphs/exit.png", QSize(36, 18)},
       {":/images/roadworks.png", QSize(40, 40)}, {":/icons/zolvex.png", QSize(32, 32)},
-      {":/menu/green_disc.png", QSize(10, 10)}, {":/menu/magenta_sphere.png", QSize(14, 14)},
-      {":/menu/question.png", QSize(20, 18)},   {":/menu/smile.png", QSize(17, 17)},
+      {":/menu/green_disc.png", QSize(10, 10)},  {":/menu/magenta_sphere.png", QSize(14, 14)},
+      {":/menu/question.png", QSize(20, 18)},    {":/menu/smile.png", QSize(17, 17)},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.path);
@@ -75,7 +75,9 @@ TEST(OkButton, GlyphCellsAreTransparentWhereOlive) {
   for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
     const QImage cell = button->icon().pixmap(QSize(18, 18), 1.0, mode).toImage();
     EXPECT_EQ(qAlpha(cell.pixel(0, 0)), 0) << mode;
-    EXPECT_NE(cell, button->icon().pixmap(QSize(18, 18), 1.0, mode == QIcon::Normal ? QIcon::Disabled : QIcon::Normal).toImage());
+    EXPECT_NE(
+        cell,
+        button->icon().pixmap(QSize(18, 18), 1.0, mode == QIcon::Normal ? QIcon::Disabled : QIcon::Normal).toImage());
   }
 }
 

@@ -9,9 +9,7 @@ namespace calc::testing {
 // Sets the process-wide decimal separator for one scope and restores it.
 class ScopedDecimalSeparator {
  public:
-  explicit ScopedDecimalSeparator(char separator) : saved_(DecimalSeparator()) {
-    SetDecimalSeparator(separator);
-  }
+  explicit ScopedDecimalSeparator(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
   ~ScopedDecimalSeparator() { SetDecimalSeparator(saved_); }
   ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
   ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up as the program runs it: its own application object, the windows,
 // the loop, the end. Each case runs the whole start-up once, in turn.
+#include "ui/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/platform/application_end.h"
-#include "ui/startup.h"
 #include "ui/widgets/window_style.h"
 
 namespace {

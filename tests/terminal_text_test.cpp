@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The escaping of texts bound for a terminal, at the edges of every range it
 // escapes and just outside them.
+#include "cli/terminal_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "cli/terminal_text.h"
 
 namespace {
 
@@ -42,8 +42,14 @@ TEST(TerminalText, EscapesEachRangeToItsEdgesAndNoFurther) {
       {"U+2069, last isolate", "\u2069", "\\u2069"},
       {"U+206A after the isolates", "\u206A", "\u206A"},
       {"Cyrillic and wide letters as they are", "Простой 一二", "Простой 一二"},
-      {"a byte that starts nothing", "a\xFF" "b", "a\\xFFb"},
-      {"C1's CSI as a bare byte", "\x9B" "31m", "\\x9B31m"},
+      {"a byte that starts nothing",
+       "a\xFF"
+       "b",
+       "a\\xFFb"},
+      {"C1's CSI as a bare byte",
+       "\x9B"
+       "31m",
+       "\\x9B31m"},
       {"a sequence cut short", "\xE2\x80", "\\xE2\\x80"},
       {"an overlong NUL", "\xC0\x80", "\\xC0\\x80"},
   };

@@ -104,8 +104,8 @@ void ExpectFits(const QTabBar* bar) {
 void ExpectClearOfInputs(const QLabel* label, const QWidget& window) {
   const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
   for (const QWidget* input : window.findChildren<QWidget*>()) {
-    const bool takesInput = qobject_cast<const QLineEdit*>(input) != nullptr ||
-                            qobject_cast<const QAbstractButton*>(input) != nullptr;
+    const bool takesInput =
+        qobject_cast<const QLineEdit*>(input) != nullptr || qobject_cast<const QAbstractButton*>(input) != nullptr;
     if (!takesInput || !input->isVisibleTo(&window)) continue;
     const QRect inputArea(input->mapTo(&window, QPoint(0, 0)), input->size());
     EXPECT_FALSE(area.intersects(inputArea)) << NameOf(label) << " runs under " << NameOf(input);
@@ -148,8 +148,8 @@ TEST(TextFit, CaptionOnePixelTooWideIsCaught) {
   };
   const Case cases[] = {
       {"label", [&](int by) { line->resize(advance - by, line->sizeHint().height()); }, [&] { ExpectFits(line); }},
-      {"word-wrapped label",
-       [&](int by) { wrapped->resize(advance, wrapped->heightForWidth(advance) - by); }, [&] { ExpectFits(wrapped); }},
+      {"word-wrapped label", [&](int by) { wrapped->resize(advance, wrapped->heightForWidth(advance) - by); },
+       [&] { ExpectFits(wrapped); }},
       {"check box", [&](int by) { box->resize(indicator + advance - by, box->sizeHint().height()); },
        [&] { ExpectFits(box); }},
       {"button",

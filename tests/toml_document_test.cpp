@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A document parsed in pieces gives toml::parse's tree or error exactly.
+#include "plans/toml_document.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "plans/toml_document.h"
 #include "plans/work_sharing.h"
 #include "tests/plan_text.h"
 #include "tests/toml_tree.h"

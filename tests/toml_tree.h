@@ -59,7 +59,8 @@ inline void WriteTomlNode(std::ostringstream& out, const toml::node& node, const
       WriteTomlNode(out, child, childPath);
     }
   } else if (const toml::array* array = node.as_array()) {
-    for (std::size_t i = 0; i < array->size(); ++i) WriteTomlNode(out, (*array)[i], path + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < array->size(); ++i)
+      WriteTomlNode(out, (*array)[i], path + "[" + std::to_string(i) + "]");
   }
 }
 

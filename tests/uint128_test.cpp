@@ -2,11 +2,11 @@
 // The 128-bit steps of the significand arithmetic on operands whose partial
 // products carry and whose quotient digits need correcting. Built against
 // both paths (tests/CMakeLists.txt).
+#include "calc/uint128.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "calc/uint128.h"
 
 namespace calc::f80 {
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop's opener for web addresses, with a stand-in xdg-open first on
 // PATH that records its argument and ends as told.
+#include "ui/platform/url_opener.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,10 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop/home_page.h"
 #include "tests/modal_runner.h"
 #include "ui/Unit5.h"
-#include "desktop/home_page.h"
-#include "ui/platform/url_opener.h"
 
 namespace {
 

@@ -52,49 +52,89 @@ void ExpectRuns(const std::vector<RunCase>& cases) {
 
 TEST(ZolvexCalc, PricesTheExampleInEachFormat) {
   ExpectRuns({
-      {"cost with the user's separator", {"cost", kExample}, "ru_RU.UTF-8", 0,
-       "Простой\n6,018 $.\n172,1148 р.\n\nБезлимит\n15,9536 $.\n456,273 р.\n", ""},
-      {"cost of one plan under '.'", {"cost", kExample, "--plan", "Безлимит"}, "C.UTF-8", 0,
-       "Безлимит\n15.9536 $.\n456.273 р.\n", ""},
-      {"compare as a table, Cyrillic aligned", {"compare", kExample}, "ru_RU.UTF-8", 0,
+      {"cost with the user's separator",
+       {"cost", kExample},
+       "ru_RU.UTF-8",
+       0,
+       "Простой\n6,018 $.\n172,1148 р.\n\nБезлимит\n15,9536 $.\n456,273 р.\n",
+       ""},
+      {"cost of one plan under '.'",
+       {"cost", kExample, "--plan", "Безлимит"},
+       "C.UTF-8",
+       0,
+       "Безлимит\n15.9536 $.\n456.273 р.\n",
+       ""},
+      {"compare as a table, Cyrillic aligned",
+       {"compare", kExample},
+       "ru_RU.UTF-8",
+       0,
        "Rank  Plan      Amount, $   Roubles  Difference, $\n"
        "   1  Простой       6,018  172,1148              0\n"
        "   2  Безлимит    15,9536   456,273         9,9356\n",
        ""},
-      {"compare as CSV with '.' under ru_RU", {"compare", kExample, "--format", "csv"}, "ru_RU.UTF-8", 0,
+      {"compare as CSV with '.' under ru_RU",
+       {"compare", kExample, "--format", "csv"},
+       "ru_RU.UTF-8",
+       0,
        "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n",
        ""},
-      {"compare as JSON", {"compare", kExample, "--format", "json"}, "ru_RU.UTF-8", 0,
-       "[\n  {\n    \"rank\": 1,\n    \"name\": \"Простой\",\n    \"amount\": \"6.018\",\n    \"roubles\": \"172.1148\",\n"
+      {"compare as JSON",
+       {"compare", kExample, "--format", "json"},
+       "ru_RU.UTF-8",
+       0,
+       "[\n  {\n    \"rank\": 1,\n    \"name\": \"Простой\",\n    \"amount\": \"6.018\",\n    \"roubles\": "
+       "\"172.1148\",\n"
        "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": 2,\n    \"name\": \"Безлимит\",\n"
        "    \"amount\": \"15.9536\",\n    \"roubles\": \"456.273\",\n    \"difference\": \"9.9356\",\n"
        "    \"error\": null\n  }\n]\n",
        ""},
       // 0.06018 a minute against 14.7264 + 0.012272 a minute: equal at 307.4.
-      {"cheapest up to 1000", {"cheapest", kExample}, "C.UTF-8", 0, "0\u2013307: Простой\n308\u20131000: Безлимит\n", ""},
-      {"cheapest as CSV", {"cheapest", kExample, "--up-to", "400", "--format", "csv"}, "C.UTF-8", 0,
-       "from,to,name\n0,307,Простой\n308,400,Безлимит\n", ""},
-      {"cheapest as JSON", {"cheapest", kExample, "--up-to", "5", "--format", "json"}, "C.UTF-8", 0,
-       "[\n  {\n    \"from\": 0,\n    \"to\": 5,\n    \"name\": \"Простой\"\n  }\n]\n", ""},
+      {"cheapest up to 1000",
+       {"cheapest", kExample},
+       "C.UTF-8",
+       0,
+       "0\u2013307: Простой\n308\u20131000: Безлимит\n",
+       ""},
+      {"cheapest as CSV",
+       {"cheapest", kExample, "--up-to", "400", "--format", "csv"},
+       "C.UTF-8",
+       0,
+       "from,to,name\n0,307,Простой\n308,400,Безлимит\n",
+       ""},
+      {"cheapest as JSON",
+       {"cheapest", kExample, "--up-to", "5", "--format", "json"},
+       "C.UTF-8",
+       0,
+       "[\n  {\n    \"from\": 0,\n    \"to\": 5,\n    \"name\": \"Простой\"\n  }\n]\n",
+       ""},
   });
 }
 
 TEST(ZolvexCalc, ReportsAPlanThatCannotBePricedAndRanksTheOthers) {
   const std::string file = WriteFileWithBrokenPlan();
-  const std::string message = "zolvex-calc: " + file +
-                              ":13:7: plan \"Дорогой\\x1B[31m\": \"fee\" 1e15 lies outside the range of amounts\n";
+  const std::string message =
+      "zolvex-calc: " + file + ":13:7: plan \"Дорогой\\x1B[31m\": \"fee\" 1e15 lies outside the range of amounts\n";
   ExpectRuns({
       {"cost", {"cost", file}, "C.UTF-8", 1, "一二\n2.36 $.\n2.36 р.\n", message},
-      {"compare as a table, escapes and wide characters", {"compare", file}, "C.UTF-8", 1,
+      {"compare as a table, escapes and wide characters",
+       {"compare", file},
+       "C.UTF-8",
+       1,
        "Rank  Plan             Amount, $  Roubles  Difference, $\n"
        "   1  一二                  2.36     2.36              0\n"
        "   -  Дорогой\\x1B[31m  cannot be priced: \"fee\" 1e15 lies outside the range of amounts\n",
        message},
-      {"compare as CSV", {"compare", file, "--format", "csv"}, "C.UTF-8", 1,
+      {"compare as CSV",
+       {"compare", file, "--format", "csv"},
+       "C.UTF-8",
+       1,
        "rank,name,amount,roubles,difference,error\n1,一二,2.36,2.36,0,\n"
        ",Дорогой\x1B[31m,,,,\"\"\"fee\"\" 1e15 lies outside the range of amounts\"\n",
        message},
-      {"compare as JSON", {"compare", file, "--format", "json"}, "C.UTF-8", 1,
+      {"compare as JSON",
+       {"compare", file, "--format", "json"},
+       "C.UTF-8",
+       1,
        "[\n  {\n    \"rank\": 1,\n    \"name\": \"一二\",\n    \"amount\": \"2.36\",\n    \"roubles\": \"2.36\",\n"
        "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": null,\n"
        "    \"name\": \"Дорогой\\u001b[31m\",\n    \"amount\": null,\n    \"roubles\": null,\n"
@@ -108,11 +148,23 @@ TEST(ZolvexCalc, AnswersBadInputWithStatusOne) {
   const std::string bad = testing::TempDir() + "zolvex-calc-bad.toml";
   std::ofstream(bad) << "rate = 1\nfee = 1.\n";
   ExpectRuns({
-      {"missing file", {"compare", "/nonexistent.toml"}, "C.UTF-8", 1, "",
+      {"missing file",
+       {"compare", "/nonexistent.toml"},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: /nonexistent.toml: cannot open the file: No such file or directory\n"},
-      {"syntax error", {"compare", bad}, "C.UTF-8", 1, "",
+      {"syntax error",
+       {"compare", bad},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + bad + ":2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n"},
-      {"no such plan", {"cost", kExample, "--plan", "Нет"}, "C.UTF-8", 1, "",
+      {"no such plan",
+       {"cost", kExample, "--plan", "Нет"},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + kExample + ": no plan is named \"Нет\"\n"},
   });
 }
@@ -122,12 +174,14 @@ TEST(ZolvexCalc, ReadsStandardInputForADash) {
   std::ofstream(bad) << "rate = 1\nfee = 1.\n";
   const TRun compared = RunProgram({"compare", "-", "--format", "csv"}, "C.UTF-8", Output::kCaptured, kExample);
   EXPECT_EQ(compared.status, 0);
-  EXPECT_EQ(compared.out,
-            "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n");
+  EXPECT_EQ(
+      compared.out,
+      "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n");
   EXPECT_EQ(compared.err, "");
   const TRun broken = RunProgram({"cost", "-"}, "C.UTF-8", Output::kCaptured, bad);
   EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.err, "zolvex-calc: <stdin>:2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n");
+  EXPECT_EQ(broken.err,
+            "zolvex-calc: <stdin>:2:9: Error while parsing floating-point: expected decimal digit, saw '\\n'\n");
   // A stream without an end stops at the limit of a file.
   const TRun endless = RunProgram({"cheapest", "-"}, "C.UTF-8", Output::kCaptured, "/dev/zero");
   EXPECT_EQ(endless.status, 1);
@@ -159,9 +213,17 @@ TEST(ZolvexCalc, CutsLongNamesInMessages) {
   std::ofstream(path) << std::string(5000000, 'k') << " = 1\n" << Slurp(kExample);
   const std::string cut = std::string(200, 'k') + "\u2026";
   ExpectRuns({
-      {"a key of five million characters", {"compare", path}, "C.UTF-8", 1, "",
+      {"a key of five million characters",
+       {"compare", path},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + path + ":1:1: unknown key \"" + cut + "\" at the top level\n"},
-      {"a plan name of 300 characters", {"cost", kExample, "--plan", std::string(300, 'k')}, "C.UTF-8", 1, "",
+      {"a plan name of 300 characters",
+       {"cost", kExample, "--plan", std::string(300, 'k')},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + kExample + ": no plan is named \"" + cut + "\"\n"},
   });
 }
@@ -170,12 +232,24 @@ TEST(ZolvexCalc, AnswersBadUsageWithStatusTwo) {
   const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
   ExpectRuns({
       {"no command", {}, "C.UTF-8", 2, "", "zolvex-calc: no command given (cost, compare, cheapest or usage)\n" + hint},
-      {"unknown command", {"price", kExample}, "C.UTF-8", 2, "",
+      {"unknown command",
+       {"price", kExample},
+       "C.UTF-8",
+       2,
+       "",
        "zolvex-calc: unknown command 'price' (cost, compare, cheapest or usage)\n" + hint},
       {"no file", {"compare"}, "C.UTF-8", 2, "", "zolvex-calc: compare needs a plan file\n" + hint},
-      {"--format twice", {"compare", kExample, "--format", "csv", "--format", "json"}, "C.UTF-8", 2, "",
+      {"--format twice",
+       {"compare", kExample, "--format", "csv", "--format", "json"},
+       "C.UTF-8",
+       2,
+       "",
        "zolvex-calc: --format may be given once\n" + hint},
-      {"hexadecimal minutes", {"cheapest", kExample, "--up-to", "0x10"}, "C.UTF-8", 2, "",
+      {"hexadecimal minutes",
+       {"cheapest", kExample, "--up-to", "0x10"},
+       "C.UTF-8",
+       2,
+       "",
        "zolvex-calc: --up-to must be a whole number of minutes from 0 to 1000000, not '0x10'\n" + hint},
   });
 }
@@ -207,10 +281,15 @@ TEST(ZolvexCalc, ReportsOutputThatCannotBeWritten) {
       {Output::kClosed, "zolvex-calc: cannot write the output: Bad file descriptor\n"},
   };
   for (const auto& [output, message] : outputs) {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"compare", kExample}, {"cheapest", kExample, "--format", "json"}, {"--help"}, {"--version"},
-             {"cost", "--help"}, {"cheapest", "--version"}}) {
-      SCOPED_TRACE(arguments.front() + " " + arguments.back() + (output == Output::kFull ? " to a full disk" : " to a closed output"));
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"compare", kExample},
+                                               {"cheapest", kExample, "--format", "json"},
+                                               {"--help"},
+                                               {"--version"},
+                                               {"cost", "--help"},
+                                               {"cheapest", "--version"}}) {
+      SCOPED_TRACE(arguments.front() + " " + arguments.back() +
+                   (output == Output::kFull ? " to a full disk" : " to a closed output"));
       const TRun run = RunProgram(arguments, "C.UTF-8", output);
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, message);
@@ -228,9 +307,17 @@ TEST(ZolvexCalc, ReportsAKeyNestedTooDeep) {
   const std::string inlineTable = testing::TempDir() + "zolvex-calc-deep-key.toml";
   std::ofstream(inlineTable) << "rate = 1\nusage = {" << key.substr(0, 2 * 10000 - 1) << " = 1}\n";
   ExpectRuns({
-      {"a header 250 000 deep", {"compare", header}, "C.UTF-8", 1, "",
+      {"a header 250 000 deep",
+       {"compare", header},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + header + ":2:66: table header nested deeper than 32 tables\n"},
-      {"a key 10 000 deep in an inline table", {"cost", inlineTable}, "C.UTF-8", 1, "",
+      {"a key 10 000 deep in an inline table",
+       {"cost", inlineTable},
+       "C.UTF-8",
+       1,
+       "",
        "zolvex-calc: " + inlineTable + ":2:72: key nested deeper than 32 tables\n"},
   });
 }

@@ -20,6 +20,7 @@
 
 #include "calc/money.h"
 #include "calc/plan_defaults.h"
+#include "desktop/artwork.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
@@ -27,7 +28,6 @@
 #include "ui/platform/error_report.h"
 #include "ui/platform/menu_letters.h"
 #include "ui/platform/window_placement.h"
-#include "desktop/artwork.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/label.h"
@@ -137,8 +137,8 @@ void TForm1::CreateControls() {
   Label8->setBuddy(Edit9);
 
   // Created after GroupBox2, so it lies above the call table's fourth header cell.
-  CheckBox1 = Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1",
-                    {520, 48, 180, 17});
+  CheckBox1 =
+      Named(new QCheckBox(QStringLiteral("Посекундная тарификация"), GroupBox1), "CheckBox1", {520, 48, 180, 17});
   CheckBox1->setFont(WindowFont(kNormalFontPixels, true));
   SetTextColour(CheckBox1, QColor::fromRgb(kClBlue));
   CheckBox1->setAccessibleDescription(QStringLiteral("Оператор считает время разговора по секундам, а не по минутам"));
@@ -213,14 +213,19 @@ void TForm1::CreateMenu() {
   setMenuBar(MainMenu1);
 
   N11 = Named(MainMenu1->addMenu(QStringLiteral("Расчет")), "N11");
-  N1 = Named(N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")), "N1");
-  N4 = Named(N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/magenta_sphere.png")), QStringLiteral("Сложный тариф")),
+  N1 = Named(
+      N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/green_disc.png")), QStringLiteral("Простой тариф")),
+      "N1");
+  N4 = Named(N11->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/magenta_sphere.png")),
+                            QStringLiteral("Сложный тариф")),
              "N4");
   N11->setFont(WindowFont());  // a sub-menu is a window of its own: the font does not pass on to it
   N21 = Named(MainMenu1->addMenu(QStringLiteral("Справка")), "N21");
   N21->setFont(WindowFont());
-  N2 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")), "N2");
-  N3 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")), "N3");
+  N2 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/question.png")), QStringLiteral("Информация")),
+             "N2");
+  N3 = Named(N21->addAction(desktop::ArtworkIcon(QStringLiteral(":/menu/smile.png")), QStringLiteral("О программе")),
+             "N3");
   N5 = Named(MainMenu1->addAction(QStringLiteral("ВЫХОД")), "N5");
 
   // Alt+В stays the exit button's mnemonic, which ends the program as "ВЫХОД" does.
@@ -234,11 +239,10 @@ void TForm1::CreateMenu() {
 
 void TForm1::SetTabOrder() {
   QWidget* const order[] = {
-      BitBtn1, PageControl1, Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,   Edit7, Edit10, Edit11,
-      Edit12,  Edit13,       Edit14, Edit15, Edit18, Edit19, Edit8,  BitBtn2, Edit9, CheckBox1,
+      BitBtn1, PageControl1, Edit1,  Edit2,  Edit3,  Edit4,  Edit5, Edit6,   Edit7, Edit10,    Edit11,
+      Edit12,  Edit13,       Edit14, Edit15, Edit18, Edit19, Edit8, BitBtn2, Edit9, CheckBox1,
   };
-  for (std::size_t i = 1; i < std::size(order); ++i)
-    setTabOrder(order[i - 1], order[i]);
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::SetDefaultTexts() {
@@ -282,12 +286,8 @@ void TForm1::BitBtn1Click() { hooks_.EndApplication(); }
 void TForm1::BitBtn2Click() {
   const calc::TPlanOutcome outcome = calc::CalculatePlanCost(GatherPlanInputs(*this));
   switch (outcome.Kind) {
-    case calc::pkSharesNot100:
-      ShowErrorMessage(kSharesNot100Message);
-      return;
-    case calc::pkInputError:
-      ShowErrorMessage(kInputErrorMessage);
-      return;
+    case calc::pkSharesNot100: ShowErrorMessage(kSharesNot100Message); return;
+    case calc::pkInputError: ShowErrorMessage(kInputErrorMessage); return;
     case calc::pkResult:
       Form2->Label2->setText(FromUtf8(outcome.AmountText));
       Form2->Label3->setText(FromUtf8(outcome.RoublesText));

@@ -108,13 +108,13 @@ class TForm1 : public QMainWindow {
   QCheckBox* CheckBox1;
 
   QMenuBar* MainMenu1;
-  QMenu* N11;    // "Расчет"
-  QAction* N1;   // "Простой тариф"
-  QAction* N4;   // "Сложный тариф"
-  QMenu* N21;    // "Справка"
-  QAction* N2;   // "Информация"
-  QAction* N3;   // "О программе"
-  QAction* N5;   // "ВЫХОД"
+  QMenu* N11;   // "Расчет"
+  QAction* N1;  // "Простой тариф"
+  QAction* N4;  // "Сложный тариф"
+  QMenu* N21;   // "Справка"
+  QAction* N2;  // "Информация"
+  QAction* N3;  // "О программе"
+  QAction* N5;  // "ВЫХОД"
 
   // Each call direction's fields, in the order of TPlanInputs::Directions.
   std::array<TDirectionFields, calc::kCallDirections> DirectionFields() const;

@@ -10,7 +10,8 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
+TForm2::TForm2(QWidget* parent, TControlsAt controlsAt)
+    : TPlacedDialog(TPosition::poDesktopCenter, QSize(382, 199), parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Результат"));
   setAccessibleName(windowTitle());
@@ -20,7 +21,8 @@ TForm2::TForm2(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPositio
 
 void TForm2::CreateControls() {
   const QFont large = WindowFont(kLargeFontPixels, /*bold=*/true);
-  Label1 = MakeLabel(this, "Label1", {80, 56}, QStringLiteral("В месяц вы заплатите:"), large, QColor::fromRgb(kClBlue));
+  Label1 =
+      MakeLabel(this, "Label1", {80, 56}, QStringLiteral("В месяц вы заплатите:"), large, QColor::fromRgb(kClBlue));
   Label2 = MakeLabel(this, "Label2", {96, 96}, QStringLiteral("Label2"), large, QColor::fromRgb(kClRed));
   Label3 = MakeLabel(this, "Label3", {96, 128}, QStringLiteral("Label3"), large, QColor::fromRgb(kClRed));
 

@@ -20,7 +20,8 @@ QLabel* MakeRoadWorksSign(QWidget* parent, const char* name, int left, int top) 
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(479, 159), parent) {
+TForm3::TForm3(QWidget* parent, TControlsAt controlsAt)
+    : TPlacedDialog(TPosition::poDesktopCenter, QSize(479, 159), parent) {
   setObjectName(QStringLiteral("Form3"));
   // No caption. A single space rather than an empty title: given an empty
   // title, Qt's X11 and Wayland back ends show the application's name instead.

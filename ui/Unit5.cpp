@@ -3,13 +3,14 @@
 
 #include <QPixmap>
 
-#include "desktop/home_page.h"
 #include "desktop/artwork.h"
+#include "desktop/home_page.h"
 #include "ui/widgets/make_control.h"
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
+TAboutBox::TAboutBox(QWidget* parent, TControlsAt controlsAt)
+    : TPlacedDialog(TPosition::poScreenCenter, QSize(298, 195), parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
   setAccessibleName(QStringLiteral("О программе"));

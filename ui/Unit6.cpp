@@ -12,8 +12,7 @@ namespace {
 
 QStringList HistoryLines() {
   QStringList lines;
-  lines << QStringLiteral("1.0\u0430 - август 2005")
-        << QStringLiteral("          Тестирование альфа версии.");
+  lines << QStringLiteral("1.0\u0430 - август 2005") << QStringLiteral("          Тестирование альфа версии.");
   for (int i = 0; i < 5; ++i) lines << QString();
   lines << QStringLiteral("Свои пожелания можите оставлять на адресе: ") + HomePageAddress();
   for (int i = 0; i < 16; ++i) lines << QString();
@@ -22,7 +21,8 @@ QStringList HistoryLines() {
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent, TControlsAt controlsAt) : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
+TForm6::TForm6(QWidget* parent, TControlsAt controlsAt)
+    : TPlacedDialog(TPosition::poDesktopCenter, QSize(578, 315), parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("История версий"));
   setAccessibleName(windowTitle());

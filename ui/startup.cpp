@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "calc/money.h"
+#include "desktop/artwork.h"
+#include "desktop/display_opening.h"
+#include "desktop/qt_translations.h"
 #include "ui/Unit1.h"
 #include "ui/app_windows.h"
 #include "ui/command_line.h"
-#include "desktop/display_opening.h"
 #include "ui/platform/keyboard_layout.h"
 #include "ui/platform/termination_signals.h"
-#include "desktop/qt_translations.h"
-#include "desktop/artwork.h"
 #include "ui/widgets/program_style.h"
 #include "ui/widgets/window_style.h"
 

@@ -67,9 +67,8 @@ class Search {
       const calc::TMoney atEnd = *plans_[plan]->at(interval.to);
       if (!bound || atEnd < *bound) bound = atEnd;
     }
-    std::erase_if(interval.candidates, [&](std::uint32_t plan) {
-      return monotone_[plan] && *plans_[plan]->at(interval.from) > *bound;
-    });
+    std::erase_if(interval.candidates,
+                  [&](std::uint32_t plan) { return monotone_[plan] && *plans_[plan]->at(interval.from) > *bound; });
     const std::vector<std::uint32_t>& left = interval.candidates;
     const auto mark = [&](std::optional<std::size_t> plan) {
       for (int m = interval.from; m <= interval.to; ++m) cheapest[static_cast<std::size_t>(m)] = plan;

@@ -44,7 +44,9 @@ bool MonotoneUsage(const plans::Usage& usage) {
          shortShare && *shortShare >= 0 && *shortShare <= 100 * calc::kMoneyOne;
 }
 
-bool MonotonePrices(const plans::Plan& plan) { return std::all_of(plan.prices.begin(), plan.prices.end(), NotNegative); }
+bool MonotonePrices(const plans::Plan& plan) {
+  return std::all_of(plan.prices.begin(), plan.prices.end(), NotNegative);
+}
 
 }  // namespace
 

@@ -23,8 +23,8 @@ enum class CellProblem {
   NotYesOrNo,       // a per-second word that is neither yes nor no
   OutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
   OutOfRange,       // a figure beyond the range of money amounts
-  EmptyName,     // a plan file needs a name for every plan
-  RepeatedName,  // an earlier plan has the same name
+  EmptyName,        // a plan file needs a name for every plan
+  RepeatedName,     // an earlier plan has the same name
 };
 
 // A figure a plan file may hold: out of the money range is still one, which

@@ -30,7 +30,8 @@ std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_
   if (!check.usageReady() || byRow_.size() != check.rows.size()) return rank(check);
   const auto from = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), first);
   for (auto at = from; at != check.rowOfPlan.end() && *at <= last; ++at) {
-    byRow_[*at] = plans::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
+    byRow_[*at] =
+        plans::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
   }
   return results(check);
 }

@@ -227,7 +227,8 @@ void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblem
   std::swap(results_, results);
   const bool readinessChanged = wasReady != check_.usageReady();
   const auto changed = [&](std::size_t row) {
-    return readinessChanged || row >= results.size() || results[row] != results_[row] || problems[row] != check_.rows[row];
+    return readinessChanged || row >= results.size() || results[row] != results_[row] ||
+           problems[row] != check_.rows[row];
   };
   // Runs of changed rows in one signal each: a new cheapest plan changes
   // the difference of every row.

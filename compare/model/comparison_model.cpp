@@ -55,14 +55,10 @@ QString ComparisonModel::cellText(int row, int column) const {
   if (column == kPerSecondColumn) return Text(plan.perSecondWord);
   if (!result.ranked()) return column == kRankColumn ? tr("—") : QString();
   switch (column) {
-    case kRankColumn:
-      return QString::number(result.rank);
-    case kAmountColumn:
-      return Text(calc::MoneyToText(result.amount));
-    case kRoublesColumn:
-      return Text(calc::MoneyToText(result.roubles));
-    default:
-      return Text(calc::MoneyToText(result.difference));
+    case kRankColumn: return QString::number(result.rank);
+    case kAmountColumn: return Text(calc::MoneyToText(result.amount));
+    case kRoublesColumn: return Text(calc::MoneyToText(result.roubles));
+    default: return Text(calc::MoneyToText(result.difference));
   }
 }
 
@@ -78,8 +74,8 @@ QString ComparisonModel::resultProblem(int row) const {
   const DocumentCheck& check = editor_->check();
   // Nothing is ranked: the same reason on every row.
   if (!check.usageReady()) {
-    const bool marked = std::any_of(check.usage.begin(), check.usage.end(),
-                                    [](CellProblem problem) { return !FileMayHold(problem); });
+    const bool marked =
+        std::any_of(check.usage.begin(), check.usage.end(), [](CellProblem problem) { return !FileMayHold(problem); });
     return marked ? tr("Not ranked: a figure of the usage is marked.")
                   : tr("Not ranked: the shares of talk time do not add up to 100.");
   }
@@ -96,10 +92,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   const bool cheapest = editor_->results()[static_cast<std::size_t>(row)].cheapest();
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-      return cellText(row, column);
-    case Qt::AccessibleTextRole:
-      return accessibleText(row, column);
+    case Qt::EditRole: return cellText(row, column);
+    case Qt::AccessibleTextRole: return accessibleText(row, column);
     case Qt::CheckStateRole:
       if (column != kPerSecondColumn) return {};
       return editor_->document().plans[static_cast<std::size_t>(row)].perSecond ? Qt::Checked : Qt::Unchecked;
@@ -137,16 +131,26 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       if (column == kNameColumn) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    default:
-      return {};
+    default: return {};
   }
 }
 QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical) return QAbstractTableModel::headerData(section, orientation, role);
   // The columns of no figure; a figure's come with it (figure_titles.h).
   static const char* const kTitles[kPlanColumns] = {
-      QT_TR_NOOP("Name"), nullptr, QT_TR_NOOP("Per second"), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      QT_TR_NOOP("Rank"), QT_TR_NOOP("Cost, $"), QT_TR_NOOP("Roubles"), QT_TR_NOOP("Difference, $"),
+      QT_TR_NOOP("Name"),
+      nullptr,
+      QT_TR_NOOP("Per second"),
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      QT_TR_NOOP("Rank"),
+      QT_TR_NOOP("Cost, $"),
+      QT_TR_NOOP("Roubles"),
+      QT_TR_NOOP("Difference, $"),
   };
   static const char* const kDescriptions[kPlanColumns] = {
       QT_TR_NOOP("The plan's name"),
@@ -166,14 +170,10 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
   if (section < 0 || section >= kPlanColumns) return {};
   const plans::FigureInfo* figure = FigureOfColumn(section);
   switch (role) {
-    case Qt::DisplayRole:
-      return tr(figure ? TitleOf(*figure).title : kTitles[section]);
-    case Qt::ToolTipRole:
-      return ToolTipText(tr(figure ? TitleOf(*figure).description : kDescriptions[section]));
-    case Qt::AccessibleDescriptionRole:
-      return tr(figure ? TitleOf(*figure).description : kDescriptions[section]);
-    default:
-      return {};
+    case Qt::DisplayRole: return tr(figure ? TitleOf(*figure).title : kTitles[section]);
+    case Qt::ToolTipRole: return ToolTipText(tr(figure ? TitleOf(*figure).description : kDescriptions[section]));
+    case Qt::AccessibleDescriptionRole: return tr(figure ? TitleOf(*figure).description : kDescriptions[section]);
+    default: return {};
   }
 }
 

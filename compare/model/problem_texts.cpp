@@ -18,8 +18,7 @@ constexpr int kMostQuotedChars = 40;
 QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& typed, const plans::FigureInfo* figure) {
   const QString text = CutText(typed, kMostQuotedChars);
   switch (problem) {
-    case compare::CellProblem::None:
-      return {};
+    case compare::CellProblem::None: return {};
     case compare::CellProblem::NotANumber:
       return tr("“%1” is not a number: write digits, with “%2” before any decimals.")
           .arg(text, QChar::fromLatin1(calc::DecimalSeparator()));
@@ -28,12 +27,9 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
     case compare::CellProblem::OutsideItsRange:
       if (!figure) break;
       return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(figure->range));
-    case compare::CellProblem::OutOfRange:
-      return tr("“%1” lies outside the range of amounts.").arg(text);
-    case compare::CellProblem::EmptyName:
-      return tr("Every plan needs a name.");
-    case compare::CellProblem::RepeatedName:
-      return tr("A plan above has the same name “%1”.").arg(text);
+    case compare::CellProblem::OutOfRange: return tr("“%1” lies outside the range of amounts.").arg(text);
+    case compare::CellProblem::EmptyName: return tr("Every plan needs a name.");
+    case compare::CellProblem::RepeatedName: return tr("A plan above has the same name “%1”.").arg(text);
   }
   return {};
 }

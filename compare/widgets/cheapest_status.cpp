@@ -27,9 +27,9 @@ void CheapestStatus::showRanking() {
     amount = results[row].amount;
   }
   const QString cheapest = QLocale().createSeparatedList(names);
-  setText(names.isEmpty() ? tr("No plan is ranked.")
-                          : tr("Cheapest: %1, %2 $ a month.")
-                                .arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))));
+  setText(names.isEmpty()
+              ? tr("No plan is ranked.")
+              : tr("Cheapest: %1, %2 $ a month.").arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))));
   if (cheapest == toldCheapest_) return;
   toldCheapest_ = cheapest;
   QAccessibleValueChangeEvent event(this, text());

@@ -17,35 +17,35 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 #include <QUndoStack>
+#include <QUrl>
 #include <QVBoxLayout>
 
-#include "compare/widgets/chart_export.h"
-#include "compare/files/call_import.h"
-#include "compare/widgets/about_box.h"
-#include "compare/widgets/cheapest_status.h"
-#include "compare/widgets/compare_settings.h"
-#include "compare/widgets/message_boxes.h"
-#include "compare/widgets/recent_files.h"
-#include "compare/widgets/screen_fit.h"
-#include "compare/files/plan_document_file.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
 #include "compare/editing/document_editor.h"
+#include "compare/files/call_import.h"
+#include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
+#include "compare/widgets/about_box.h"
+#include "compare/widgets/chart_export.h"
+#include "compare/widgets/cheapest_status.h"
+#include "compare/widgets/compare_settings.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/import_calls_dialog.h"
+#include "compare/widgets/message_boxes.h"
 #include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/recent_files.h"
+#include "compare/widgets/screen_fit.h"
 #include "compare/widgets/table_clipboard.h"
 #include "compare/widgets/undo_actions.h"
 #include "compare/widgets/usage_panel.h"
@@ -324,8 +324,8 @@ void CompareWindow::exportCsv() {
     showError(tr("The comparison is not exported. %1").arg(error));
     return;
   }
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(),
-                                                    tr("CSV files (*.csv)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(), tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(editor_->check()));
   if (!error.isEmpty()) showError(error);
@@ -440,7 +440,9 @@ QString CompareWindow::incompleteReason() const {
       const compare::CellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
       if (problem == compare::CellProblem::None || problem == compare::CellProblem::OutOfRange) continue;
       const QString text = model_->index(static_cast<int>(row), column).data().toString();
-      return tr("Plan %1: %2").arg(row + 1).arg(ProblemTexts::CellProblem(problem, text, compare::FigureOfColumn(column)));
+      return tr("Plan %1: %2")
+          .arg(row + 1)
+          .arg(ProblemTexts::CellProblem(problem, text, compare::FigureOfColumn(column)));
     }
   }
   return {};

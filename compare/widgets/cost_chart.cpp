@@ -40,7 +40,8 @@ QLocale NumberLocale() {
 // Enough decimals for every tick of `interval`, two at least (money).
 int CostDecimals(double interval) {
   int decimals = 2;
-  while (decimals < 4 && std::abs(interval * std::pow(10.0, decimals) - std::round(interval * std::pow(10.0, decimals))) > 1e-6) {
+  while (decimals < 4 &&
+         std::abs(interval * std::pow(10.0, decimals) - std::round(interval * std::pow(10.0, decimals))) > 1e-6) {
     ++decimals;
   }
   return decimals;
@@ -135,8 +136,8 @@ void CostChart::setAxes(double highestCost) {
   if (costAxis_->labelFormat() != format) costAxis_->setLabelFormat(format);
 }
 
-void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResult>& results,
-                            CostCurves& curves, std::optional<std::size_t> currentRow) {
+void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResult>& results, CostCurves& curves,
+                           std::optional<std::size_t> currentRow) {
   ranges_ = curves.ranges();
   upTo_ = curves.upTo();
   const std::vector<std::size_t> plans =
@@ -252,7 +253,7 @@ CostChart::Foreground CostChart::foreground(const QFontMetricsF& metrics) const 
   const QRectF scene = chart()->mapRectToScene(chart()->rect());
   // Clear of the half of the cost axis' top label that stands above the plot.
   const qreal bandBottom = plot.top() - metrics.height() / 2 - kLabelGap;
-  drawn.band = QRectF(QPointF(x(0) , bandBottom - kBandHeight), QPointF(x(upTo_), bandBottom));
+  drawn.band = QRectF(QPointF(x(0), bandBottom - kBandHeight), QPointF(x(upTo_), bandBottom));
 
   qreal lastRight = -1e9;
   for (const int minute : crossingMinutes()) {
@@ -286,7 +287,8 @@ void CostChart::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setPen(Qt::NoPen);
     for (const plans::MinuteRange& range : ranges_) {
       painter->setBrush(rangeColour(range));
-      painter->drawRect(QRectF(QPointF(x(range.from - 0.5), drawn.band.top()), QPointF(x(range.to + 0.5), drawn.band.bottom())));
+      painter->drawRect(
+          QRectF(QPointF(x(range.from - 0.5), drawn.band.top()), QPointF(x(range.to + 0.5), drawn.band.bottom())));
     }
     painter->setPen(QPen(palette().color(QPalette::Text), 0, Qt::DotLine));
     for (const QLineF& line : drawn.crossingLines) painter->drawLine(line);

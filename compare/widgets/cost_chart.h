@@ -40,8 +40,8 @@ class CostChart : public QChartView {
 
   // The plans of check.file ranked as `results` (by row) says, the plan of
   // `currentRow` among them; nothing when the usage is not ready.
-  void showCurves(const DocumentCheck& check, const std::vector<RowResult>& results,
-                  CostCurves& curves, std::optional<std::size_t> currentRow = std::nullopt);
+  void showCurves(const DocumentCheck& check, const std::vector<RowResult>& results, CostCurves& curves,
+                  std::optional<std::size_t> currentRow = std::nullopt);
 
   // What the band shows: each range's first and last minute and its plan's
   // index into the checked file (none: no plan can be priced there).
@@ -80,8 +80,8 @@ class CostChart : public QChartView {
 
   QValueAxis* minutesAxis_;
   QValueAxis* costAxis_;
-  QAreaSeries* bandEntry_;     // the band's entry in the legend
-  QAreaSeries* leftOutEntry_;  // how many plans have no line, in the legend
+  QAreaSeries* bandEntry_;                                    // the band's entry in the legend
+  QAreaSeries* leftOutEntry_;                                 // how many plans have no line, in the legend
   std::array<QLineSeries*, LineColours::kColours> series_{};  // one per colour
   std::array<CostLine, LineColours::kColours> shown_;
   LineColours colours_;

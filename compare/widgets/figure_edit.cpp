@@ -3,8 +3,8 @@
 
 #include <QDragEnterEvent>
 #include <QEvent>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <limits>
 

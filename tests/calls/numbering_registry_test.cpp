@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The registry files' three headers, their encodings and line ends, and
 // ranges that overlap.
-#include "calls/diagnostic_text.h"
 #include "calls/numbering_registry.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calls/diagnostic_text.h"
 #include "tests/calls/diagnostic_line.h"
 
 namespace calls {

@@ -47,8 +47,8 @@ TEST(UsageCommandTest, PrintsABlockForAPlanFile) {
 
 TEST(UsageCommandTest, ReadsStandardInputForADash) {
   const testing::TempFiles files;
-  const TRun run = RunProgram({"usage", "-"}, "C.UTF-8", zolvex::testing::Output::kCaptured,
-                              files.Write("calls.csv", kCalls));
+  const TRun run =
+      RunProgram({"usage", "-"}, "C.UTF-8", zolvex::testing::Output::kCaptured, files.Write("calls.csv", kCalls));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, kUsageBlock);
   const TRun bad = RunProgram({"usage", "-"}, "C.UTF-8", zolvex::testing::Output::kCaptured,

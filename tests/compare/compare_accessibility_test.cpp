@@ -70,13 +70,14 @@ class CompareAccessibilityTest : public ::testing::TestWithParam<Language> {
 TEST_P(CompareAccessibilityTest, EveryFocusableObjectHasAName) {
   QSet<const QObject*> reached;
   int focusable = 0;
-  Walk(QAccessible::queryAccessibleInterface(window_.get()), "", [&](QAccessibleInterface* node, const std::string& path) {
-    reached.insert(node->object());
-    const bool handle = qobject_cast<QSplitterHandle*>(node->object()) != nullptr;
-    if (!node->state().focusable && !handle) return;
-    ++focusable;
-    EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
-  });
+  Walk(QAccessible::queryAccessibleInterface(window_.get()), "",
+       [&](QAccessibleInterface* node, const std::string& path) {
+         reached.insert(node->object());
+         const bool handle = qobject_cast<QSplitterHandle*>(node->object()) != nullptr;
+         if (!node->state().focusable && !handle) return;
+         ++focusable;
+         EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
+       });
   EXPECT_GT(focusable, 2 * kPlanColumns) << "the cells were walked";
   for (const QWidget* widget : window_->findChildren<QWidget*>()) {
     if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window_.get())) {

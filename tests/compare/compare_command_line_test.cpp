@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // zolvex-compare as a command: the exports written without a window, their
 // exit statuses and messages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 #include "tests/compare/compare_fixture.h"
@@ -95,7 +95,8 @@ class CompareCommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CompareCommandLineTest, ExportsTheCsvOfZolvexCalcAndTheChartWithoutADisplay) {
-  const ProcessResult run = Start(ZOLVEX_COMPARE, {plans_, "--export-csv", Out("plans.csv"), "--export-chart", Out("chart.png")});
+  const ProcessResult run =
+      Start(ZOLVEX_COMPARE, {plans_, "--export-csv", Out("plans.csv"), "--export-chart", Out("chart.png")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Read(Out("plans.csv")), compare::testing::kTwoPlansCsv);
@@ -114,8 +115,9 @@ TEST_F(CompareCommandLineTest, ExportsTheCsvOfZolvexCalcAndTheChartWithoutADispl
 TEST_F(CompareCommandLineTest, TheCsvIsByteForByteThatOfZolvexCalc) {
   QByteArray file = compare::testing::kTwoPlans;
   // A plan that cannot be priced, too: its error column.
-  file.append("\n[[plan]]\nname = \"Огромный\"\nfee = 1e15\nper_second = false\n[plan.prices]\n"
-              "out_own = 0\nout_other = 0\nout_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n");
+  file.append(
+      "\n[[plan]]\nname = \"Огромный\"\nfee = 1e15\nper_second = false\n[plan.prices]\n"
+      "out_own = 0\nout_other = 0\nout_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n");
   const QString path = Write("three.toml", file);
   const ProcessResult calc = Start(ZOLVEX_CALC, {"compare", path, "--format", "csv"});
   ASSERT_EQ(calc.status, 1) << "zolvex-calc says a plan cannot be priced: " << calc.err.toStdString();
@@ -161,12 +163,13 @@ TEST_F(CompareCommandLineTest, AnExportOntoAFullDiskLeavesTheOldFileAndEndsWith1
   };
   for (const auto& [locale, message] : languages) {
     for (const auto& [option, name] : {std::pair("--export-csv", "old.csv"), std::pair("--export-chart", "old.png"),
-                                        std::pair("--export-chart", "old.svg")}) {
+                                       std::pair("--export-chart", "old.svg")}) {
       SCOPED_TRACE(std::string(locale) + " " + name);
       const QByteArray old = QByteArray("old ") + name + "\n";
       const QString path = Write(name, old);
       const QStringList before = Files();
-      const ProcessResult run = ::Start(ZOLVEX_COMPARE, {plans_, option, path}, folder_.path(), locale, LimitFileSize(16));
+      const ProcessResult run =
+          ::Start(ZOLVEX_COMPARE, {plans_, option, path}, folder_.path(), locale, LimitFileSize(16));
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.out, "");
       const QString said = QString::fromUtf8(run.err);
@@ -194,7 +197,8 @@ TEST_F(CompareCommandLineTest, AKeyNestedTooDeepEndsWith1AndItsPlace) {
     const char* place;
   } cases[] = {
       {"a header 250 000 deep", "rate = 1\n[" + key + "]\n", ":2:66: table header nested deeper than 32 tables\n"},
-      {"a key 10 000 deep", "rate = 1\n" + key.left(2 * 10000 - 1) + " = 1\n", ":2:65: key nested deeper than 32 tables\n"},
+      {"a key 10 000 deep", "rate = 1\n" + key.left(2 * 10000 - 1) + " = 1\n",
+       ":2:65: key nested deeper than 32 tables\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

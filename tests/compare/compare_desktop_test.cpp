@@ -13,8 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QUrl>
@@ -47,9 +47,7 @@ class CompareDesktopTest : public ::testing::Test {
     file.write(bytes);
     return file.fileName();
   }
-  static QMenu* Menu(const CompareWindow& window, int index) {
-    return window.menuBar()->actions().at(index)->menu();
-  }
+  static QMenu* Menu(const CompareWindow& window, int index) { return window.menuBar()->actions().at(index)->menu(); }
   static QMenu* RecentMenu(const CompareWindow& window) {
     for (QAction* item : Menu(window, 0)->actions()) {
       if (item->menu() != nullptr) return item->menu();

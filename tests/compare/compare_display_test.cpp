@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "compare/document/plan_columns.h"
-#include "compare/widgets/chart_export.h"
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
+#include "compare/widgets/chart_export.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
@@ -57,10 +57,18 @@ class CompareDisplayTest : public ::testing::Test {
 // and the chart below.
 TEST_F(CompareDisplayTest, TabGoesThroughTheWindowAsTheScreenReads) {
   const std::vector<QWidget*> expected = {
-      Field(UsageField::Minutes),         Field(UsageField::ShortShare),    Field(UsageField::ShortSeconds),
-      Field(UsageField::Rate),            Field(UsageField::OutOwnShare),   Field(UsageField::OutOtherShare),
-      Field(UsageField::OutLandlineShare), Field(UsageField::InOwnShare),   Field(UsageField::InOtherShare),
-      Field(UsageField::InLandlineShare), window_.table(),                   window_.chartMinutes(),
+      Field(UsageField::Minutes),
+      Field(UsageField::ShortShare),
+      Field(UsageField::ShortSeconds),
+      Field(UsageField::Rate),
+      Field(UsageField::OutOwnShare),
+      Field(UsageField::OutOtherShare),
+      Field(UsageField::OutLandlineShare),
+      Field(UsageField::InOwnShare),
+      Field(UsageField::InOtherShare),
+      Field(UsageField::InLandlineShare),
+      window_.table(),
+      window_.chartMinutes(),
       window_.chart(),
   };
   expected.front()->setFocus(Qt::TabFocusReason);

@@ -40,8 +40,8 @@ TEST(ToolTipText, BreaksLinesAndCutsWhatIsTooLong) {
   } cases[] = {
       {"a short text as it is", QStringLiteral("Простой"), QStringLiteral("Простой")},
       {"nothing", QString(), QString()},
-      {"100 000 digits: four lines and the cut", digits, line + '\n' + line + '\n' + line + '\n' + line + '\n' +
-                                                              QString(12, u'7') + QStringLiteral("…")},
+      {"100 000 digits: four lines and the cut", digits,
+       line + '\n' + line + '\n' + line + '\n' + line + '\n' + QString(12, u'7') + QStringLiteral("…")},
       {"words broken at a space", QString(70, u'x') + QStringLiteral(" yy  zz"),
        QString(70, u'x') + QStringLiteral("\nyy zz")},
       {"a character of two code units kept whole", QString(71, u'a') + QStringLiteral("😀b"),
@@ -107,8 +107,8 @@ TEST_F(CompareLayoutTest, ANameShowsWholeInItsTooltip) {
 // A message quotes a long text by its beginning.
 TEST_F(CompareLayoutTest, AMessageQuotesAHugeValueByItsBeginning) {
   Type(kFeeColumn, QString(100'000, u'9'));
-  EXPECT_EQ(ToolTip(kFeeColumn), QStringLiteral("“") + QString(40, u'9') +
-                                     QStringLiteral("…” lies outside the range of\namounts."));
+  EXPECT_EQ(ToolTip(kFeeColumn),
+            QStringLiteral("“") + QString(40, u'9') + QStringLiteral("…” lies outside the range of\namounts."));
 }
 
 // Shown, the tooltip of a 100 000-character name is a few lines no wider

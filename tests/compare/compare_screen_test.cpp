@@ -52,7 +52,8 @@ TEST_P(CompareScreenTest, TheWindowFitsTheScreenFirstAndAtItsSmallest) {
   EXPECT_TRUE(Fits(window.minimumSizeHint(), screen)) << ::testing::PrintToString(window.minimumSizeHint());
   EXPECT_TRUE(Fits(window.minimumSize(), screen)) << ::testing::PrintToString(window.minimumSize());
   EXPECT_TRUE(Fits(window.size(), screen)) << ::testing::PrintToString(window.size());
-  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry())) << ::testing::PrintToString(window.frameGeometry());
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+      << ::testing::PrintToString(window.frameGeometry());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CompareScreenTest, ::testing::Values(QLocale::English, QLocale::Russian),

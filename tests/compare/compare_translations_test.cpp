@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cerrno>
@@ -129,7 +129,8 @@ TEST_F(CompareTranslationsTest, ThePlanFilesProblemsAreInRussianToo) {
       {"in_landline = 0.14\n", "", "нет ключа «in_landline» в [plan.prices]"},
       {"fee = 0", "fee = \"0\"", "«fee» должно быть числом, а не строкой"},
       {"fee = 0", "fee = 0\nfee = 1", "«fee» задан второй раз"},
-      {"fee = 0", "fee = 1.", "ошибка в записи TOML: Error while parsing floating-point: expected decimal digit, saw '\\n'"},
+      {"fee = 0", "fee = 1.",
+       "ошибка в записи TOML: Error while parsing floating-point: expected decimal digit, saw '\\n'"},
       {"minutes = 100", "minutes = -1", "«minutes» должно быть не меньше 0, а не -1"},
       {"out_own = 40", "out_own = 100.0001", "«out_own» должно быть от 0 до 100, а не 100.0001"},
       {"rate = 28.6", "rate = 0", "«rate» должно быть больше 0, а не 0"},
@@ -233,10 +234,10 @@ TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
   calls::UsageRequest request;
   request.callLogs = {write("calls.xml", "<calls>\n<call number=\"1\" duration=5/>\n</calls>\n")};
   request.rules = write("rules.csv", "prefix,class,note\n");
-  EXPECT_EQ(CallImport::Run(request, "28,6").text,
-            QString::fromStdString("Звонки не импортированы:\n" + *request.rules +
-                                   ":1:14: неизвестный столбец «note»\n" + request.callLogs.front() +
-                                   ":2:27: неверный XML: ошибка в атрибуте"));
+  EXPECT_EQ(
+      CallImport::Run(request, "28,6").text,
+      QString::fromStdString("Звонки не импортированы:\n" + *request.rules + ":1:14: неизвестный столбец «note»\n" +
+                             request.callLogs.front() + ":2:27: неверный XML: ошибка в атрибуте"));
 }
 
 // The figure as the window names it, not by its key in a plan file.
@@ -257,8 +258,8 @@ TEST_F(CompareTranslationsTest, AnUnpricedPlanSaysWhyInRussian) {
 }
 
 TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
-  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
-                                QLocale::c()}) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German), QLocale::c()}) {
     SCOPED_TRACE(locale.name().toStdString());
     EXPECT_FALSE(InstallCompareTranslations(*qApp, locale));
     const CompareWindow window;

@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The comparison window: files, the unsaved-changes question, failed saves,
 // the shares' message and the chart's ranges.
+#include "compare/widgets/compare_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSettings>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <clocale>
 #include <memory>
@@ -33,7 +35,6 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
-#include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/import_calls_dialog.h"
@@ -42,8 +43,8 @@
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/file_size_limit.h"
-#include "tests/qt_printers.h"
 #include "tests/modal_runner.h"
+#include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 #include "tests/test_seed.h"
 
@@ -328,11 +329,10 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
     SCOPED_TRACE(step);
     switch (pick(4)) {
       case 0:
-        Type(pick(3), compare::kFirstPriceColumn + pick(6), QString::number(pick(20)) + ",0" + QString::number(pick(10)));
+        Type(pick(3), compare::kFirstPriceColumn + pick(6),
+             QString::number(pick(20)) + ",0" + QString::number(pick(10)));
         break;
-      case 1:
-        Type(pick(3), compare::kFeeColumn, QString::number(pick(8)));
-        break;
+      case 1: Type(pick(3), compare::kFeeColumn, QString::number(pick(8))); break;
       case 2:
         model.setData(model.index(pick(3), compare::kPerSecondColumn), pick(2) ? Qt::Checked : Qt::Unchecked,
                       Qt::CheckStateRole);
@@ -371,7 +371,7 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
             "The larger this share, the less the shares can be trusted.");
 
   const compare::ComparisonDocument& after = window_.editor()->document();
-  const std::array<std::string, compare::kUsageFields> want = {"3,8333", "0",       "43,4783", "0", "43,4782",
+  const std::array<std::string, compare::kUsageFields> want = {"3,8333", "0",       "43,4783", "0",  "43,4782",
                                                                "0",      "13,0435", "13,0435", "30", "28,6"};
   EXPECT_EQ(after.usage, want);
   EXPECT_EQ(after.plans, before.plans);

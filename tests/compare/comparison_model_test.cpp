@@ -2,6 +2,8 @@
 // The comparison's model over its editor: ranking on every edit, bad cells,
 // the shares' sum, paste, and undo of every kind of edit, with Qt's model
 // tester watching every signal.
+#include "compare/model/comparison_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -15,7 +17,6 @@
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
 #include "compare/editing/paste_block.h"
-#include "compare/model/comparison_model.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "tests/compare/compare_fixture.h"
@@ -79,7 +80,8 @@ TEST_F(ComparisonModelTest, ABadCellKeepsItsTextAndMessageWhileTheOthersRank) {
   };
   const Case cases[] = {
       {"letters in a price", compare::kFirstPriceColumn, QStringLiteral("0,o4"), QStringLiteral("is not a number")},
-      {"a point beside a comma separator", compare::kFeeColumn, QStringLiteral("1.000,5"), QStringLiteral("is not a number")},
+      {"a point beside a comma separator", compare::kFeeColumn, QStringLiteral("1.000,5"),
+       QStringLiteral("is not a number")},
       {"an empty fee", compare::kFeeColumn, QString(), QStringLiteral("is not a number")},
       {"beyond the money range", compare::kFeeColumn, QStringLiteral("1e20"), QStringLiteral("outside the range")},
   };
@@ -231,17 +233,19 @@ TEST_F(ComparisonModelTest, APastedBlockFillsCellsAndAddsPlans) {
 // Only the undo steps change the document: the editor hands it out
 // read-only, and the changes the steps make are private to it. A caller
 // that could reach one of them would compile these checks to true.
+// clang-format 14 breaks a disjunction of requires-expressions apart.
+// clang-format off
 template <typename Editor>
 concept ChangesTheDocumentPastTheSteps =
     !std::is_const_v<std::remove_reference_t<decltype(std::declval<Editor&>().document())>> ||
-    requires(Editor& e, const std::string& text) {
-      e.applyCellText(0, 0, text);
-    } || requires(Editor& e) { e.applyPerSecond(0, true); } ||
+    requires(Editor& e, const std::string& text) { e.applyCellText(0, 0, text); } ||
+    requires(Editor& e) { e.applyPerSecond(0, true); } ||
     requires(Editor& e) { e.applyUsage(e.document().usage); } ||
     requires(Editor& e, const std::vector<PlanRow>& plans) { e.insertPlanRows(0, plans); } ||
     requires(Editor& e) { e.removePlanRows(0, 1); } ||
     requires(Editor& e) { e.movePlanRow(0, 1); } ||
     requires(Editor& e, const std::vector<PlanRow>& plans) { e.replacePlanRows(0, plans); };
+// clang-format on
 static_assert(!ChangesTheDocumentPastTheSteps<DocumentEditor>);
 
 // The document as a plan file: what Save would write.
@@ -281,7 +285,10 @@ TEST_F(ComparisonModelTest, EveryKindOfEditIsOneStepUndoneAndRedone) {
        }},
       {"adding a plan", [this] { editor_.addPlan(1); }},
       {"duplicating a plan", [this] { editor_.duplicatePlan(0); }},
-      {"removing two plans", [this] { editor_.removePlans({1, 0}); }},
+      {"removing two plans",
+       [this] {
+         editor_.removePlans({1, 0});
+       }},
       {"moving a plan down", [this] { editor_.movePlan(0, 1); }},
       {"moving a plan up", [this] { editor_.movePlan(1, 0); }},
       {"pasting", [this] { editor_.pasteCells(0, compare::kFeeColumn, "7\tyes\n8\tyes\n9\n"); }},
@@ -325,8 +332,8 @@ TEST_F(ComparisonModelTest, AnEditThatChangesNothingIsNoStep) {
 // Typing merges into one step only while it stays in one cell or field.
 TEST_F(ComparisonModelTest, TypingMergesWithinOneCellOnly) {
   struct Edit {
-    int row;      // -1: a usage field
-    int column;   // or the usage field
+    int row;     // -1: a usage field
+    int column;  // or the usage field
     const char* text;
   };
   struct Case {

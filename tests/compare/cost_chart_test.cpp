@@ -2,6 +2,8 @@
 // The chart in the window: a handful of lines however many plans, colours
 // that stay with their plans, labels clear of the lines and of the usage
 // marker, and what a screen reader finds.
+#include "compare/widgets/cost_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -18,7 +20,6 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
-#include "compare/widgets/cost_chart.h"
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/scoped_decimal_separator.h"
@@ -94,7 +95,8 @@ TEST_F(CostChartTest, APlanKeepsItsColourWhenOthersAreAddedRemovedOrRankedAnew) 
 
 bool Crosses(const QLineF& vertical, const QRectF& rect) {
   return vertical.x1() >= rect.left() && vertical.x1() <= rect.right() &&
-         std::max(vertical.y1(), vertical.y2()) >= rect.top() && std::min(vertical.y1(), vertical.y2()) <= rect.bottom();
+         std::max(vertical.y1(), vertical.y2()) >= rect.top() &&
+         std::min(vertical.y1(), vertical.y2()) <= rect.bottom();
 }
 
 // The usage on the crossing minute and on either side of it, crossings
@@ -131,7 +133,8 @@ TEST_F(CostChartTest, AScreenReaderFindsAChartWithItsDescriptionAndNamedParts) {
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->role(), QAccessible::Chart);
   EXPECT_EQ(chart->text(QAccessible::Name), "Monthly cost by minutes");
-  EXPECT_TRUE(chart->text(QAccessible::Description).startsWith("Cheapest by minutes: 0–")) << chart->text(QAccessible::Description).toStdString();
+  EXPECT_TRUE(chart->text(QAccessible::Description).startsWith("Cheapest by minutes: 0–"))
+      << chart->text(QAccessible::Description).toStdString();
   for (int i = 0; i < chart->childCount(); ++i) {
     QAccessibleInterface* child = chart->child(i);
     SCOPED_TRACE(child->role());

@@ -3,13 +3,14 @@
 // prices per plan against pricing every plan at every minute, the work an
 // edit of one plan among 50 000 takes, the drawn plans and their colours,
 // and the axis ticks.
+#include "compare/document/cost_curves.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "compare/document/cost_curves.h"
 #include "compare/document/drawn_plans.h"
 #include "compare/document/ranking.h"
 #include "compare/widgets/axis_ticks.h"
@@ -78,8 +79,8 @@ TEST(CostCurvesTest, RangesAreThoseOfPricingEveryPlanAtEveryMinute) {
   const char* const shortSeconds[] = {"0", "10", "25", "60", "120"};
   const int upTos[] = {0, 1, 7, 60, 333, 1000};
   for (int round = 0; round < 60; ++round) {
-    plans::PlanFile file = UsageFile(round % 10 == 9 ? negativeShares : usualShares, pick(shortShares),
-                                     pick(shortSeconds));
+    plans::PlanFile file =
+        UsageFile(round % 10 == 9 ? negativeShares : usualShares, pick(shortShares), pick(shortSeconds));
     const int count = std::uniform_int_distribution(1, 12)(random);
     for (int i = 0; i < count; ++i) {
       std::array<std::string, 6> planPrices;
@@ -158,8 +159,7 @@ TEST(CostCurvesTest, TheCheapestAlongTheMinutesAreDrawnFirstThenByRankAndTheCurr
   const DocumentCheck check = Checked(file);
   const std::vector<RowResult> results = Ranked({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
   const std::vector<plans::MinuteRange> ranges = {{0, 10, 4}, {11, 20, 7}, {21, 30, 4}};
-  EXPECT_EQ(PlansToDraw(check, results, ranges, std::nullopt),
-            (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5}));
+  EXPECT_EQ(PlansToDraw(check, results, ranges, std::nullopt), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5}));
   EXPECT_EQ(PlansToDraw(check, results, ranges, 0), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5, 0}));
   EXPECT_EQ(PlansToDraw(check, results, ranges, 11), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5}));
 }
@@ -187,10 +187,9 @@ TEST(CostCurvesTest, AxisTicksAreRoundNumbers) {
     AxisTicks ticks;
   };
   const Case cases[] = {
-      {9999, true, {10000, 2500}}, {10000, true, {10000, 2500}}, {1000, true, {1000, 250}},
-      {1234, true, {1250, 250}},   {10, true, {10, 2}},          {307, true, {400, 100}},
-      {60.18, false, {75, 25}},    {43.6, false, {50, 10}},      {6.018, false, {7.5, 2.5}},
-      {0.3, false, {0.3, 0.1}},    {2, true, {2, 1}},            {0, false, {1, 1}},
+      {9999, true, {10000, 2500}}, {10000, true, {10000, 2500}}, {1000, true, {1000, 250}}, {1234, true, {1250, 250}},
+      {10, true, {10, 2}},         {307, true, {400, 100}},      {60.18, false, {75, 25}},  {43.6, false, {50, 10}},
+      {6.018, false, {7.5, 2.5}},  {0.3, false, {0.3, 0.1}},     {2, true, {2, 1}},         {0, false, {1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.highest);

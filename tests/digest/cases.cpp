@@ -17,7 +17,8 @@ namespace digest {
 
 void Mismatches::Add(const std::string& record, const std::string& expected) {
   constexpr std::uint64_t kPrinted = 10;
-  if (count_++ < kPrinted) std::fprintf(stderr, "zolvex_digest: mismatch: %s, expected %s\n", record.c_str(), expected.c_str());
+  if (count_++ < kPrinted)
+    std::fprintf(stderr, "zolvex_digest: mismatch: %s, expected %s\n", record.c_str(), expected.c_str());
 }
 
 namespace {
@@ -200,8 +201,12 @@ std::string MoneyText(RandomSource& random, char separator) {
     const std::size_t at = random.Below(text.size() + 1);
     const char noise = kNoise[random.Below(sizeof kNoise - 1)];
     switch (random.Below(3)) {
-      case 0: if (at < text.size()) text[at] = noise; break;
-      case 1: if (at < text.size()) text.erase(at, 1); break;
+      case 0:
+        if (at < text.size()) text[at] = noise;
+        break;
+      case 1:
+        if (at < text.size()) text.erase(at, 1);
+        break;
       default: text.insert(at, 1, noise); break;
     }
   }
@@ -229,8 +234,9 @@ TMoney AnyMoney(RandomSource& random) {
   switch (random.Below(4)) {
     case 0: return static_cast<TMoney>(random.Bits());
     case 1: return static_cast<TMoney>(random.AnySize());
-    case 2: return random.Coin() ? std::numeric_limits<TMoney>::min() + random.Between(0, 2)
-                                 : std::numeric_limits<TMoney>::max() - random.Between(0, 2);
+    case 2:
+      return random.Coin() ? std::numeric_limits<TMoney>::min() + random.Between(0, 2)
+                           : std::numeric_limits<TMoney>::max() - random.Between(0, 2);
     default: return -static_cast<TMoney>(random.AnySize() >> 1);
   }
 }
@@ -324,8 +330,8 @@ void Plan(RandomSource& random, std::string& record, Mismatches& mismatches) {
   in.RateText = Figure(random, separator, 100);
   in.PerSecond = random.Coin();
   const calc::TPlanOutcome z = calc::CalculatePlanCost(in);
-  record = std::string("plan ") + separator + ' ' + in.FeeText + '|' + in.MinutesText + '|' + in.ShortShareText +
-           '|' + in.ShortSecondsText + '|' + in.RateText + '|' + (in.PerSecond ? "s" : "m");
+  record = std::string("plan ") + separator + ' ' + in.FeeText + '|' + in.MinutesText + '|' + in.ShortShareText + '|' +
+           in.ShortSecondsText + '|' + in.RateText + '|' + (in.PerSecond ? "s" : "m");
   for (const calc::TCallDirection& d : in.Directions) record += '|' + d.ShareText + ':' + d.PriceText;
   record += " = " + OutcomeText(z);
   if constexpr (kChecksHost) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SHA-256 on the FIPS 180-4 example messages and on the lengths where the
 // padding spills into a second block.
+#include "tests/digest/sha256.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "tests/digest/sha256.h"
 
 namespace digest {
 namespace {

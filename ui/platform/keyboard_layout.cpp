@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/keyboard_layout.h"
 
+#include <QtGui/qguiapplication_platform.h>
+
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QtGui/qguiapplication_platform.h>
 #include <string>
 
 #if defined(ZOLVEX_HAVE_X11)
@@ -43,8 +44,8 @@ std::string RulesNames(Display* display) {
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_STRING,
-                                        &type, &format, &count, &remaining, &data);
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_STRING, &type,
+                                        &format, &count, &remaining, &data);
   std::string value;
   if (status == Success && type == XA_STRING && format == 8 && data != nullptr)
     value.assign(reinterpret_cast<const char*>(data), count);

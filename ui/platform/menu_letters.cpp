@@ -97,8 +97,8 @@ TMenuLetters::TMenuLetters(QWidget* window, QMenuBar* bar, const QString& taken)
     if (QMenu* menu = action->menu()) menu->installEventFilter(this);
     const QString first = action->text().left(1).toUpper();
     if (first.isEmpty() || takenFolded.contains(first)) continue;
-    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(first.front().unicode()))),
-                                   window);
+    auto* shortcut =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(first.front().unicode()))), window);
     connect(shortcut, &QShortcut::activated, this, [this, first] { ChooseInBar(bar_, first); });
   }
 }

@@ -18,8 +18,8 @@ class QWidget;
 
 // The outcome of one typed letter over a menu's captions.
 struct TLetterChoice {
-  int Index = -1;           // the item to highlight or carry out; -1: none matches
-  bool CarryOut = false;    // true when it is the only match
+  int Index = -1;         // the item to highlight or carry out; -1: none matches
+  bool CarryOut = false;  // true when it is the only match
 };
 
 // `current` is the highlighted item's index, or -1.

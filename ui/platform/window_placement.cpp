@@ -3,18 +3,16 @@
 
 #include <QApplication>
 #include <QMargins>
-#include <QTimer>
-#include <QWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
 // Integer division truncates toward zero, which is the rounding wanted here.
-int CentredOffset(int areaExtent, int windowExtent) {
-  return std::max(0, (areaExtent - windowExtent) / 2);
-}
+int CentredOffset(int areaExtent, int windowExtent) { return std::max(0, (areaExtent - windowExtent) / 2); }
 
 QList<QRect> ScreenRects() {
   QList<QRect> rects;
@@ -32,8 +30,8 @@ QRect DesktopRect(const QList<QRect>& screens) {
 
 QPoint DesktopCenterPosition(const QRect& primary, const QList<QRect>& screens, const QSize& window) {
   const QRect desktop = DesktopRect(screens);
-  return primary.topLeft() + QPoint(CentredOffset(desktop.width(), window.width()),
-                                    CentredOffset(desktop.height(), window.height()));
+  return primary.topLeft() +
+         QPoint(CentredOffset(desktop.width(), window.width()), CentredOffset(desktop.height(), window.height()));
 }
 
 QPoint ScreenCenterPosition(const QRect& screen, const QSize& window) {
@@ -107,8 +105,7 @@ void MoveToPlace(QWidget* window, TPosition position) {
   if (primary == nullptr) return;
   const QSize size = window->size().grownBy(FrameMargins(window));
   switch (position) {
-    case TPosition::poDesigned:
-      return;
+    case TPosition::poDesigned: return;
     case TPosition::poDesktopCenter:
       MoveFrame(window, DesktopCenterPosition(primary->geometry(), ScreenRects(), size));
       return;

@@ -2,9 +2,9 @@
 #ifndef UI_WIDGETS_MAKE_CONTROL_H
 #define UI_WIDGETS_MAKE_CONTROL_H
 
-#include <QWidget>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 // Every control of the windows is named (its objectName is its name in the
 // window) and, unless it sizes itself, put in a fixed box of its parent.

@@ -48,14 +48,9 @@ TProgramStyle::TProgramStyle() : QProxyStyle() {}
 void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
   switch (element) {
-    case PE_FrameGroupBox:
-      DrawEtchedFrame(*option, *painter);
-      return;
-    case PE_FrameTabWidget:
-      DrawRaisedFrame(*option, *painter);
-      return;
-    default:
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    case PE_FrameGroupBox: DrawEtchedFrame(*option, *painter); return;
+    case PE_FrameTabWidget: DrawRaisedFrame(*option, *painter); return;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 }
 
