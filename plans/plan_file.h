@@ -46,6 +46,9 @@ struct Usage {
   Figure minutes;
   Figure shortShare{std::string(kDefaultFigure), {}};
   Figure shortSeconds{std::string(kDefaultFigure), {}};
+  // The average length of the calls of a minute and longer; only billed
+  // plans read it, so that no old plan's price depends on it.
+  Figure longSeconds{std::string(kDefaultFigure), {}};
   DirectionFigures shares;        // per cent of talk time, adding up to exactly 100
   SourcePosition position;        // the [usage] table
   SourcePosition sharesPosition;  // the [usage.shares] table
