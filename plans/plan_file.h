@@ -8,6 +8,8 @@
 // the file back changes none of them.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,13 +56,39 @@ struct Usage {
   SourcePosition sharesPosition;  // the [usage.shares] table
 };
 
-// One [[plan]] table with its [plan.prices].
+// How a billed plan bills a call, in whole seconds ([plan.billing]): a
+// call of 1 to `first` seconds is billed `first`, then blocks of `next`;
+// calls shorter than `freeUnder` are free.
+struct Billing {
+  Figure first;
+  Figure next;
+  Figure freeUnder{std::string(kDefaultFigure), {}};
+  SourcePosition position;  // its [plan.billing] header
+};
+
+enum class FeePeriod : std::uint8_t { kMonth, kDay };
+
+// One [[plan.package]]: included minutes a month for the directions it
+// covers, drawn in file order.
+struct Package {
+  Figure minutes;
+  std::array<bool, calc::kCallDirections> covers{};  // by direction
+  bool carryOver = false;                            // unused minutes move to the next month
+  SourcePosition position;                           // its [[plan.package]] header
+};
+
+// One [[plan]] table with its [plan.prices]. A plan with billing is a
+// billed plan: its fee and prices are roubles as the operator states them.
 struct Plan {
   std::string name;  // UTF-8, not empty, unique in its file
   Figure fee{std::string(kDefaultFigure), {}};
   bool perSecond = false;
-  DirectionFigures prices;  // per minute, in conventional units
+  DirectionFigures prices;  // per minute, in conventional units (roubles for a billed plan)
   SourcePosition position;  // its [[plan]] header
+  std::optional<Billing> billing;
+  FeePeriod feePeriod = FeePeriod::kMonth;
+  std::vector<Package> packages;
+  bool billed() const { return billing.has_value(); }
 };
 
 struct PlanFile {
