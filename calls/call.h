@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "plans/plan_file.h"
 
@@ -34,6 +35,7 @@ struct Call {
   NationalNumber number = kUnknownNumber;
   CallKind kind = CallKind::kNotTalkTime;
   std::optional<PartyClass> givenClass;  // a CSV class column that is not empty
+  std::string sim;                       // the SIM card it went through; empty when not written
   plans::SourcePosition position;        // its element or line
 };
 

@@ -24,6 +24,7 @@ Classifier::Classifier(const PrefixRules& rules, const NumberingRegistry& regist
 Classification Classifier::Classify(const Call& call) const {
   if (call.givenClass) return {*call.givenClass, ClassSource::kColumn};
   if (const std::optional<PartyClass> rule = rules_.Find(call.number)) return {*rule, ClassSource::kRules};
+  if (IsFreeNumber(call.number)) return {PartyClass::kSkip, ClassSource::kFreeNumber};
   if (const NumberRange* range = registry_.Find(call.number)) {
     if (!range->mobile()) return {PartyClass::kLandline, ClassSource::kRegistry};
     return {ownOperator_[range->operatorIndex] ? PartyClass::kOwn : PartyClass::kOther, ClassSource::kRegistry};

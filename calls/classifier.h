@@ -3,8 +3,9 @@
 #define CALLS_CLASSIFIER_H
 
 // The class of a call's other party, by the first rule that knows it: the
-// call's own class column, the rules file's longest prefix, the numbering
-// registry with the own operators, and last the number itself.
+// call's own class column, the rules file's longest prefix, a free 800
+// number, the numbering registry with the own operators, and last the
+// number itself.
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace calls {
 
-enum class ClassSource : std::uint8_t { kColumn, kRules, kRegistry, kNumber };
+enum class ClassSource : std::uint8_t { kColumn, kRules, kFreeNumber, kRegistry, kNumber };
 
 struct Classification {
   PartyClass partyClass;

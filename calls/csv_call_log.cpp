@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The CSV call list: start,direction,number,seconds and an optional class,
-// in any order.
+// The CSV call list: start,direction,number,seconds and an optional class
+// and sim, in any order.
 #include <array>
 #include <string>
 
@@ -14,9 +14,9 @@
 namespace calls {
 namespace {
 
-enum Column : std::size_t { kStart, kDirection, kNumber, kSeconds, kClass };
-constexpr std::array<ColumnName, 5> kColumns = {
-    {{"start", true}, {"direction", true}, {"number", true}, {"seconds", true}, {"class", false}}};
+enum Column : std::size_t { kStart, kDirection, kNumber, kSeconds, kClass, kSim };
+constexpr std::array<ColumnName, 6> kColumns = {
+    {{"start", true}, {"direction", true}, {"number", true}, {"seconds", true}, {"class", false}, {"sim", false}}};
 
 constexpr std::size_t kDateTimeLength = 19;  // YYYY-MM-DD HH:MM:SS
 
@@ -106,7 +106,8 @@ CallLog ReadCsvCallLog(std::string_view text) {
       }
     }
     call.number = NormaliseNumber(field(kNumber).text);
-    if (ok) log.calls.push_back(call);
+    if ((*columns)[kSim]) call.sim = field(kSim).text;
+    if (ok) log.calls.push_back(std::move(call));
   }
   if (reader.error() || !log.errors.empty()) return fail();
   return log;

@@ -9,7 +9,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "calls/sim_use.h"
 #include "plans/plan_file.h"
 
 namespace calls {
@@ -63,6 +65,9 @@ enum class DiagnosticKind {
   kOverlappingRanges,  // range `value` overlaps range `other` on line `number` of `otherFile`
   // The calls as a whole.
   kNoCallCounts,  // in the month `value`, when one was asked for
+  kSeveralSims,   // the calls of several SIM cards, listed in `sims`, and none chosen
+  // The environment.
+  kUnknownTimeZone,  // TZ `value` is neither a zone of the system's database nor a POSIX rule
 };
 
 // What the XML parser found wrong.
@@ -95,6 +100,7 @@ struct Diagnostic {
   int number = 0;         // an errno, a line, or the fields of a line
   int wanted = 0;         // the fields of the header
   XmlSyntax syntax = XmlSyntax::kOther;
+  std::vector<SimUse> sims;  // by SIM value
   friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "calls/months.h"
 #include "plans/diagnostic_text.h"
+#include "plans/message_text.h"
 
 namespace calls {
 namespace {
@@ -33,6 +35,19 @@ std::string NoCallCounts(const Diagnostic& d) {
   std::string message = "no call counts";
   if (!d.value.empty()) message += " in " + d.value;
   return message + ": none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped";
+}
+
+// "the calls are of 2 SIM cards: "1" (120 calls, 2026-01 to 2026-11), ...".
+std::string SeveralSims(const Diagnostic& d) {
+  std::string message = "the calls are of " + std::to_string(d.sims.size()) + " SIM cards: ";
+  for (std::size_t i = 0; i < d.sims.size(); ++i) {
+    const SimUse& use = d.sims[i];
+    message += (i > 0 ? ", " : "") + Quoted(plans::CutForMessage(use.sim)) + " (" + std::to_string(use.calls) +
+               (use.calls == 1 ? " call, " : " calls, ") + MonthText(use.first);
+    if (use.last != use.first) message += " to " + MonthText(use.last);
+    message += ')';
+  }
+  return message + "; choose one with --sim ID";
 }
 
 }  // namespace
@@ -86,6 +101,10 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kBadCapacity: return "the capacity must be a whole number";
     case DiagnosticKind::kOverlappingRanges: return Overlap(d);
     case DiagnosticKind::kNoCallCounts: return NoCallCounts(d);
+    case DiagnosticKind::kSeveralSims: return SeveralSims(d);
+    case DiagnosticKind::kUnknownTimeZone:
+      return "the time zone TZ=" + Quoted(plans::CutForMessage(d.value)) +
+             " is neither a zone of the system's database (such as Europe/Moscow) nor a POSIX rule (such as MSK-3)";
   }
   return {};
 }

@@ -31,6 +31,8 @@ NationalNumber NormaliseNumber(std::string_view written) {
   } else if (count != kNationalDigits) {
     return kUnknownNumber;
   }
+  // Kazakhstan shares the country code 7 and numbers from 6 and 7: foreign.
+  if (digits[first] == '6' || digits[first] == '7') return kUnknownNumber;
   NationalNumber number = 0;
   for (std::size_t i = first; i < count; ++i) number = number * 10 + static_cast<NationalNumber>(digits[i] - '0');
   return number;

@@ -5,6 +5,7 @@
 
 #include "calls/call_log_reader.h"
 #include "calls/months.h"
+#include "calls/time_zone.h"
 #include "plans/file_bytes.h"
 
 namespace calls {
@@ -38,6 +39,10 @@ void AddErrors(const std::string& path, const std::vector<Diagnostic>& found, st
 
 UsageImport ImportUsage(const UsageRequest& request) {
   UsageImport result;
+  if (const std::optional<std::string> zone = UnknownTimeZone()) {
+    result.errors.push_back({{}, Diagnostic({}, DiagnosticKind::kUnknownTimeZone, *zone)});
+    return result;
+  }
   PrefixRules rules;
   if (request.rules) {
     if (const std::optional<std::string> text = Bytes(*request.rules, result.errors)) {
@@ -55,7 +60,7 @@ UsageImport ImportUsage(const UsageRequest& request) {
   registry.Finish(result.errors);
 
   const Classifier classifier(rules, registry, request.own);
-  UsageTally tally(classifier, request.month, request.listNumbers);
+  UsageTally tally(classifier, {request.month, request.sims, request.listNumbers});
   for (const std::string& path : request.callLogs) {
     std::optional<std::string> text = Bytes(path, result.errors);
     if (!text) continue;
@@ -64,6 +69,12 @@ UsageImport ImportUsage(const UsageRequest& request) {
     for (const Call& call : log.calls) tally.Add(call);
   }
   if (!result.errors.empty()) return result;
+  if (std::vector<SimUse> sims = tally.UnchosenSims(); !sims.empty()) {
+    Diagnostic several({}, DiagnosticKind::kSeveralSims);
+    several.sims = std::move(sims);
+    result.errors.push_back({{}, std::move(several)});
+    return result;
+  }
   result.summary = tally.Summary();
   if (!result.summary) {
     result.errors.push_back(

@@ -25,7 +25,8 @@ struct UsageRequest {
   std::optional<std::string> rules;
   std::vector<std::string> own;  // operator names or tax numbers
   std::optional<MonthIndex> month;
-  bool listNumbers = false;  // keep the numbers that no rule classed
+  std::vector<std::string> sims;  // only the calls of these SIM cards, when any
+  bool listNumbers = false;       // keep the numbers that no rule classed
 };
 
 struct UsageImport {

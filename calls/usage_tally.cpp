@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "calls/usage_tally.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace calls {
 namespace {
 
 constexpr std::uint64_t kShortCallSeconds = 60;  // a call shorter than this is short
 constexpr std::uint64_t kSecondsPerMinute = 60;
 constexpr std::uint64_t kPerCent = 100;
+constexpr MonthIndex kFewestMonthsToLeaveEndsOut = 3;
 
 // out_own, out_other, out_landline, in_own, in_other, in_landline.
 std::size_t DirectionIndex(CallKind kind, PartyClass partyClass) {
@@ -16,10 +20,14 @@ std::size_t DirectionIndex(CallKind kind, PartyClass partyClass) {
 
 plans::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
 
+plans::Figure Average(Uint128 seconds, std::uint64_t calls) {
+  return Figure(calls == 0 ? 0 : RoundedTenThousandths(seconds, calls));
+}
+
 }  // namespace
 
-UsageTally::UsageTally(const Classifier& classifier, std::optional<MonthIndex> month, bool listNumbers)
-    : classifier_(classifier), month_(month), listNumbers_(listNumbers) {}
+UsageTally::UsageTally(const Classifier& classifier, CallSelection selection)
+    : classifier_(classifier), selection_(std::move(selection)) {}
 
 void UsageTally::Add(const Call& call) {
   ++counts_.read;
@@ -35,51 +43,98 @@ void UsageTally::Add(const Call& call) {
     ++counts_.skipped[kSkipUnknownNumber];
     return;
   }
+  const std::vector<std::string>& sims = selection_.sims;
+  if (!sims.empty() && std::find(sims.begin(), sims.end(), call.sim) == sims.end()) {
+    ++counts_.skipped[kSkipOtherSim];
+    return;
+  }
   const Classification classification = classifier_.Classify(call);
   if (classification.partyClass == PartyClass::kSkip) {
     ++counts_.skipped[kSkipClassSkip];
     return;
   }
-  if (month_ && call.month != *month_) {
-    ++counts_.otherMonths;
-    return;
-  }
-  ++counts_.counted;
-  if (classification.source == ClassSource::kNumber) {
-    ++counts_.byNumberAlone;
-    if (listNumbers_) ++unclassified_[call.number];
-  }
+  SimUse& sim = sims_.try_emplace(call.sim, SimUse{call.sim, 0, call.month, call.month}).first->second;
+  ++sim.calls;
+  sim.first = std::min(sim.first, call.month);
+  sim.last = std::max(sim.last, call.month);
+
   MonthSums& sums = months_[call.month];
+  if (classification.source == ClassSource::kNumber) {
+    ++sums.byNumberAlone;
+    if (selection_.listNumbers) ++sums.unclassified[call.number];
+  }
   sums.seconds[DirectionIndex(call.kind, classification.partyClass)] += call.seconds;
   ++sums.calls;
   if (call.seconds < kShortCallSeconds) {
     sums.shortSeconds += call.seconds;
     ++sums.shortCalls;
+  } else {
+    sums.longSeconds += call.seconds;
   }
 }
 
-std::optional<UsageSummary> UsageTally::Summary() const {
+std::vector<SimUse> UsageTally::UnchosenSims() const {
+  if (!selection_.sims.empty()) return {};
+  std::vector<SimUse> written;
+  for (const auto& [sim, use] : sims_) {
+    if (!sim.empty()) written.push_back(use);
+  }
+  if (written.size() < 2) return {};
+  return written;
+}
+
+std::optional<UsageTally::MonthSpan> UsageTally::MonthsUsed() const {
+  if (selection_.month) {
+    if (!months_.contains(*selection_.month)) return std::nullopt;
+    return MonthSpan{*selection_.month, *selection_.month, MonthChoice::kGiven};
+  }
   if (months_.empty()) return std::nullopt;
+  const MonthIndex first = months_.begin()->first;
+  const MonthIndex last = months_.rbegin()->first;
+  // A phone keeps only its latest calls, so the first month is seldom whole,
+  // and the last one is usually not over.
+  if (last - first + 1 >= kFewestMonthsToLeaveEndsOut && months_.size() > 2) {
+    return MonthSpan{first + 1, last - 1, MonthChoice::kEndsLeftOut};
+  }
+  return MonthSpan{first, last, MonthChoice::kWhole};
+}
+
+std::optional<UsageSummary> UsageTally::Summary() const {
+  const std::optional<MonthSpan> span = MonthsUsed();
+  if (!span) return std::nullopt;
   UsageSummary summary;
   summary.counts = counts_;
-  summary.unclassified = unclassified_;
+  summary.monthChoice = span->choice;
   std::array<Uint128, calc::kCallDirections> seconds{};
   Uint128 shortSeconds = 0;
+  Uint128 longSeconds = 0;
   std::uint64_t shortCalls = 0;
-  auto sums = months_.begin();
-  for (MonthIndex month = months_.begin()->first; month <= months_.rbegin()->first; ++month) {
+  std::uint64_t longCalls = 0;
+  for (const auto& [month, sums] : months_) {
+    if (month < span->first || month > span->last) {
+      summary.counts.skipped[kSkipOutsideMonths] += sums.calls;
+      continue;
+    }
+    summary.counts.counted += sums.calls;
+    summary.counts.byNumberAlone += sums.byNumberAlone;
+    for (const auto& [number, calls] : sums.unclassified) summary.unclassified[number] += calls;
+  }
+  for (MonthIndex month = span->first; month <= span->last; ++month) {
     MonthUsage& usage = summary.months.emplace_back();
     usage.month = month;
-    if (sums == months_.end() || sums->first != month) continue;
+    const auto found = months_.find(month);
+    if (found == months_.end()) continue;
+    const MonthSums& sums = found->second;
     for (std::size_t d = 0; d < seconds.size(); ++d) {
-      seconds[d] += sums->second.seconds[d];
-      usage.seconds += sums->second.seconds[d];
+      seconds[d] += sums.seconds[d];
+      usage.seconds += sums.seconds[d];
     }
-    shortSeconds += sums->second.shortSeconds;
-    shortCalls += sums->second.shortCalls;
-    usage.calls = sums->second.calls;
-    usage.shortCalls = sums->second.shortCalls;
-    ++sums;
+    shortSeconds += sums.shortSeconds;
+    longSeconds += sums.longSeconds;
+    shortCalls += sums.shortCalls;
+    longCalls += sums.calls - sums.shortCalls;
+    usage.calls = sums.calls;
+    usage.shortCalls = sums.shortCalls;
   }
   Uint128 total = 0;
   for (const Uint128 s : seconds) total += s;
@@ -87,7 +142,8 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   plans::Usage& usage = summary.usage;
   usage.minutes = Figure(RoundedTenThousandths(total, kSecondsPerMinute * monthCount));
   usage.shortShare = Figure(RoundedTenThousandths(kPerCent * shortSeconds, total));
-  usage.shortSeconds = Figure(shortCalls == 0 ? 0 : RoundedTenThousandths(shortSeconds, shortCalls));
+  usage.shortSeconds = Average(shortSeconds, shortCalls);
+  usage.longSeconds = Average(longSeconds, longCalls);
   const auto shares = ShareTenThousandths(seconds);
   for (std::size_t d = 0; d < shares.size(); ++d) usage.shares[d] = Figure(shares[d]);
   return summary;

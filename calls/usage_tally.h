@@ -9,23 +9,32 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calls/call.h"
 #include "calls/classifier.h"
 #include "calls/rounding.h"
+#include "calls/sim_use.h"
 #include "plans/plan_file.h"
 
 namespace calls {
 
 // Why a call read is not counted, in the order the reasons are tried.
-enum SkipReason : std::size_t { kSkipNotTalkTime, kSkipZeroLength, kSkipUnknownNumber, kSkipClassSkip, kSkipReasons };
+enum SkipReason : std::size_t {
+  kSkipNotTalkTime,
+  kSkipZeroLength,
+  kSkipUnknownNumber,
+  kSkipOtherSim,
+  kSkipClassSkip,
+  kSkipOutsideMonths,
+  kSkipReasons
+};
 
 struct CallCounts {
   std::uint64_t read = 0;
   std::uint64_t counted = 0;
   std::array<std::uint64_t, kSkipReasons> skipped{};
-  std::uint64_t otherMonths = 0;    // talk time outside the month asked for
   std::uint64_t byNumberAlone = 0;  // counted, classed by the number itself for want of any rule
 };
 
@@ -36,38 +45,63 @@ struct MonthUsage {
   Uint128 seconds = 0;
 };
 
+// How the months used were chosen.
+enum class MonthChoice : std::uint8_t {
+  kGiven,        // --month
+  kWhole,        // every month from the first call's to the last's
+  kEndsLeftOut,  // the same without the first and the last month
+};
+
 struct UsageSummary {
   plans::Usage usage;  // the figures as a plan file's [usage] holds them
   CallCounts counts;
-  std::vector<MonthUsage> months;                        // every month of the span, those without calls too
+  MonthChoice monthChoice = MonthChoice::kWhole;
+  std::vector<MonthUsage> months;                        // every month used, those without calls too
   std::map<NationalNumber, std::uint64_t> unclassified;  // numbers classed by themselves, when asked for
+};
+
+struct CallSelection {
+  std::optional<MonthIndex> month;  // only this month, when given
+  std::vector<std::string> sims;    // only these SIM cards, when any
+  bool listNumbers = false;         // keep the numbers that no rule classed
 };
 
 class UsageTally {
  public:
-  // Only the calls of `month`, when given; `listNumbers` keeps the numbers
-  // that no rule classed.
-  UsageTally(const Classifier& classifier, std::optional<MonthIndex> month, bool listNumbers);
+  UsageTally(const Classifier& classifier, CallSelection selection);
 
   void Add(const Call& call);
-  // Nothing when no call was counted.
+  // The SIM cards of the calls that would count, by SIM value, when no SIM
+  // was chosen and more than one that is not empty would count; else none.
+  std::vector<SimUse> UnchosenSims() const;
+  // Nothing when no call is counted in the months used.
   std::optional<UsageSummary> Summary() const;
-  const CallCounts& counts() const { return counts_; }
 
  private:
   struct MonthSums {
     std::array<Uint128, calc::kCallDirections> seconds{};
     Uint128 shortSeconds = 0;
+    Uint128 longSeconds = 0;
     std::uint64_t calls = 0;
     std::uint64_t shortCalls = 0;
+    std::uint64_t byNumberAlone = 0;
+    std::map<NationalNumber, std::uint64_t> unclassified;
   };
 
+  // The first and the last month used, and how they were chosen; nothing
+  // without a counted call.
+  struct MonthSpan {
+    MonthIndex first;
+    MonthIndex last;
+    MonthChoice choice;
+  };
+  std::optional<MonthSpan> MonthsUsed() const;
+
   const Classifier& classifier_;
-  std::optional<MonthIndex> month_;
-  bool listNumbers_;
+  CallSelection selection_;
   CallCounts counts_;
   std::map<MonthIndex, MonthSums> months_;
-  std::map<NationalNumber, std::uint64_t> unclassified_;
+  std::map<std::string, SimUse> sims_;
 };
 
 }  // namespace calls

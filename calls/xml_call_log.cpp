@@ -132,7 +132,8 @@ class XmlReader {
     call.month = *month;
     call.kind = code == 1 ? CallKind::kIncoming : code == 2 ? CallKind::kOutgoing : CallKind::kNotTalkTime;
     call.number = NormaliseNumber(number.value());
-    log_.calls.push_back(call);
+    call.sim = node.attribute("subscription_id").value();
+    log_.calls.push_back(std::move(call));
   }
 
   pugi::xml_attribute Required(const pugi::xml_node& node, const char* name) {

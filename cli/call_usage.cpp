@@ -3,19 +3,36 @@
 
 #include <string>
 
+#include "calls/months.h"
+
 namespace cli {
 namespace {
 
 // "zolvex-calc: 120 calls read, 100 counted; skipped: 12 not talk time, ..."
-std::string CountsLine(const calls::CallCounts& counts, bool oneMonth) {
+std::string CountsLine(const calls::CallCounts& counts) {
   const auto n = [](std::uint64_t value) { return std::to_string(value); };
-  std::string line = "zolvex-calc: " + n(counts.read) + " calls read, " + n(counts.counted) +
-                     " counted; skipped: " + n(counts.skipped[calls::kSkipNotTalkTime]) + " not talk time, " +
-                     n(counts.skipped[calls::kSkipZeroLength]) + " zero length, " +
-                     n(counts.skipped[calls::kSkipUnknownNumber]) + " unknown number, " +
-                     n(counts.skipped[calls::kSkipClassSkip]) + " skip class";
-  if (oneMonth) line += ", " + n(counts.otherMonths) + " in other months";
-  return line + "; " + n(counts.byNumberAlone) + " counted classed by the number alone\n";
+  return "zolvex-calc: " + n(counts.read) + " calls read, " + n(counts.counted) +
+         " counted; skipped: " + n(counts.skipped[calls::kSkipNotTalkTime]) + " not talk time, " +
+         n(counts.skipped[calls::kSkipZeroLength]) + " zero length, " + n(counts.skipped[calls::kSkipUnknownNumber]) +
+         " unknown number, " + n(counts.skipped[calls::kSkipOtherSim]) + " other SIM, " +
+         n(counts.skipped[calls::kSkipClassSkip]) + " skip class, " + n(counts.skipped[calls::kSkipOutsideMonths]) +
+         " outside the months used; " + n(counts.byNumberAlone) + " counted classed by the number alone\n";
+}
+
+// "zolvex-calc: usage from 2026-02 to 2026-11, 10 months; the first and last
+// months of the log left out"
+std::string MonthsLine(const calls::UsageSummary& summary) {
+  const std::size_t count = summary.months.size();
+  const std::string first = calls::MonthText(summary.months.front().month);
+  std::string line = "zolvex-calc: usage ";
+  line += count == 1 ? "of " + first : "from " + first + " to " + calls::MonthText(summary.months.back().month);
+  line += ", " + std::to_string(count) + (count == 1 ? " month" : " months");
+  switch (summary.monthChoice) {
+    case calls::MonthChoice::kGiven: line += ", as --month asks"; break;
+    case calls::MonthChoice::kWhole: break;
+    case calls::MonthChoice::kEndsLeftOut: line += "; the first and last months of the log left out"; break;
+  }
+  return line + '\n';
 }
 
 }  // namespace
@@ -24,7 +41,8 @@ std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Repor
   calls::UsageImport import = calls::ImportUsage(options.calls);
   for (const calls::FileDiagnostic& error : import.errors) report.Error(error);
   if (!import.ok()) return std::nullopt;
-  report.messages += CountsLine(import.summary->counts, options.calls.month.has_value());
+  report.messages += CountsLine(import.summary->counts);
+  report.messages += MonthsLine(*import.summary);
   return std::move(import.summary);
 }
 

@@ -95,6 +95,11 @@ Refusal TakeOwn(std::string_view value, Options& options) {
   return std::nullopt;
 }
 
+Refusal TakeSim(std::string_view value, Options& options) {
+  options.calls.sims.emplace_back(value);
+  return std::nullopt;
+}
+
 Refusal TakeRules(std::string_view value, Options& options) {
   options.calls.rules = std::string(value);
   return std::nullopt;
@@ -116,6 +121,7 @@ Refusal TakeUpTo(std::string_view value, Options& options) {
   const std::optional<int> minutes = DecimalNumber(value, plans::kMaxCheapestMinutes);
   if (!minutes) return "--up-to must be a whole number of minutes from 0 to 1000000, not " + Echo(value);
   options.upTo = *minutes;
+  options.upToGiven = true;
   return std::nullopt;
 }
 
@@ -138,15 +144,16 @@ constexpr OptionRule kNumbering = {"--numbering", "FILE", "a numbering-plan regi
                                    true};
 constexpr OptionRule kOwn = {"--own", "NAME_OR_INN", "one's own operator, by name or tax number (repeatable)", TakeOwn,
                              true};
+constexpr OptionRule kSim = {"--sim", "ID", "only the calls of this SIM card (repeatable)", TakeSim, true};
 constexpr OptionRule kRules = {"--rules", "FILE", "classes by number prefix (CSV: prefix,class)", TakeRules};
 constexpr OptionRule kMonth = {"--month", "YYYY-MM", "only the calls of this month", TakeMonth};
 constexpr OptionRule kUsageFormat = {"--format", "FORMAT", "toml (the default), json or table", TakeUsageFormat};
 constexpr OptionRule kUnclassified = {"--unclassified", "", "list the numbers no rule classed, with their calls",
                                       TakeUnclassified};
-constexpr OptionRule kCostOptions[] = {kPlan, kCalls, kNumbering, kOwn, kRules, kMonth};
-constexpr OptionRule kCompareOptions[] = {kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth};
-constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth};
-constexpr OptionRule kUsageOptions[] = {kNumbering, kOwn, kRules, kMonth, kUsageFormat, kUnclassified};
+constexpr OptionRule kCostOptions[] = {kPlan, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
+constexpr OptionRule kCompareOptions[] = {kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
+constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
+constexpr OptionRule kUsageOptions[] = {kNumbering, kOwn, kRules, kMonth, kSim, kUsageFormat, kUnclassified};
 
 struct CommandRule {
   std::string_view name;
@@ -240,10 +247,23 @@ std::optional<ParsedCommandLine> Ending(const OptionWord& option, const std::str
 Refusal CallOptionsRefusal(const CommandRule& command, const Options& options) {
   const calls::UsageRequest& request = options.calls;
   if (!command.callLogs && request.callLogs.empty() &&
-      (!request.numbering.empty() || !request.own.empty() || request.rules || request.month)) {
-    return "--numbering, --own, --rules and --month need --calls";
+      (!request.numbering.empty() || !request.own.empty() || request.rules || request.month || !request.sims.empty())) {
+    return "--numbering, --own, --rules, --month and --sim need --calls";
   }
   if (!request.own.empty() && request.numbering.empty()) return std::string("--own needs a --numbering file");
+  return std::nullopt;
+}
+
+// Standard input can be read once: as the plan file, a call log, a
+// registry or the rules.
+Refusal StandardInputRefusal(const Options& options) {
+  const calls::UsageRequest& request = options.calls;
+  const auto dashes = [](const std::vector<std::string>& files) {
+    return std::count(files.begin(), files.end(), kStandardInput);
+  };
+  const auto readers = (options.file == kStandardInput ? 1 : 0) + dashes(request.callLogs) + dashes(request.numbering) +
+                       (request.rules == kStandardInput ? 1 : 0);
+  if (readers > 1) return std::string("standard input (-) may be read only once");
   return std::nullopt;
 }
 
@@ -295,11 +315,12 @@ ParsedCommandLine ParseCommand(const CommandRule& command, std::span<const std::
   if (command.callLogs) {
     if (files.empty()) return BadUsage("usage needs a call log");
     parsed.options.calls.callLogs.assign(files.begin(), files.end());
-    return parsed;
+  } else {
+    if (files.empty()) return BadUsage(std::string(command.name) + " needs a plan file");
+    if (files.size() > 1) return BadUsage(UnexpectedArguments(std::span(files).subspan(1)));
+    parsed.options.file = std::string(files.front());
   }
-  if (files.empty()) return BadUsage(std::string(command.name) + " needs a plan file");
-  if (files.size() > 1) return BadUsage(UnexpectedArguments(std::span(files).subspan(1)));
-  parsed.options.file = std::string(files.front());
+  if (Refusal refusal = StandardInputRefusal(parsed.options)) return BadUsage(*refusal);
   return parsed;
 }
 

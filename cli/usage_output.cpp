@@ -55,6 +55,7 @@ std::string UsageJson(const calls::UsageSummary& summary) {
   json["usage"]["minutes"] = usage.minutes.text;
   json["usage"]["short_share"] = usage.shortShare.text;
   json["usage"]["short_seconds"] = usage.shortSeconds.text;
+  json["usage"]["long_seconds"] = usage.longSeconds.text;
   for (std::size_t d = 0; d < usage.shares.size(); ++d) {
     json["usage"]["shares"][std::string(plans::kDirectionKeys[d])] = usage.shares[d].text;
   }
@@ -64,9 +65,14 @@ std::string UsageJson(const calls::UsageSummary& summary) {
   json["calls"]["skipped"]["not_talk_time"] = counts.skipped[calls::kSkipNotTalkTime];
   json["calls"]["skipped"]["zero_length"] = counts.skipped[calls::kSkipZeroLength];
   json["calls"]["skipped"]["unknown_number"] = counts.skipped[calls::kSkipUnknownNumber];
+  json["calls"]["skipped"]["other_sim"] = counts.skipped[calls::kSkipOtherSim];
   json["calls"]["skipped"]["skip_class"] = counts.skipped[calls::kSkipClassSkip];
-  json["calls"]["other_months"] = counts.otherMonths;
+  json["calls"]["skipped"]["outside_months"] = counts.skipped[calls::kSkipOutsideMonths];
   json["calls"]["by_number_alone"] = counts.byNumberAlone;
+  json["months_used"] = {{"from", calls::MonthText(summary.months.front().month)},
+                         {"to", calls::MonthText(summary.months.back().month)},
+                         {"count", summary.months.size()},
+                         {"ends_left_out", summary.monthChoice == calls::MonthChoice::kEndsLeftOut}};
   json["months"] = Json::array();
   for (const calls::MonthUsage& month : summary.months) {
     json["months"].push_back({{"month", calls::MonthText(month.month)},
@@ -96,6 +102,10 @@ std::string UsageTable(const calls::UsageSummary& summary) {
   text += "Minutes a month: " + Figure(usage.minutes) + '\n';
   text += "Short calls: " + Figure(usage.shortShare) + " % of the talk time, " + Figure(usage.shortSeconds) +
           " s each on average\n";
+  text += "Calls of a minute and longer: " + Figure(usage.longSeconds) + " s each on average\n";
+  if (summary.monthChoice == calls::MonthChoice::kEndsLeftOut) {
+    text += "The first and last months of the log are left out.\n";
+  }
   TextTable shares({Align::kLeft, Align::kRight});
   shares.AddRow({"Direction", "Share, %"});
   for (std::size_t d = 0; d < usage.shares.size(); ++d) {

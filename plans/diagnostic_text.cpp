@@ -62,8 +62,9 @@ std::string_view TypeName(ValueType type) {
   return "nothing";
 }
 
-// "from 0 to 100", "0 or more", "more than 0".
+// "from 0 to 100", "0 or more", "more than 0", "0, or from 60 to 86400".
 std::string RangeText(const FigureRange& range) {
+  if (range.zeroToo) return "0, or " + RangeText({range.lowest, range.lowestIncluded, range.bounded, range.highest});
   if (range.bounded) return "from " + Decimal(range.lowest) + " to " + Decimal(range.highest);
   return range.lowestIncluded ? Decimal(range.lowest) + " or more" : "more than " + Decimal(range.lowest);
 }

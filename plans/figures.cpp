@@ -8,12 +8,14 @@
 namespace plans {
 
 bool InRange(std::string_view figure, const FigureRange& range) {
+  if (range.zeroToo && CompareFigure(figure, 0) == 0) return true;
   const int low = CompareFigure(figure, range.lowest);
   if (low < 0 || (low == 0 && !range.lowestIncluded)) return false;
   return !range.bounded || CompareFigure(figure, range.highest) <= 0;
 }
 
 const FigureInfo* FindFigure(Section section, std::string_view key) {
+  if (section == kLongSecondsFigure.section && key == kLongSecondsFigure.key) return &kLongSecondsFigure;
   const auto found = std::find_if(kFigures.begin(), kFigures.end(),
                                   [&](const FigureInfo& info) { return info.section == section && info.key == key; });
   return found == kFigures.end() ? nullptr : &*found;

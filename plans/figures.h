@@ -6,6 +6,12 @@
 // text of TPlanInputs it becomes, its sensible range and its place in the
 // comparison window. The reader, the writer, the pricing and the window all
 // walk this table, so that a new figure is added here and nowhere else.
+//
+// The table does not hold long_seconds of [usage] (kLongSecondsFigure): no
+// text of TPlanInputs takes it, since the calculation of the main window
+// never reads it, and the window has no field for it. The reader and the
+// writer name it themselves, the writer leaving it out at its default, and
+// the window keeps it beside its fields.
 
 #include <algorithm>
 #include <array>
@@ -26,12 +32,14 @@ struct FigureRange {
   bool lowestIncluded = true;
   bool bounded = false;
   int highest = 0;
+  bool zeroToo = false;  // 0 is allowed besides the range
 };
 
 inline constexpr FigureRange kNotNegative{0, true, false, 0};
 inline constexpr FigureRange kPositive{0, false, false, 0};
 inline constexpr FigureRange kPercent{0, true, true, 100};
 inline constexpr FigureRange kSecondsOfAMinute{0, true, true, 60};
+inline constexpr FigureRange kMinuteToADay{60, true, true, 86400, true};
 
 struct FigureInfo {
   std::string_view key;  // in its table
@@ -54,6 +62,7 @@ inline Figure& Rate(PlanFile& file) { return file.rate; }
 inline Figure& Minutes(PlanFile& file) { return file.usage.minutes; }
 inline Figure& ShortShare(PlanFile& file) { return file.usage.shortShare; }
 inline Figure& ShortSeconds(PlanFile& file) { return file.usage.shortSeconds; }
+inline Figure& LongSeconds(PlanFile& file) { return file.usage.longSeconds; }
 template <std::size_t I>
 Figure& Share(PlanFile& file) {
   return file.usage.shares[I];
@@ -166,6 +175,20 @@ inline constexpr std::array kFigures = {
                .windowPlace = 9},
 };
 
+inline constexpr std::string_view kLongSecondsKey = "long_seconds";
+
+// The average length of the calls of a minute and longer, 0 when there are
+// none; outside kFigures (see above).
+inline constexpr FigureInfo kLongSecondsFigure{.key = kLongSecondsKey,
+                                               .section = Section::kUsage,
+                                               .required = false,
+                                               .perMinuteOnly = false,
+                                               .range = kMinuteToADay,
+                                               .ofFile = &places::LongSeconds,
+                                               .ofPlan = nullptr,
+                                               .input = nullptr,
+                                               .windowPlace = -1};
+
 constexpr bool IsPlanFigure(const FigureInfo& info) { return info.ofPlan != nullptr; }
 
 namespace places {
@@ -200,7 +223,7 @@ inline const Figure& PlanFigure(const FigureInfo& info, const Plan& plan) {
 // digits, so that 100.0001 is beyond 100 and 1e2 is 100.
 bool InRange(std::string_view figure, const FigureRange& range);
 
-// The entry for `key` in `section`, or null.
+// The entry for `key` in `section`, kLongSecondsFigure too, or null.
 const FigureInfo* FindFigure(Section section, std::string_view key);
 
 }  // namespace plans

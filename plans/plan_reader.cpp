@@ -198,6 +198,7 @@ class Reader {
     usage.position = PositionOf(table.source().begin);
     CheckKeys(table, Section::kUsage);
     ReadFileFigures(table, Section::kUsage, file);
+    ReadFigure(table, kLongSecondsFigure, file.usage.longSeconds);
     const std::size_t before = errors_.size();
     if (const toml::table* shares =
             DirectionsTable(table, "shares", Section::kUsage, Section::kShares, usage.sharesPosition)) {

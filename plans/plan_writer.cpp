@@ -56,21 +56,29 @@ void AppendPlanFigures(std::string& toml, Section section, const Plan& plan) {
   }
 }
 
-}  // namespace
+enum class DefaultLongSeconds { kWritten, kLeftOut };
 
-std::string WriteUsageText(const PlanFile& file) {
+std::string UsageText(const PlanFile& file, DefaultLongSeconds defaultLongSeconds) {
   std::string toml = "[usage]\n";
   AppendFileFigures(toml, Section::kUsage, file);
+  const Figure& longSeconds = file.usage.longSeconds;
+  if (defaultLongSeconds == DefaultLongSeconds::kWritten || longSeconds.text != kDefaultFigure) {
+    AppendFigure(toml, kLongSecondsKey, longSeconds);
+  }
   toml += "\n[usage.shares]\n";
   AppendFileFigures(toml, Section::kShares, file);
   return toml;
 }
 
+}  // namespace
+
+std::string WriteUsageText(const PlanFile& file) { return UsageText(file, DefaultLongSeconds::kWritten); }
+
 std::string WritePlanText(const PlanFile& file) {
   std::string toml;
   AppendFileFigures(toml, Section::kTop, file);
   toml += '\n';
-  toml += WriteUsageText(file);
+  toml += UsageText(file, DefaultLongSeconds::kLeftOut);
   for (const Plan& plan : file.plans) {
     toml += "\n[[plan]]\nname = ";
     AppendString(toml, plan.name);

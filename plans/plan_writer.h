@@ -4,7 +4,9 @@
 
 // The canonical text of a plan file: every key written out, defaults too, in
 // the order of the example file, figures with their exact texts, no comments.
-// Reading a canonical text and writing it again gives the same bytes.
+// Reading a canonical text and writing it again gives the same bytes. Only
+// long_seconds is left out at its default, so that a file from before it
+// is written back as it was.
 
 #include <string>
 
@@ -16,7 +18,8 @@ namespace plans {
 std::string WritePlanText(const PlanFile& file);
 
 // Only the [usage] and [usage.shares] tables of `file`, as WritePlanText
-// writes them: a block that can replace them in a plan file.
+// writes them but with long_seconds always: a block that can replace them
+// in a plan file.
 std::string WriteUsageText(const PlanFile& file);
 
 }  // namespace plans

@@ -16,6 +16,7 @@ ComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
     document.usage[static_cast<std::size_t>(info->windowPlace)] =
         plans::FigureToFieldText(FileFigure(*info, file).text);
   }
+  document.longSeconds = file.usage.longSeconds.text;
   document.plans.reserve(file.plans.size());
   for (const plans::Plan& plan : file.plans) {
     PlanRow row;

@@ -49,9 +49,20 @@ struct PlanRow {
   friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };
 
+// All the usage at once: the fields, and long_seconds, which no field shows,
+// as a plan file writes it, so that it goes through open, import and save.
+struct UsageTexts {
+  std::array<std::string, kUsageFields> fields;
+  std::string longSeconds{plans::kDefaultFigure};
+  friend bool operator==(const UsageTexts&, const UsageTexts&) = default;
+};
+
 struct ComparisonDocument {
   std::array<std::string, kUsageFields> usage;
+  std::string longSeconds{plans::kDefaultFigure};  // a plan file's figure text
   std::vector<PlanRow> plans;
+
+  UsageTexts usageTexts() const { return {usage, longSeconds}; }
 
   std::string& Usage(UsageField field) { return usage[static_cast<std::size_t>(field)]; }
   const std::string& Usage(UsageField field) const { return usage[static_cast<std::size_t>(field)]; }

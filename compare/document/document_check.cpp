@@ -59,6 +59,7 @@ void CheckUsage(const ComparisonDocument& document, DocumentCheck& check) {
       sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::NotANumber;
     }
   }
+  check.file.usage.longSeconds = {document.longSeconds, {}};
   check.sharesTotal.reset();
   if (sharesAreNumbers) check.sharesTotal = plans::SharesTotal(check.file.usage);
 }

@@ -49,9 +49,9 @@ bool DocumentEditor::setUsageText(UsageField field, const QString& text) {
   return true;
 }
 
-bool DocumentEditor::replaceUsage(const std::array<std::string, kUsageFields>& usage, const QString& stepText) {
-  if (usage == document_.usage) return false;
-  undoStack_->push(new ReplaceUsageCommand(this, document_.usage, usage, stepText));
+bool DocumentEditor::replaceUsage(const UsageTexts& usage, const QString& stepText) {
+  if (usage == document_.usageTexts()) return false;
+  undoStack_->push(new ReplaceUsageCommand(this, document_.usageTexts(), usage, stepText));
   return true;
 }
 
@@ -157,10 +157,11 @@ void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& 
   refreshRows(row, row);
 }
 
-void DocumentEditor::applyUsage(const std::array<std::string, kUsageFields>& usage) {
-  const std::array<std::string, kUsageFields> before = std::exchange(document_.usage, usage);
+void DocumentEditor::applyUsage(const UsageTexts& usage) {
+  const std::array<std::string, kUsageFields> before = std::exchange(document_.usage, usage.fields);
+  document_.longSeconds = usage.longSeconds;
   for (std::size_t i = 0; i < kUsageFields; ++i) {
-    if (usage[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
+    if (usage.fields[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
   }
   refreshUsage();
 }

@@ -47,7 +47,7 @@ class DocumentEditor : public QObject {
   bool setPerSecond(int row, bool perSecond);
   bool setUsageText(UsageField field, const QString& text);
   // All the usage at once, as one step called `stepText` (an import).
-  bool replaceUsage(const std::array<std::string, kUsageFields>& usage, const QString& stepText);
+  bool replaceUsage(const UsageTexts& usage, const QString& stepText);
   void addPlan(int row);
   void duplicatePlan(int row);
   void removePlans(QList<int> rows);
@@ -91,7 +91,7 @@ class DocumentEditor : public QObject {
   // What the undo steps do and undo.
   void applyCellText(int row, int column, const std::string& text);
   void applyPerSecond(int row, bool perSecond, const std::string& word);
-  void applyUsage(const std::array<std::string, kUsageFields>& usage);
+  void applyUsage(const UsageTexts& usage);
   void insertPlanRows(int row, const std::vector<PlanRow>& plans);
   void removePlanRows(int row, int count);
   void movePlanRow(int from, int to);

@@ -44,8 +44,8 @@ void EditUsageCommand::redo() { apply(after_); }
 void EditUsageCommand::undo() { apply(before_); }
 
 void EditUsageCommand::apply(const std::string& text) {
-  std::array<std::string, kUsageFields> usage = editor_->document().usage;
-  usage[static_cast<std::size_t>(field_)] = text;
+  UsageTexts usage = editor_->document().usageTexts();
+  usage.fields[static_cast<std::size_t>(field_)] = text;
   editor_->applyUsage(usage);
 }
 
@@ -56,8 +56,8 @@ bool EditUsageCommand::mergeWith(const QUndoCommand* other) {
   return true;
 }
 
-ReplaceUsageCommand::ReplaceUsageCommand(DocumentEditor* editor, std::array<std::string, kUsageFields> before,
-                                         std::array<std::string, kUsageFields> after, const QString& text)
+ReplaceUsageCommand::ReplaceUsageCommand(DocumentEditor* editor, UsageTexts before, UsageTexts after,
+                                         const QString& text)
     : editor_(editor), before_(std::move(before)), after_(std::move(after)) {
   setText(text);
 }

@@ -78,15 +78,14 @@ class EditUsageCommand : public QUndoCommand {
 // All usage fields at once.
 class ReplaceUsageCommand : public QUndoCommand {
  public:
-  ReplaceUsageCommand(DocumentEditor* editor, std::array<std::string, kUsageFields> before,
-                      std::array<std::string, kUsageFields> after, const QString& text);
+  ReplaceUsageCommand(DocumentEditor* editor, UsageTexts before, UsageTexts after, const QString& text);
   void redo() override;
   void undo() override;
 
  private:
   DocumentEditor* editor_;
-  std::array<std::string, kUsageFields> before_;
-  std::array<std::string, kUsageFields> after_;
+  UsageTexts before_;
+  UsageTexts after_;
 };
 
 // Adding a plan and duplicating one.

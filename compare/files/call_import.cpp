@@ -39,8 +39,8 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   const calls::UsageSummary& summary = *import.summary;
   plans::PlanFile file;
   file.usage = summary.usage;
-  result.usage = DocumentFromPlanFile(file).usage;
-  result.usage[static_cast<std::size_t>(UsageField::Rate)] = rateText;
+  result.usage = DocumentFromPlanFile(file).usageTexts();
+  result.usage.fields[static_cast<std::size_t>(UsageField::Rate)] = rateText;
   result.ok = true;
 
   const calls::CallCounts& counts = summary.counts;
@@ -48,11 +48,15 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   const QString last = QString::fromStdString(calls::MonthText(summary.months.back().month));
   QStringList lines;
   lines << tr("Calls read: %1, counted: %2.").arg(Count(counts.read), Count(counts.counted));
-  lines << tr("Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 by the class skip.")
+  lines << tr("Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 of another SIM card, %5 by "
+              "the class skip, %6 outside the months used.")
                .arg(Count(counts.skipped[calls::kSkipNotTalkTime]), Count(counts.skipped[calls::kSkipZeroLength]),
-                    Count(counts.skipped[calls::kSkipUnknownNumber]), Count(counts.skipped[calls::kSkipClassSkip]));
-  if (request.month) lines << tr("Calls of other months: %1.").arg(Count(counts.otherMonths));
+                    Count(counts.skipped[calls::kSkipUnknownNumber]), Count(counts.skipped[calls::kSkipOtherSim]),
+                    Count(counts.skipped[calls::kSkipClassSkip]), Count(counts.skipped[calls::kSkipOutsideMonths]));
   lines << tr("Months: %1 to %2, %3 in all.").arg(first, last, Count(summary.months.size()));
+  if (summary.monthChoice == calls::MonthChoice::kEndsLeftOut) {
+    lines << tr("The first and last months of the log are left out: they are seldom whole.");
+  }
   lines << tr("Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. "
               "The larger this share, the less the shares can be trusted.")
                .arg(PerCent(counts.byNumberAlone, counts.counted));

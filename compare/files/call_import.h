@@ -19,7 +19,7 @@ namespace compare {
 struct CallImportResult {
   bool ok = false;
   // Every usage field, the rate as `rateText` was.
-  std::array<std::string, kUsageFields> usage;
+  UsageTexts usage;
   // Calls read and counted, skipped by reason, the months and the share
   // classed by the number alone; or the errors, one a line.
   QString text;

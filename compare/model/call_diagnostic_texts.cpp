@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "compare/model/call_diagnostic_texts.h"
 
+#include <QStringList>
+
+#include "calls/months.h"
 #include "compare/model/diagnostic_texts.h"
 #include "compare/model/long_texts.h"
 #include "plans/message_text.h"
@@ -53,6 +56,23 @@ QString Overlap(const calls::Diagnostic& d) {
       .arg(Quoted(d.value), Quoted(d.other))
       .arg(d.number)
       .arg(Quoted(d.otherFile));
+}
+
+QString Month(calls::MonthIndex month) { return QString::fromStdString(calls::MonthText(month)); }
+
+// Each SIM card with its calls and months.
+QString SeveralSims(const calls::Diagnostic& d) {
+  QStringList cards;
+  for (const calls::SimUse& use : d.sims) {
+    const QString calls = QString::number(static_cast<qulonglong>(use.calls));
+    cards << (use.first == use.last
+                  ? CallDiagnosticTexts::tr("“%1” (calls: %2, %3)").arg(Quoted(use.sim), calls, Month(use.first))
+                  : CallDiagnosticTexts::tr("“%1” (calls: %2, %3 to %4)")
+                        .arg(Quoted(use.sim), calls, Month(use.first), Month(use.last)));
+  }
+  return CallDiagnosticTexts::tr("the calls are of %1 SIM cards: %2; only the calls of one card can be imported")
+      .arg(d.sims.size())
+      .arg(cards.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -120,6 +140,11 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
       }
       return tr("no call counts in %1: none is incoming or outgoing, longer than 0 seconds, to a known number and "
                 "not skipped")
+          .arg(Quoted(d.value));
+    case DiagnosticKind::kSeveralSims: return SeveralSims(d);
+    case DiagnosticKind::kUnknownTimeZone:
+      return tr("the time zone TZ=“%1” is neither a zone of the system's database (such as Europe/Moscow) nor a "
+                "POSIX rule (such as MSK-3)")
           .arg(Quoted(d.value));
   }
   return {};

@@ -13,6 +13,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QString DiagnosticTexts::Range(const plans::FigureRange& range) {
+  if (range.zeroToo) {
+    return tr("0, or %1").arg(Range({range.lowest, range.lowestIncluded, range.bounded, range.highest}));
+  }
   if (range.bounded) return tr("from %1 to %2").arg(range.lowest).arg(range.highest);
   return range.lowestIncluded ? tr("%1 or more").arg(range.lowest) : tr("more than %1").arg(range.lowest);
 }

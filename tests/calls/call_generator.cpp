@@ -21,6 +21,7 @@ struct GeneratedCall {
   bool outgoing;
   int xmlType;
   std::string number;
+  std::string sim;
 };
 
 std::string NumberForm(std::uint64_t number, std::mt19937& random) {
@@ -85,6 +86,11 @@ GeneratedCalls GenerateCalls(const UsageProfile& profile, std::uint32_t seed) {
     const std::int64_t monthStart = MonthStart(year, month);
     const auto when = [&] { return monthStart + std::uniform_int_distribution<std::int64_t>(0, 27 * 86400)(random); };
     const int total = profile.minutes * 60;
+    GeneratedMonth& sums = generated.months.emplace_back();
+    const auto sim = [&]() -> std::string {
+      if (profile.sims.empty()) return {};
+      return profile.sims[std::uniform_int_distribution<std::size_t>(0, profile.sims.size() - 1)(random)];
+    };
     for (std::size_t d = 0; d < profile.shares.size(); ++d) {
       const int direction = total * profile.shares[d] / 100;
       const int shortCount = direction * profile.shortShare / 100 / profile.shortSeconds;
@@ -94,30 +100,39 @@ GeneratedCalls GenerateCalls(const UsageProfile& profile, std::uint32_t seed) {
       for (const int length : lengths) {
         const std::uint64_t number =
             kFirstNumber[d % 3] + std::uniform_int_distribution<std::uint64_t>(0, 999999)(random);
-        calls.push_back({when(), length, d < 3, d < 3 ? 2 : 1, NumberForm(number, random)});
+        calls.push_back({when(), length, d < 3, d < 3 ? 2 : 1, NumberForm(number, random), sim()});
         ++generated.talkCalls;
+        ++sums.talkCalls;
+        ++generated.talkCallsBySim[calls.back().sim];
+        if (length >= kShortLimit) {
+          ++sums.longCalls;
+          sums.longSeconds += static_cast<std::uint64_t>(length);
+        }
       }
     }
     // Calls that must not count: missed, zero length, hidden numbers.
-    calls.push_back({when(), 0, false, 3, NumberForm(kFirstNumber[0], random)});
-    calls.push_back({when(), 0, true, 2, NumberForm(kFirstNumber[1], random)});
-    calls.push_back({when(), 35, false, 1, "-1"});
+    calls.push_back({when(), 0, false, 3, NumberForm(kFirstNumber[0], random), sim()});
+    calls.push_back({when(), 0, true, 2, NumberForm(kFirstNumber[1], random), sim()});
+    calls.push_back({when(), 35, false, 1, "-1", sim()});
     generated.skippedCalls += 3;
   }
   std::shuffle(calls.begin(), calls.end(), random);
 
   generated.xml = "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<calls count=\"" +
                   std::to_string(calls.size()) + "\" backup_set=\"synthetic\">\n";
-  generated.csv = "number,contact,start,seconds,direction\n";
+  const bool sims = !profile.sims.empty();
+  generated.csv = std::string("number,contact,start,seconds,direction") + (sims ? ",sim\n" : "\n");
   for (const GeneratedCall& call : calls) {
     // A missed call is no talk time in either file; the list has no type
     // for it and leaves it out.
     generated.xml += "  <call number=\"" + call.number + "\" duration=\"" + std::to_string(call.seconds) +
                      "\" date=\"" + std::to_string(call.start * 1000 + 123) + "\" type=\"" +
-                     std::to_string(call.xmlType) + "\" presentation=\"1\" contact_name=\"(Unknown)\" />\n";
+                     std::to_string(call.xmlType) + "\" presentation=\"1\" contact_name=\"(Unknown)\"" +
+                     (sims ? " subscription_id=\"" + call.sim + "\"" : std::string()) + " />\n";
     if (call.xmlType == 3) continue;
     generated.csv += "\"" + call.number + "\",\"Тест, абонент\"," + LocalText(call.start) + "," +
-                     std::to_string(call.seconds) + "," + (call.outgoing ? "out" : "in") + "\n";
+                     std::to_string(call.seconds) + "," + (call.outgoing ? "out" : "in") +
+                     (sims ? "," + call.sim : "") + "\n";
   }
   generated.xml += "</calls>\n";
   generated.registry = std::string("АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n") +

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace calls::testing {
 
@@ -21,6 +23,16 @@ struct UsageProfile {
   int shortShare = 10;          // per cent of talk time in calls shorter than a minute
   int shortSeconds = 20;        // the length of every short call
   std::array<int, 6> shares{};  // per cent, out_own ... in_landline, adding up to 100
+  // The SIM cards, each call on one of them at random; none written when
+  // empty.
+  std::vector<std::string> sims;
+};
+
+// What the calls of one month hold.
+struct GeneratedMonth {
+  std::uint64_t talkCalls = 0;
+  std::uint64_t longCalls = 0;    // of 60 s and longer
+  std::uint64_t longSeconds = 0;  // their seconds
 };
 
 struct GeneratedCalls {
@@ -29,6 +41,8 @@ struct GeneratedCalls {
   std::string registry;
   std::uint64_t talkCalls = 0;     // calls that count
   std::uint64_t skippedCalls = 0;  // missed, zero-length or to hidden numbers
+  std::vector<GeneratedMonth> months;
+  std::map<std::string, std::uint64_t> talkCallsBySim;
 };
 
 // The own operator's tax number in the registry.

@@ -39,6 +39,15 @@ const NumberCase kNumberCases[] = {
     {"991612345678", kUnknownNumber},
     {"+7916123456a", kUnknownNumber},
     {"7+9161234567", kUnknownNumber},
+    // Kazakhstan's numbers share the country code 7: foreign.
+    {"+7 701 234-56-78", kUnknownNumber},
+    {"87272345678", kUnknownNumber},
+    {"76123456789", kUnknownNumber},
+    {"7012345678", kUnknownNumber},
+    {"6123456789", kUnknownNumber},
+    {"+7 800 123-45-67", 8001234567},
+    {"5999999999", 5999999999},
+    {"8 800 000-00-00", 8000000000},
 };
 
 TEST(NumberFormTest, GivesTheNationalNumberOrUnknown) {
@@ -70,8 +79,12 @@ constexpr const char* kRegistry =
     "АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n"
     "916;0000000;4999999;5000000;\"ООО \"\"Тест Мобайл\"\"\";г. Москва;7700000001\n"
     "916;5000000;9999999;5000000;\"ПАО \"\"Пример Связь\"\"\";г. Москва;7700000002\n"
-    "495;0000000;9999999;10000000;\"ПАО \"\"Городская Сеть\"\"\";г. Москва;7700000003\n";
-constexpr const char* kRules = "prefix,class\n9165,landline\n91655,own\n4951,skip\n";
+    "495;0000000;9999999;10000000;\"ПАО \"\"Городская Сеть\"\"\";г. Москва;7700000003\n"
+    "800;0000000;9999999;10000000;\"ПАО \"\"Городская Сеть\"\"\";Российская Федерация;7700000003\n";
+// 9160000099 is a number moved to another operator; 8005 a free range the
+// user pays for after all.
+constexpr const char* kRules =
+    "prefix,class\n9165,landline\n91655,own\n4951,skip\n9160000099,own\n9160000098,skip\n8005,other\n";
 
 struct ClassCase {
   const char* name;
@@ -101,6 +114,18 @@ const ClassCase kClassCases[] = {
      {},
      PartyClass::kOther,
      {PartyClass::kOther, ClassSource::kColumn}},
+    {"a whole number as a rule", "+7 916 000-00-99", {}, {}, {PartyClass::kOwn, ClassSource::kRules}},
+    {"a whole number beside it", "9160000097", {}, {}, {PartyClass::kOther, ClassSource::kRegistry}},
+    {"a whole number skipped by a rule", "9160000098", {}, {}, {PartyClass::kSkip, ClassSource::kRules}},
+    {"a free 800 number before the registry", "88001234567", {}, {}, {PartyClass::kSkip, ClassSource::kFreeNumber}},
+    {"the last free 800 number", "8009999999", {}, {}, {PartyClass::kSkip, ClassSource::kFreeNumber}},
+    {"a rule beating the free number", "8005550000", {}, {}, {PartyClass::kOther, ClassSource::kRules}},
+    {"the class column beating the free number",
+     "8001234567",
+     {},
+     PartyClass::kLandline,
+     {PartyClass::kLandline, ClassSource::kColumn}},
+    {"801 is no free number", "8010000000", {}, {}, {PartyClass::kLandline, ClassSource::kNumber}},
     {"a mobile outside every range", "9990000000", {}, {}, {PartyClass::kOther, ClassSource::kNumber}},
     {"a fixed line outside every range", "3010000000", {}, {}, {PartyClass::kLandline, ClassSource::kNumber}},
 };

@@ -23,6 +23,7 @@ const std::string kExample = ZOLVEX_SOURCE_DIR "/examples/plans.toml";
 // landline and a hidden number: of 230 s, 100/230 = 43.47826...% twice and
 // 30/230 = 13.04347...%. Cut, they add up to 99.9998; the remainders are
 // 140, 140 and 180 of 230, so in_landline and then out_other get one more.
+// The two calls of 100 s are long: 200 / 2 = 100 s.
 constexpr const char* kCalls =
     "start,direction,number,seconds,class\n"
     "2024-05-01 10:00:00,out,+7 916 000-00-01,100,\n"
@@ -30,10 +31,11 @@ constexpr const char* kCalls =
     "2024-05-03 10:00:00,in,84950000003,30,\n"
     "2024-05-03 11:00:00,in,-1,30,\n";
 constexpr const char* kCounts =
-    "zolvex-calc: 4 calls read, 3 counted; skipped: 0 not talk time, 0 zero length, 1 unknown number, 0 skip "
-    "class; 2 counted classed by the number alone\n";
+    "zolvex-calc: 4 calls read, 3 counted; skipped: 0 not talk time, 0 zero length, 1 unknown number, 0 other "
+    "SIM, 0 skip class, 0 outside the months used; 2 counted classed by the number alone\n"
+    "zolvex-calc: usage of 2024-05, 1 month\n";
 constexpr const char* kUsageBlock =
-    "[usage]\nminutes = 3.8333\nshort_share = 13.0435\nshort_seconds = 30\n\n"
+    "[usage]\nminutes = 3.8333\nshort_share = 13.0435\nshort_seconds = 30\nlong_seconds = 100\n\n"
     "[usage.shares]\nout_own = 0\nout_other = 43.4783\nout_landline = 0\nin_own = 43.4782\nin_other = 0\n"
     "in_landline = 13.0435\n";
 
@@ -63,12 +65,16 @@ TEST(UsageCommandTest, PrintsFiguresAsStringsAndCountsInJson) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "{\n  \"usage\": {\n    \"minutes\": \"3.8333\",\n    \"short_share\": \"13.0435\",\n"
-            "    \"short_seconds\": \"30\",\n    \"shares\": {\n      \"out_own\": \"0\",\n"
+            "    \"short_seconds\": \"30\",\n    \"long_seconds\": \"100\",\n    \"shares\": {\n"
+            "      \"out_own\": \"0\",\n"
             "      \"out_other\": \"43.4783\",\n      \"out_landline\": \"0\",\n      \"in_own\": \"43.4782\",\n"
             "      \"in_other\": \"0\",\n      \"in_landline\": \"13.0435\"\n    }\n  },\n"
             "  \"calls\": {\n    \"read\": 4,\n    \"counted\": 3,\n    \"skipped\": {\n      \"not_talk_time\": 0,\n"
-            "      \"zero_length\": 0,\n      \"unknown_number\": 1,\n      \"skip_class\": 0\n    },\n"
-            "    \"other_months\": 0,\n    \"by_number_alone\": 2\n  },\n"
+            "      \"zero_length\": 0,\n      \"unknown_number\": 1,\n      \"other_sim\": 0,\n"
+            "      \"skip_class\": 0,\n      \"outside_months\": 0\n    },\n"
+            "    \"by_number_alone\": 2\n  },\n"
+            "  \"months_used\": {\n    \"from\": \"2024-05\",\n    \"to\": \"2024-05\",\n    \"count\": 1,\n"
+            "    \"ends_left_out\": false\n  },\n"
             "  \"months\": [\n    {\n      \"month\": \"2024-05\",\n      \"calls\": 3,\n      \"short_calls\": 1,\n"
             "      \"minutes\": \"3.8333\"\n    }\n  ]\n}\n");
   EXPECT_EQ(run.err, kCounts);
@@ -92,6 +98,7 @@ TEST(UsageCommandTest, PrintsAMonthALineForAPerson) {
             "\n"
             "Minutes a month: 1\n"
             "Short calls: 16,6667 % of the talk time, 30 s each on average\n"
+            "Calls of a minute and longer: 150 s each on average\n"
             "\n"
             "Direction     Share, %\n"
             "out_own              0\n"
@@ -162,7 +169,7 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
       {{"usage", "calls.xml", "--unclassified=yes"}, "zolvex-calc: '--unclassified' takes no value\n"},
       {{"usage", "calls.xml", "--format", "csv"}, "zolvex-calc: --format must be toml, json or table, not 'csv'\n"},
       {{"compare", kExample, "--numbering", "DEF-9xx.csv"},
-       "zolvex-calc: --numbering, --own, --rules and --month need --calls\n"},
+       "zolvex-calc: --numbering, --own, --rules, --month and --sim need --calls\n"},
       {{"cost", kExample, "--unclassified"}, "zolvex-calc: unknown option '--unclassified' for cost\n"},
   };
   for (const auto& c : cases) {
@@ -177,18 +184,20 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
 // examples/calls.xml: eight calls count, 1437 s over May and June (each
 // call at 10:00 UTC from the 1st to the 6th, so in those months in every
 // zone from UTC-10 to UTC+13), 11.975 minutes; 117 s in three short calls, 8.14196...% and 39 s;
-// 785 s out to the own network, 54.62769...%.
+// the other 1320 s in five calls, 264 s; 785 s out to the own network, 54.62769...%.
 TEST(UsageCommandTest, GivesTheExampleTheFiguresOfTheManual) {
   const TRun run = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
                                ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "[usage]\nminutes = 11.975\nshort_share = 8.142\nshort_seconds = 39\n\n[usage.shares]\n"
+            "[usage]\nminutes = 11.975\nshort_share = 8.142\nshort_seconds = 39\nlong_seconds = 264\n\n"
+            "[usage.shares]\n"
             "out_own = 54.6277\nout_other = 21.5727\nout_landline = 3.4795\nin_own = 2.9227\nin_other = 10.7864\n"
             "in_landline = 6.611\n");
   EXPECT_EQ(run.err,
-            "zolvex-calc: 12 calls read, 8 counted; skipped: 2 not talk time, 1 zero length, 1 unknown number, 0 skip "
-            "class; 1 counted classed by the number alone\n");
+            "zolvex-calc: 12 calls read, 8 counted; skipped: 2 not talk time, 1 zero length, 1 unknown number, 0 other "
+            "SIM, 0 skip class, 0 outside the months used; 1 counted classed by the number alone\n"
+            "zolvex-calc: usage from 2024-05 to 2024-06, 2 months\n");
 }
 
 // The example's plans after `usage` in place of its own [usage].
@@ -204,7 +213,7 @@ TEST(UsageCommandTest, PricesCallsAsTheFileTheyRewrite) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::cout << "seed " << seed << '\n';
     const testing::GeneratedCalls generated =
-        testing::GenerateCalls({2024, 11, 3, 180, 15, 25, {35, 20, 5, 20, 15, 5}}, seed);
+        testing::GenerateCalls({2024, 11, 3, 180, 15, 25, {35, 20, 5, 20, 15, 5}, {"1"}}, seed);
     const std::string log = files.Write("calls.csv", generated.csv);
     const std::string registry = files.Write("DEF-9xx.csv", generated.registry);
     const std::vector<std::string> classing = {"--numbering", registry, "--own", testing::kOwnTaxNumber};

@@ -10,9 +10,11 @@
 
 namespace calls::testing {
 
-// "minutes short_share short_seconds | out_own out_other ... in_landline"
+// "minutes short_share short_seconds long_seconds | out_own out_other ...
+// in_landline"
 inline std::string UsageLine(const plans::Usage& usage) {
-  std::string line = usage.minutes.text + " " + usage.shortShare.text + " " + usage.shortSeconds.text + " |";
+  std::string line = usage.minutes.text + " " + usage.shortShare.text + " " + usage.shortSeconds.text + " " +
+                     usage.longSeconds.text + " |";
   for (const plans::Figure& share : usage.shares) line += " " + share.text;
   return line;
 }

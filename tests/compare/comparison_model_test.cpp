@@ -277,10 +277,11 @@ TEST_F(ComparisonModelTest, EveryKindOfEditIsOneStepUndoneAndRedone) {
        }},
       {"all the usage",
        [this] {
-         std::array<std::string, kUsageFields> usage = editor_.document().usage;
-         usage[static_cast<std::size_t>(UsageField::Minutes)] = "250";
-         usage[static_cast<std::size_t>(UsageField::OutOwnShare)] = "30";
-         usage[static_cast<std::size_t>(UsageField::InOwnShare)] = "35";
+         compare::UsageTexts usage = editor_.document().usageTexts();
+         usage.fields[static_cast<std::size_t>(UsageField::Minutes)] = "250";
+         usage.fields[static_cast<std::size_t>(UsageField::OutOwnShare)] = "30";
+         usage.fields[static_cast<std::size_t>(UsageField::InOwnShare)] = "35";
+         usage.longSeconds = "184.5";
          editor_.replaceUsage(usage, QStringLiteral("Import usage"));
        }},
       {"adding a plan", [this] { editor_.addPlan(1); }},
@@ -321,7 +322,7 @@ TEST_F(ComparisonModelTest, AnEditThatChangesNothingIsNoStep) {
   EXPECT_FALSE(editor_.setCellText(0, compare::kRankColumn, "1"));
   EXPECT_FALSE(editor_.setPerSecond(1, true));
   EXPECT_FALSE(editor_.setUsageText(UsageField::Minutes, "100"));
-  EXPECT_FALSE(editor_.replaceUsage(editor_.document().usage, QStringLiteral("Import usage")));
+  EXPECT_FALSE(editor_.replaceUsage(editor_.document().usageTexts(), QStringLiteral("Import usage")));
   EXPECT_FALSE(editor_.pasteCells(0, compare::kNameColumn, "Простой"));
   editor_.movePlan(0, 2);
   editor_.removePlans({2});
