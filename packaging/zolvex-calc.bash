@@ -10,7 +10,7 @@ _zolvex_calc()
 
     local command=
     [[ $cword -gt 1 ]] && command=${words[1]}
-    local calls_options='--calls --numbering --own --rules --month'
+    local calls_options='--calls --numbering --own --rules --month --sim'
 
     case $prev in
         --format)
@@ -29,8 +29,8 @@ _zolvex_calc()
             _filedir csv
             return
             ;;
-        --plan | --own | --up-to | --month)
-            # a name, a number or a month: nothing to offer
+        --plan | --own | --up-to | --month | --sim)
+            # a name, a number, a month or a SIM card: nothing to offer
             return
             ;;
     esac
@@ -44,7 +44,7 @@ _zolvex_calc()
         cost) options="--plan $calls_options" ;;
         compare) options="--format $calls_options" ;;
         cheapest) options="--up-to --format $calls_options" ;;
-        usage) options='--numbering --own --rules --month --format --unclassified' ;;
+        usage) options='--numbering --own --rules --month --sim --format --unclassified' ;;
         *) return ;;
     esac
 

@@ -38,7 +38,7 @@ cases=(
   'zolvex-calc u|usage'
   'zolvex-calc cost |plans.toml saved'
   'zolvex-calc compare - |plans.toml saved'
-  'zolvex-calc cost plans.toml --|--calls --help --month --numbering --own --plan --rules --version'
+  'zolvex-calc cost plans.toml --|--calls --help --month --numbering --own --plan --rules --sim --version'
   'zolvex-calc cost plans.toml --plan |'
   'zolvex-calc compare --f|--format'
   'zolvex-calc compare plans.toml --format |csv json table'
@@ -48,10 +48,11 @@ cases=(
   'zolvex-calc compare plans.toml --calls |calls.csv calls.xml saved'
   'zolvex-calc compare plans.toml --calls calls.xml --numbering |calls.csv saved'
   'zolvex-calc usage |calls.csv calls.xml saved'
-  'zolvex-calc usage calls.xml --|--format --help --month --numbering --own --rules --unclassified --version'
+  'zolvex-calc usage calls.xml --|--format --help --month --numbering --own --rules --sim --unclassified --version'
   'zolvex-calc usage calls.xml --format |json table toml'
   'zolvex-calc usage calls.xml --rules |calls.csv saved'
   'zolvex-calc usage calls.xml --month |'
+  'zolvex-calc cost plans.toml --calls calls.xml --sim |'
   'zolvex-calc price |'
 )
 

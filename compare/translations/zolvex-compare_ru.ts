@@ -206,6 +206,22 @@
         <source>no call counts in %1: none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped</source>
         <translation>за %1 ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на известный номер и не пропущенного по классу skip</translation>
     </message>
+    <message>
+        <source>“%1” (calls: %2, %3)</source>
+        <translation>«%1» (звонков: %2, %3)</translation>
+    </message>
+    <message>
+        <source>“%1” (calls: %2, %3 to %4)</source>
+        <translation>«%1» (звонков: %2, с %3 по %4)</translation>
+    </message>
+    <message>
+        <source>the calls are of %1 SIM cards: %2; only the calls of one card can be imported</source>
+        <translation>звонки сделаны с %1 SIM-карт: %2; импортировать можно звонки только одной карты</translation>
+    </message>
+    <message>
+        <source>the time zone TZ=“%1” is neither a zone of the system&apos;s database (such as Europe/Moscow) nor a POSIX rule (such as MSK-3)</source>
+        <translation>часовой пояс TZ=«%1» не найден в базе часовых поясов системы (например, Europe/Moscow) и не записан правилом POSIX (например, MSK-3)</translation>
+    </message>
 </context>
 <context>
     <name>CallImport</name>
@@ -220,20 +236,20 @@
         <translation>Прочитано звонков: %1, учтено: %2.</translation>
     </message>
     <message>
-        <source>Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 by the class skip.</source>
-        <translation>Пропущено: %1 без разговора, %2 нулевой длины, %3 с неизвестными номерами, %4 по классу skip.</translation>
-    </message>
-    <message>
-        <source>Calls of other months: %1.</source>
-        <translation>Звонков других месяцев: %1.</translation>
-    </message>
-    <message>
         <source>Months: %1 to %2, %3 in all.</source>
         <translation>Месяцы: с %1 по %2, всего %3.</translation>
     </message>
     <message>
         <source>Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. The larger this share, the less the shares can be trusted.</source>
         <translation>Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: %1 % учтённых звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 of another SIM card, %5 by the class skip, %6 outside the months used.</source>
+        <translation>Пропущено: %1 без разговора, %2 нулевой длины, %3 с неизвестными номерами, %4 с другой SIM-карты, %5 по классу skip, %6 вне учтённых месяцев.</translation>
+    </message>
+    <message>
+        <source>The first and last months of the log are left out: they are seldom whole.</source>
+        <translation>Первый и последний месяцы журнала не учтены: они редко бывают полными.</translation>
     </message>
 </context>
 <context>
@@ -432,6 +448,10 @@
     <message>
         <source>the difference to the cheapest plan lies outside the range of amounts</source>
         <translation>разница с самым дешёвым тарифом выходит за пределы допустимых сумм</translation>
+    </message>
+    <message>
+        <source>0, or %1</source>
+        <translation>0 или %1</translation>
     </message>
 </context>
 <context>

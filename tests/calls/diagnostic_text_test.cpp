@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "calls/months.h"
 
 namespace calls {
 namespace {
@@ -31,6 +35,11 @@ Diagnostic Overlap(const char* otherFile) {
   Diagnostic diagnostic = Numbered(DiagnosticKind::kOverlappingRanges, 7, "9160000000-9169999999");
   diagnostic.other = "9160500000-9160599999";
   diagnostic.otherFile = otherFile;
+  return diagnostic;
+}
+Diagnostic Sims(std::vector<SimUse> sims) {
+  Diagnostic diagnostic({}, DiagnosticKind::kSeveralSims);
+  diagnostic.sims = std::move(sims);
   return diagnostic;
 }
 
@@ -88,6 +97,12 @@ const TextCase kTextCases[] = {
     {Valued(DiagnosticKind::kNoCallCounts, "2024-05"),
      "no call counts in 2024-05: none is incoming or outgoing, longer than 0 seconds, to a known number and not "
      "skipped"},
+    {Sims({{"1", 120, MakeMonth(2026, 1), MakeMonth(2026, 11)}, {"2", 1, MakeMonth(2026, 3), MakeMonth(2026, 3)}}),
+     "the calls are of 2 SIM cards: \"1\" (120 calls, 2026-01 to 2026-11), \"2\" (1 call, 2026-03); choose one "
+     "with --sim ID"},
+    {Valued(DiagnosticKind::kUnknownTimeZone, "Europe/Moskow"),
+     "the time zone TZ=\"Europe/Moskow\" is neither a zone of the system's database (such as Europe/Moscow) nor a "
+     "POSIX rule (such as MSK-3)"},
 };
 
 TEST(CallDiagnosticTextTest, WordsEveryKindInEnglish) {
@@ -99,7 +114,7 @@ TEST(CallDiagnosticTextTest, WordsEveryKindInEnglish) {
     next = kind + 1;
     EXPECT_EQ(DiagnosticMessage(c.diagnostic), c.want);
   }
-  EXPECT_EQ(next, static_cast<int>(DiagnosticKind::kNoCallCounts) + 1) << "kinds after the last case";
+  EXPECT_EQ(next, static_cast<int>(DiagnosticKind::kUnknownTimeZone) + 1) << "kinds after the last case";
   EXPECT_EQ(DiagnosticMessage({}), "");
 }
 

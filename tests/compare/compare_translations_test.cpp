@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calls/months.h"
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
 #include "compare/files/call_import.h"
@@ -23,6 +24,7 @@
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "plans/plan_reader.h"
+#include "tests/calls/scoped_time_zone.h"
 #include "tests/plan_text.h"
 #include "tests/qt_printers.h"
 
@@ -102,7 +104,8 @@ TEST_F(CompareTranslationsTest, TheCallImportSummaryIsInRussianToo) {
   request.callLogs = {log.fileName().toStdString()};
   EXPECT_EQ(CallImport::Run(request, "28,6").text,
             "Прочитано звонков: 2, учтено: 1.\n"
-            "Пропущено: 0 без разговора, 0 нулевой длины, 1 с неизвестными номерами, 0 по классу skip.\n"
+            "Пропущено: 0 без разговора, 0 нулевой длины, 1 с неизвестными номерами, 0 с другой SIM-карты, 0 по "
+            "классу skip, 0 вне учтённых месяцев.\n"
             "Месяцы: с 2024-05 по 2024-05, всего 1.\n"
             "Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: 100 % учтённых "
             "звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.");
@@ -149,10 +152,12 @@ TEST_F(CompareTranslationsTest, ThePlanFilesProblemsAreInRussianToo) {
 std::vector<calls::Diagnostic> EveryCallDiagnostic() {
   std::vector<calls::Diagnostic> all;
   for (int kind = static_cast<int>(calls::DiagnosticKind::kNone) + 1;
-       kind <= static_cast<int>(calls::DiagnosticKind::kNoCallCounts); ++kind) {
+       kind <= static_cast<int>(calls::DiagnosticKind::kUnknownTimeZone); ++kind) {
     calls::Diagnostic diagnostic({2, 5}, static_cast<calls::DiagnosticKind>(kind), "x");
     diagnostic.name = "note";
     diagnostic.number = 3;
+    diagnostic.sims = {{"1", 3, calls::MakeMonth(2026, 1), calls::MakeMonth(2026, 2)},
+                       {"2", 1, calls::MakeMonth(2026, 2), calls::MakeMonth(2026, 2)}};
     all.push_back(diagnostic);
   }
   for (int syntax = 0; syntax <= static_cast<int>(calls::XmlSyntax::kNoElement); ++syntax) {
@@ -214,6 +219,9 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
       {{"", calls::Diagnostic({}, calls::DiagnosticKind::kNoCallCounts, "2024-05")},
        "за 2024-05 ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на "
        "известный номер и не пропущенного по классу skip"},
+      {{"", calls::Diagnostic({}, calls::DiagnosticKind::kUnknownTimeZone, "Europe/Moskow")},
+       "часовой пояс TZ=«Europe/Moskow» не найден в базе часовых поясов системы (например, Europe/Moscow) и не "
+       "записан правилом POSIX (например, MSK-3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
@@ -238,6 +246,22 @@ TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
       CallImport::Run(request, "28,6").text,
       QString::fromStdString("Звонки не импортированы:\n" + *request.rules + ":1:14: неизвестный столбец «note»\n" +
                              request.callLogs.front() + ":2:27: неверный XML: ошибка в атрибуте"));
+
+  // One call on SIM 1 in May; on SIM 2 one in May and one in June.
+  calls::UsageRequest twoSims;
+  twoSims.callLogs = {write("sims.csv",
+                            "start,direction,number,seconds,sim\n"
+                            "2024-05-01 10:00:00,out,9160000001,75,1\n"
+                            "2024-05-02 10:00:00,out,9160000001,75,2\n"
+                            "2024-06-02 10:00:00,in,9160000001,75,2\n")};
+  EXPECT_EQ(CallImport::Run(twoSims, "28,6").text,
+            "Звонки не импортированы:\nзвонки сделаны с 2 SIM-карт: «1» (звонков: 1, 2024-05), «2» (звонков: 2, с "
+            "2024-05 по 2024-06); импортировать можно звонки только одной карты");
+
+  const calls::testing::ScopedTimeZone zone("Mars/Olympus");
+  EXPECT_EQ(CallImport::Run(twoSims, "28,6").text,
+            "Звонки не импортированы:\nчасовой пояс TZ=«Mars/Olympus» не найден в базе часовых поясов системы "
+            "(например, Europe/Moscow) и не записан правилом POSIX (например, MSK-3)");
 }
 
 // The figure as the window names it, not by its key in a plan file.

@@ -347,7 +347,8 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
 
 // 100 s out to another mobile, 100 s in from an own one, 30 s in from a
 // landline and one from a hidden number: 230 s in May, 3,8333 minutes; the
-// shares 43,4783, 43,4782 and 13,0435 (zolvex-calc usage gives the same).
+// shares 43,4783, 43,4782 and 13,0435 (zolvex-calc usage gives the same);
+// two long calls of 100 s.
 constexpr const char* kCallList =
     "start,direction,number,seconds,class\n"
     "2024-05-01 10:00:00,out,+7 916 000-00-01,100,\n"
@@ -365,7 +366,8 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
   ASSERT_TRUE(imported);
   EXPECT_EQ(summary,
             "Calls read: 4, counted: 3.\n"
-            "Skipped: 0 not talk time, 0 of zero length, 1 to unknown numbers, 0 by the class skip.\n"
+            "Skipped: 0 not talk time, 0 of zero length, 1 to unknown numbers, 0 of another SIM card, 0 by the class "
+            "skip, 0 outside the months used.\n"
             "Months: 2024-05 to 2024-05, 1 in all.\n"
             "Classed by the number alone, for want of a rule or a registry range: 66,6667 % of the counted calls. "
             "The larger this share, the less the shares can be trusted.");
@@ -374,6 +376,7 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
   const std::array<std::string, compare::kUsageFields> want = {"3,8333", "0",       "43,4783", "0",  "43,4782",
                                                                "0",      "13,0435", "13,0435", "30", "28,6"};
   EXPECT_EQ(after.usage, want);
+  EXPECT_EQ(after.longSeconds, "100");
   EXPECT_EQ(after.plans, before.plans);
   EXPECT_TRUE(window_.isWindowModified());
 
@@ -384,6 +387,36 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
   EXPECT_EQ(window_.editor()->document(), before);
   stack->redo();
   EXPECT_EQ(window_.editor()->document().usage, want);
+
+  // Saved, the file keeps the length of the long calls; opened again, too.
+  const QString saved = Write("saved.toml", "");
+  ASSERT_TRUE(window_.saveFile(saved));
+  const plans::ReadResult read = plans::ReadPlanFile(saved.toStdString());
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.file.usage.longSeconds.text, "100");
+  ASSERT_TRUE(window_.openFile(saved));
+  EXPECT_EQ(window_.editor()->document().longSeconds, "100");
+}
+
+// A plan file's long_seconds goes through the window unchanged, and a file
+// without it is written back without it.
+TEST_F(CompareWindowTest, KeepsTheLengthOfTheLongCallsThroughOpenAndSave) {
+  const struct {
+    const char* name;
+    QByteArray text;
+  } cases[] = {
+      {"without it", kTwoPlans},
+      {"with it", QByteArray(kTwoPlans).replace("short_seconds = 0\n", "short_seconds = 0\nlong_seconds = 184.5\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(window_.openFile(Write("plans.toml", c.text)));
+    window_.editor()->setUsageText(compare::UsageField::Minutes, "120");
+    window_.editor()->setUsageText(compare::UsageField::Minutes, "100");
+    const QString copy = Write("copy.toml", "");
+    ASSERT_TRUE(window_.saveFile(copy));
+    EXPECT_EQ(Read(copy), c.text);
+  }
 }
 
 TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage) {
