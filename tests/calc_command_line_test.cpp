@@ -210,6 +210,97 @@ TEST(CalcCommandLine, TakesOptionsAndTheFileInAnyOrder) {
   }
 }
 
+// Every option of every command given twice: a repeatable one keeps both
+// values in their order, after the ones the command line already has; any
+// other is refused.
+struct TwiceCase {
+  std::string option;
+  std::vector<std::string> commands;  // that take it
+  std::string first, second;          // its values; none for a switch
+  // The values kept, for a repeatable option.
+  std::vector<std::string> (*kept)(const cli::Options&);
+};
+
+TEST(CalcCommandLine, TakesARepeatableOptionTwiceAndRefusesAnyOtherTwice) {
+  const std::vector<std::string> all = {"cost", "compare", "cheapest", "usage"};
+  const TwiceCase cases[] = {
+      {"--calls",
+       {"cost", "compare", "cheapest"},
+       "a.xml",
+       "-",
+       [](const cli::Options& o) { return o.calls.callLogs; }},
+      {"--numbering", all, "DEF-9xx.csv", "ABC-3xx.csv", [](const cli::Options& o) { return o.calls.numbering; }},
+      {"--own", all, "7700000001", "ПАО \"МТС\"", [](const cli::Options& o) { return o.calls.own; }},
+      {"--sim", all, "2", "", [](const cli::Options& o) { return o.calls.sims; }},
+      {"--rules", all, "rules.csv", "more.csv", nullptr},
+      {"--month", all, "2024-01", "2024-01", nullptr},
+      {"--plan", {"cost"}, "Простой", "Безлимит", nullptr},
+      {"--format", {"compare", "cheapest"}, "csv", "json", nullptr},
+      {"--format", {"usage"}, "json", "json", nullptr},
+      {"--up-to", {"cheapest"}, "5", "6", nullptr},
+      {"--unclassified", {"usage"}, "", "", nullptr},
+  };
+  for (const TwiceCase& c : cases) {
+    for (const std::string& command : c.commands) {
+      SCOPED_TRACE(command + " " + c.option);
+      // A call log and a registry already, as --own and the others need.
+      std::vector<std::string> words = {command, command == "usage" ? "calls.xml" : "plans.toml"};
+      if (command != "usage") words.insert(words.end(), {"--calls", "calls.xml"});
+      words.insert(words.end(), {"--numbering", "DEF-9xx.csv"});
+      const std::vector<std::string> before = c.kept ? c.kept(Parse(words).options) : std::vector<std::string>();
+      for (const std::string& value : {c.first, c.second}) {
+        words.push_back(c.option);
+        if (c.option != "--unclassified") words.push_back(value);
+      }
+      const cli::ParsedCommandLine parsed = Parse(words);
+      if (!c.kept) {
+        EXPECT_EQ(parsed.exitStatus, 2);
+        EXPECT_EQ(parsed.text, "zolvex-calc: " + c.option +
+                                   " may be given once\n"
+                                   "Try 'zolvex-calc --help' for more information.\n");
+        continue;
+      }
+      ASSERT_EQ(parsed.exitStatus, std::nullopt) << parsed.text;
+      std::vector<std::string> want = before;
+      want.insert(want.end(), {c.first, c.second});
+      EXPECT_EQ(c.kept(parsed.options), want);
+    }
+  }
+}
+
+TEST(CalcCommandLine, ReadsStandardInputOnlyOnce) {
+  const std::string refused =
+      "zolvex-calc: standard input (-) may be read only once\nTry 'zolvex-calc --help' for more information.\n";
+  const std::vector<std::vector<std::string>> twice = {
+      {"compare", "-", "--calls", "-"},
+      {"cost", "plans.toml", "--calls", "-", "--calls=-"},
+      {"cheapest", "plans.toml", "--calls", "calls.xml", "--calls", "-", "--numbering", "-"},
+      {"compare", "plans.toml", "--calls", "-", "--rules", "-"},
+      {"usage", "-", "-"},
+      {"usage", "-", "calls.xml", "--numbering", "-"},
+      {"usage", "calls.xml", "--numbering", "-", "--numbering", "-"},
+      {"usage", "calls.xml", "--numbering", "-", "--rules", "-"},
+  };
+  for (const std::vector<std::string>& words : twice) {
+    SCOPED_TRACE(words.front() + " " + words.back());
+    const cli::ParsedCommandLine parsed = Parse(words);
+    EXPECT_EQ(parsed.exitStatus, 2);
+    EXPECT_EQ(parsed.text, refused);
+  }
+  const std::vector<std::vector<std::string>> once = {
+      {"compare", "-"},
+      {"compare", "-", "--calls", "calls.xml"},
+      {"cost", "plans.toml", "--calls", "-"},
+      {"usage", "-", "--numbering", "DEF-9xx.csv"},
+      {"usage", "calls.xml", "--rules", "-"},
+      {"usage", "--", "./-", "-"},
+  };
+  for (const std::vector<std::string>& words : once) {
+    SCOPED_TRACE(words.front() + " " + words.back());
+    EXPECT_EQ(Parse(words).exitStatus, std::nullopt);
+  }
+}
+
 struct EndingCase {
   const char* name;
   std::vector<std::string> words;

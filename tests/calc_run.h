@@ -39,9 +39,11 @@ enum class Output {
 };
 
 // The program under `locale`, its messages and output in files, its
-// standard input from `inPath` if given.
+// standard input from `inPath` if given, with `environment` ("TZ=UTC")
+// besides the locale.
 inline TRun RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "C.UTF-8",
-                       Output output = Output::kCaptured, const std::string& inPath = "") {
+                       Output output = Output::kCaptured, const std::string& inPath = "",
+                       std::vector<std::string> environment = {}) {
   char folder[] = "/tmp/zolvex-calc-test-XXXXXX";
   if (mkdtemp(folder) == nullptr) return {};
   const std::string out = output == Output::kFull ? "/dev/full" : std::string(folder) + "/out";
@@ -62,7 +64,9 @@ inline TRun RunProgram(const std::vector<std::string>& arguments, const std::str
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::string localeSetting = "LC_ALL=" + locale;
-  std::vector<char*> env = {localeSetting.data(), nullptr};
+  std::vector<char*> env = {localeSetting.data()};
+  for (std::string& setting : environment) env.push_back(setting.data());
+  env.push_back(nullptr);
 
   TRun run;
   pid_t pid = 0;

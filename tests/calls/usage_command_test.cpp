@@ -171,6 +171,10 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
       {{"compare", kExample, "--numbering", "DEF-9xx.csv"},
        "zolvex-calc: --numbering, --own, --rules, --month and --sim need --calls\n"},
       {{"cost", kExample, "--unclassified"}, "zolvex-calc: unknown option '--unclassified' for cost\n"},
+      {{"cheapest", kExample, "--sim", "1"},
+       "zolvex-calc: --numbering, --own, --rules, --month and --sim need --calls\n"},
+      {{"compare", "-", "--calls", "-"}, "zolvex-calc: standard input (-) may be read only once\n"},
+      {{"usage", "-", "-"}, "zolvex-calc: standard input (-) may be read only once\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -198,6 +202,152 @@ TEST(UsageCommandTest, GivesTheExampleTheFiguresOfTheManual) {
             "zolvex-calc: 12 calls read, 8 counted; skipped: 2 not talk time, 1 zero length, 1 unknown number, 0 other "
             "SIM, 0 skip class, 0 outside the months used; 1 counted classed by the number alone\n"
             "zolvex-calc: usage from 2024-05 to 2024-06, 2 months\n");
+}
+
+// Two SIM cards: "1" in May and June, "2" in May; a call without a SIM and
+// one to a hidden number.
+constexpr const char* kTwoSims =
+    "start,direction,number,seconds,sim\n"
+    "2024-05-01 10:00:00,out,9160000001,100,1\n"
+    "2024-05-02 10:00:00,in,9160000002,50,2\n"
+    "2024-06-03 10:00:00,in,9160000002,30,\n"
+    "2024-06-04 10:00:00,in,-1,30,3\n"
+    "2024-06-05 10:00:00,out,9160000001,40,1\n";
+
+TEST(UsageCommandTest, RefusesALogOfTwoSimCardsUntilOneIsChosen) {
+  const testing::TempFiles files;
+  const std::string log = files.Write("calls.csv", kTwoSims);
+  const std::string refused =
+      "zolvex-calc: the calls are of 2 SIM cards: \"1\" (2 calls, 2024-05 to 2024-06), \"2\" (1 call, 2024-05); "
+      "choose one with --sim ID\n";
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"usage", log}, {"usage", log, "--month", "2024-06"}, {"compare", kExample, "--calls", log}}) {
+    SCOPED_TRACE(arguments.front() + " " + arguments.back());
+    const TRun run = RunProgram(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, refused);
+  }
+
+  // SIM 1: 100 s and 40 s over two months, 140 / 120 = 1.1666... minutes;
+  // 40 of 140 s short, 28.5714...%.
+  const TRun first = RunProgram({"usage", log, "--sim", "1"});
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.out,
+            "[usage]\nminutes = 1.1667\nshort_share = 28.5714\nshort_seconds = 40\nlong_seconds = 100\n\n"
+            "[usage.shares]\nout_own = 0\nout_other = 100\nout_landline = 0\nin_own = 0\nin_other = 0\n"
+            "in_landline = 0\n");
+  EXPECT_EQ(first.err,
+            "zolvex-calc: 5 calls read, 2 counted; skipped: 0 not talk time, 0 zero length, 1 unknown number, 2 other "
+            "SIM, 0 skip class, 0 outside the months used; 2 counted classed by the number alone\n"
+            "zolvex-calc: usage from 2024-05 to 2024-06, 2 months\n");
+  // SIM 2 and the calls without one: 50 s and 30 s in, all short, no long
+  // call.
+  const TRun second = RunProgram({"usage", log, "--sim", "2", "--sim="});
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.out,
+            "[usage]\nminutes = 0.6667\nshort_share = 100\nshort_seconds = 40\nlong_seconds = 0\n\n"
+            "[usage.shares]\nout_own = 0\nout_other = 0\nout_landline = 0\nin_own = 0\nin_other = 100\n"
+            "in_landline = 0\n");
+  const TRun json = RunProgram({"usage", log, "--sim", "1", "--format", "json"});
+  EXPECT_NE(json.out.find("\"other_sim\": 2,"), std::string::npos) << json.out;
+}
+
+// January to April, a call in each: February and March are used.
+constexpr const char* kFourMonths =
+    "start,direction,number,seconds\n"
+    "2024-01-31 10:00:00,out,9160000001,60\n"
+    "2024-02-10 10:00:00,out,9160000001,60\n"
+    "2024-03-10 10:00:00,out,9160000001,120\n"
+    "2024-04-01 10:00:00,out,9160000001,60\n";
+
+TEST(UsageCommandTest, NamesTheMonthsUsed) {
+  const testing::TempFiles files;
+  const std::string four = files.Write("four.csv", kFourMonths);
+  const std::string three =
+      files.Write("three.csv",
+                  "start,direction,number,seconds\n2024-01-31 10:00:00,out,9160000001,60\n"
+                  "2024-02-10 10:00:00,out,9160000001,60\n2024-03-01 10:00:00,out,9160000001,60\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string months;
+  } cases[] = {
+      {{"usage", four}, "usage from 2024-02 to 2024-03, 2 months; the first and last months of the log left out"},
+      {{"cost", kExample, "--calls", four},
+       "usage from 2024-02 to 2024-03, 2 months; the first and last months of the log left out"},
+      {{"usage", three}, "usage of 2024-02, 1 month; the first and last months of the log left out"},
+      {{"usage", four, "--month", "2024-04"}, "usage of 2024-04, 1 month, as --month asks"},
+      {{"cheapest", kExample, "--calls", four, "--month=2024-01"}, "usage of 2024-01, 1 month, as --month asks"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.months);
+    const TRun run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.ends_with("\nzolvex-calc: " + c.months + "\n")) << run.err;
+  }
+  // 180 s over February and March: 1.5 minutes; the two calls outside.
+  const TRun fourJson = RunProgram({"usage", four, "--format", "json"});
+  EXPECT_NE(fourJson.out.find("\"minutes\": \"1.5\""), std::string::npos) << fourJson.out;
+  EXPECT_NE(fourJson.out.find("\"outside_months\": 2\n"), std::string::npos) << fourJson.out;
+  EXPECT_NE(fourJson.out.find("\"months_used\": {\n    \"from\": \"2024-02\",\n    \"to\": \"2024-03\",\n"
+                              "    \"count\": 2,\n    \"ends_left_out\": true\n  }"),
+            std::string::npos)
+      << fourJson.out;
+}
+
+// Every command that reads calls checks TZ first; the C library would take
+// an unknown zone as UTC without a word.
+TEST(UsageCommandTest, RefusesATimeZoneThatIsNone) {
+  const testing::TempFiles files;
+  const std::string log = files.Write("calls.csv", kCalls);
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"usage", log}, {"compare", kExample, "--calls", log}}) {
+    SCOPED_TRACE(arguments.front());
+    const TRun bad = RunProgram(arguments, "C.UTF-8", zolvex::testing::Output::kCaptured, "", {"TZ=Europe/Moskow"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err,
+              "zolvex-calc: the time zone TZ=\"Europe/Moskow\" is neither a zone of the system's database (such as "
+              "Europe/Moscow) nor a POSIX rule (such as MSK-3)\n");
+    for (const char* zone : {"TZ=MSK-3", "TZ=:Europe/Moscow", "TZ="}) {
+      SCOPED_TRACE(zone);
+      EXPECT_EQ(RunProgram(arguments, "C.UTF-8", zolvex::testing::Output::kCaptured, "", {zone}).status, 0);
+    }
+  }
+  // Without calls no local time is needed.
+  EXPECT_EQ(
+      RunProgram({"compare", kExample}, "C.UTF-8", zolvex::testing::Output::kCaptured, "", {"TZ=Europe/Moskow"}).status,
+      0);
+}
+
+// The last minute of the ranges of cheapest --calls: twice the minutes of
+// the calls, rounded up, when that is beyond the default 1000.
+TEST(UsageCommandTest, CheapestGoesToTwiceTheMinutesOfTheCalls) {
+  const testing::TempFiles files;
+  const struct {
+    const char* seconds;  // of one call, in one month
+    std::vector<std::string> options;
+    std::string last;
+  } cases[] = {
+      {"42030", {}, "1401"},  // 700.5 minutes
+      {"42040", {}, "1402"},  // 700.6667, twice 1401.3334
+      {"42010", {}, "1401"},  // 700.1667, twice 1400.3334
+      {"600", {}, "1000"},    // 10 minutes: the default stays
+      {"42030", {"--up-to", "500"}, "500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    const std::string log =
+        files.Write("calls.csv", std::string("start,direction,number,seconds\n2024-05-01 10:00:00,out,9160000001,") +
+                                     c.seconds + "\n");
+    std::vector<std::string> arguments = {"cheapest", kExample, "--calls", log};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const TRun run = RunProgram(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t lastLine = run.out.rfind('\n', run.out.size() - 2);
+    const std::string line = run.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    EXPECT_NE(line.find("\u2013" + c.last + ": "), std::string::npos) << run.out;
+  }
 }
 
 // The example's plans after `usage` in place of its own [usage].
