@@ -103,6 +103,43 @@ TEST(ReadPlanText, ReportsEveryErrorAtItsPlace) {
   }
 }
 
+// long_seconds: 0 for no long calls, else a minute to a day, checked on
+// the digits as written; a file without it reads it as 0.
+TEST(ReadPlanText, TakesLongSecondsOfNoneOrAMinuteToADay) {
+  const auto withLongSeconds = [](std::string_view value) {
+    return Replaced(kOnePlan, "minutes = 100\n", "minutes = 100\nlong_seconds = " + std::string(value) + "\n");
+  };
+  EXPECT_EQ(ReadPlanText(kOnePlan).file.usage.longSeconds.text, "0");
+  const std::pair<std::string_view, std::string_view> taken[] = {
+      {"0", "0"},         {"0.0", "0.0"},      {"60", "60"},         {"6e1", "6e1"},
+      {"184.5", "184.5"}, {"86_400", "86400"}, {"8.64e4", "8.64e4"}, {"60.0000", "60.0000"},
+  };
+  for (const auto& [written, text] : taken) {
+    SCOPED_TRACE(written);
+    const ReadResult read = ReadPlanText(withLongSeconds(written));
+    ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front());
+    EXPECT_EQ(read.file.usage.longSeconds.text, text);
+    EXPECT_EQ(read.file.usage.longSeconds.position, (SourcePosition{5, 16}));
+  }
+  const std::string range = "\"long_seconds\" must be 0, or from 60 to 86400, not ";
+  const ErrorCase refused[] = {
+      {"just under a minute", withLongSeconds("59.9999"), {{{5, 16}, range + "59.9999"}}},
+      {"a second", withLongSeconds("1"), {{{5, 16}, range + "1"}}},
+      {"just over a day", withLongSeconds("86400.0001"), {{{5, 16}, range + "86400.0001"}}},
+      {"a tiny figure", withLongSeconds("1e-30"), {{{5, 16}, range + "1e-30"}}},
+      {"negative", withLongSeconds("-60"), {{{5, 16}, range + "-60"}}},
+      {"a string", withLongSeconds("\"90\""), {{{5, 16}, "\"long_seconds\" must be a number, not a string"}}},
+      {"infinite", withLongSeconds("inf"), {{{5, 16}, "\"long_seconds\" must be a finite number, not inf"}}},
+      {"in the shares",
+       Replaced(kOnePlan, "in_other = 10", "in_other = 10\nlong_seconds = 90"),
+       {{{12, 1}, "unknown key \"long_seconds\" in [usage.shares]"}}},
+  };
+  for (const ErrorCase& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Messages(ReadPlanText(c.text).errors), c.want);
+  }
+}
+
 struct FigureCase {
   const char* name;
   std::string_view written;

@@ -76,6 +76,23 @@ TEST(WritePlanText, GivesTheSameBytesForACanonicalFileReadBack) {
   EXPECT_EQ(WritePlanText(read.file), kCanonical);
 }
 
+// long_seconds is written only when it is not 0, so that a file from
+// before it is written back as it was; the [usage] block of zolvex-calc
+// usage always holds it.
+TEST(WritePlanText, WritesLongSecondsUnlessItIsNone) {
+  const std::string withLong =
+      Replaced(std::string(kCanonical), "short_seconds = 0\n", "short_seconds = 0\nlong_seconds = 1.845e2\n");
+  const ReadResult read = ReadPlanText(withLong);
+  ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front());
+  EXPECT_EQ(WritePlanText(read.file), withLong);
+  const std::string zero =
+      Replaced(std::string(kCanonical), "short_seconds = 0\n", "short_seconds = 0\nlong_seconds = 0\n");
+  EXPECT_EQ(WritePlanText(ReadPlanText(zero).file), kCanonical);
+  const std::string usage = WriteUsageText(ReadPlanText(kCanonical).file);
+  EXPECT_EQ(usage.substr(0, usage.find("\n\n")),
+            "[usage]\nminutes = 100\nshort_share = 0\nshort_seconds = 0\nlong_seconds = 0");
+}
+
 TEST(IsFigureText, AcceptsTomlDecimalNumbersOnly) {
   for (const char* good :
        {"0", "-3", "+7", "0.04", "1.5e-2", "1E6", "-0.0", "10e+3", "123456789012345678901234567890"}) {
