@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calls/months.h"
 #include "cli/report.h"
 
 namespace {
@@ -40,6 +41,19 @@ TEST(CalcReport, NamesStandardInputAndEscapesTheMessage) {
   EXPECT_EQ(report.messages,
             "zolvex-calc: <stdin>:2:9: unknown key \"\\x1B[2J\" at the top level\n"
             "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
+}
+
+// A SIM value is the call log's own text: escaped like any other.
+TEST(CalcReport, EscapesTheSimCardsOfACallLog) {
+  cli::Report report;
+  calls::Diagnostic several({}, calls::DiagnosticKind::kSeveralSims);
+  several.sims = {{"\x1B[2J", 2, calls::MakeMonth(2026, 1), calls::MakeMonth(2026, 2)},
+                  {"2", 1, calls::MakeMonth(2026, 2), calls::MakeMonth(2026, 2)}};
+  report.Error(calls::FileDiagnostic{"", several});
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.messages,
+            "zolvex-calc: the calls are of 2 SIM cards: \"\\x1B[2J\" (2 calls, 2026-01 to 2026-02), \"2\" (1 call, "
+            "2026-02); choose one with --sim ID\n");
 }
 
 }  // namespace
