@@ -53,7 +53,9 @@ void UsageTally::Add(const Call& call) {
     ++counts_.skipped[kSkipClassSkip];
     return;
   }
-  SimUse& sim = sims_.try_emplace(call.sim, SimUse{call.sim, 0, call.month, call.month}).first->second;
+  auto found = sims_.find(call.sim);
+  if (found == sims_.end()) found = sims_.emplace(call.sim, SimUse{call.sim, 0, call.month, call.month}).first;
+  SimUse& sim = found->second;
   ++sim.calls;
   sim.first = std::min(sim.first, call.month);
   sim.last = std::max(sim.last, call.month);

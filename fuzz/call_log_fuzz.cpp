@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a call log (backup XML or CSV), a registry file or a rules
-// file: reading never crashes or hangs, every error has a place in the text
-// (or none), a log with errors keeps no calls, and every range the registry
-// finds holds the number looked up.
+// file (and a TZ rule): reading never crashes or hangs, every error has a
+// place in the text (or none), a log with errors keeps no calls, and every
+// range the registry finds holds the number looked up.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "calls/diagnostic_text.h"
 #include "calls/numbering_registry.h"
 #include "calls/prefix_rules.h"
+#include "calls/time_zone.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void ReadRules(std::string_view text) {
   rules.Read(text, errors);
   CheckPlaces(errors);
   (void)rules.Find(9161234567);
+  (void)calls::IsPosixTimeZoneRule(text);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace compare {
 
 struct CallImportResult {
   bool ok = false;
-  // Every usage field, the rate as `rateText` was.
+  // Every usage field, the rate as `rateText` was, and long_seconds.
   UsageTexts usage;
   // Calls read and counted, skipped by reason, the months and the share
   // classed by the number alone; or the errors, one a line.
