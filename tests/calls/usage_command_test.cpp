@@ -204,6 +204,39 @@ TEST(UsageCommandTest, GivesTheExampleTheFiguresOfTheManual) {
             "zolvex-calc: usage from 2024-05 to 2024-06, 2 months\n");
 }
 
+// The example's plans after `usage` in place of its own [usage].
+std::string RewrittenExample(const std::string& usage) {
+  const std::string example = Slurp(kExample);
+  const std::size_t plans = example.find("[[plan]]");
+  return "rate = 28.6\n\n" + usage + "\n" + example.substr(plans);
+}
+
+// Call logs given twice are read as one and never de-duplicated: every
+// sum doubles, 460 s in May is 7.6666... minutes, the shares stay.
+TEST(UsageCommandTest, AddsTheCallsOfALogGivenTwice) {
+  const testing::TempFiles files;
+  const std::string log = files.Write("calls.csv", kCalls);
+  const std::string block =
+      "[usage]\nminutes = 7.6667\nshort_share = 13.0435\nshort_seconds = 30\nlong_seconds = 100\n\n"
+      "[usage.shares]\nout_own = 0\nout_other = 43.4783\nout_landline = 0\nin_own = 43.4782\nin_other = 0\n"
+      "in_landline = 13.0435\n";
+  const TRun usage = RunProgram({"usage", log, log});
+  EXPECT_EQ(usage.status, 0);
+  EXPECT_EQ(usage.out, block);
+  EXPECT_EQ(usage.err,
+            "zolvex-calc: 8 calls read, 6 counted; skipped: 0 not talk time, 0 zero length, 2 unknown number, 0 other "
+            "SIM, 0 skip class, 0 outside the months used; 4 counted classed by the number alone\n"
+            "zolvex-calc: usage of 2024-05, 1 month\n");
+  const std::string rewritten = files.Write("rewritten.toml", RewrittenExample(block));
+  for (const char* command : {"cost", "compare", "cheapest"}) {
+    SCOPED_TRACE(command);
+    const TRun twice = RunProgram({command, kExample, "--calls", log, "--calls", log});
+    EXPECT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(twice.out, RunProgram({command, rewritten}).out);
+    EXPECT_EQ(twice.err, usage.err);
+  }
+}
+
 // Two SIM cards: "1" in May and June, "2" in May; a call without a SIM and
 // one to a hidden number.
 constexpr const char* kTwoSims =
@@ -348,13 +381,6 @@ TEST(UsageCommandTest, CheapestGoesToTwiceTheMinutesOfTheCalls) {
     const std::string line = run.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     EXPECT_NE(line.find("\u2013" + c.last + ": "), std::string::npos) << run.out;
   }
-}
-
-// The example's plans after `usage` in place of its own [usage].
-std::string RewrittenExample(const std::string& usage) {
-  const std::string example = Slurp(kExample);
-  const std::size_t plans = example.find("[[plan]]");
-  return "rate = 28.6\n\n" + usage + "\n" + example.substr(plans);
 }
 
 TEST(UsageCommandTest, PricesCallsAsTheFileTheyRewrite) {
