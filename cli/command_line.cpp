@@ -138,7 +138,8 @@ struct OptionRule {
 constexpr OptionRule kPlan = {"--plan", "NAME", "only the plan of this name", TakePlan};
 constexpr OptionRule kFormatOption = {"--format", "FORMAT", "table (the default), csv or json", TakeFormat};
 constexpr OptionRule kUpTo = {
-    "--up-to", "N", "the most minutes, from 0 to 1000000 (default 1000, or twice the minutes of --calls)", TakeUpTo};
+    "--up-to", "N", "the most minutes, from 0 to 1000000 (default 1000; with --calls at least twice their minutes)",
+    TakeUpTo};
 constexpr OptionRule kCalls = {"--calls", "CALLS", "the usage of this call log in place of the file's (repeatable)",
                                TakeCalls, true};
 constexpr OptionRule kNumbering = {"--numbering", "FILE", "a numbering-plan registry file (repeatable)", TakeNumbering,
