@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>“%1” may not stand in a billed plan: its [plan.billing] says how calls are billed</source>
-        <translation>«%1» не может стоять в тарифе с тарификацией: как тарифицируются звонки, говорит его [plan.billing]</translation>
+        <translation>«%1» не может стоять в тарифе с шагом тарификации: как тарифицируются звонки, говорит его [plan.billing]</translation>
     </message>
     <message>
         <source>“%1” belongs to a billed plan, which needs a [plan.billing] table</source>
-        <translation>«%1» бывает только в тарифе с тарификацией, которому нужна таблица [plan.billing]</translation>
+        <translation>«%1» бывает только в тарифе с шагом тарификации, которому нужна таблица [plan.billing]</translation>
     </message>
     <message>
         <source>“%1” must be “%2” or “%3”, not “%4”</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>billed plans are not priced yet</source>
-        <translation>тарифы с тарификацией пока не рассчитываются</translation>
+        <translation>тарифы с шагом тарификации пока не рассчитываются</translation>
     </message>
 </context>
 <context>
