@@ -211,6 +211,17 @@ TEST(BilledPlanWriting, WritesOneCanonicalFormThatReadsBackToItself) {
        "[[plan]]\nname = \"x\"\nfee = 0\nfee_period = \"month\"\n[plan.billing]\nfirst = 60\nnext = 1\nfree_under = "
        "0\n" +
            prices + "[[plan.package]]\nminutes = 1000\ncovers = [\"out_landline\", \"in_own\"]\ncarry_over = false\n"},
+      {"packages as an array of inline tables",
+       "[[plan]]\nname = \"x\"\npackage = [{ minutes = 5, covers = [\"in_landline\", \"in_other\", \"in_own\", "
+       "\"out_landline\", \"out_other\", \"out_own\"], carry_over = true }, { minutes = 6, covers = [\"in_own\"] }]\n"
+       "[plan.billing]\nfirst = 1\nnext = 1\n" +
+           prices,
+       "[[plan]]\nname = \"x\"\nfee = 0\nfee_period = \"month\"\n[plan.billing]\nfirst = 1\nnext = 1\nfree_under = "
+       "0\n" +
+           prices +
+           "[[plan.package]]\nminutes = 5\ncovers = [\"out_own\", \"out_other\", \"out_landline\", \"in_own\", "
+           "\"in_other\", \"in_landline\"]\ncarry_over = true\n"
+           "[[plan.package]]\nminutes = 6\ncovers = [\"in_own\"]\ncarry_over = false\n"},
       {"a daily fee without packages",
        "[[plan]]\nname = \"day\"\nfee = 9.5\nfee_period = \"day\"\n[plan.billing]\nfirst = 1\nnext = 1\n" + prices,
        "[[plan]]\nname = \"day\"\nfee = 9.5\nfee_period = \"day\"\n[plan.billing]\nfirst = 1\nnext = 1\nfree_under = "
