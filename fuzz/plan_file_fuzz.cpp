@@ -2,8 +2,9 @@
 // Any bytes as a plan file: reading never crashes or hangs; parsing in pieces
 // gives the whole parse's tree; the scan for keys too deep reads all that
 // the parser reads; a file that reads prices every plan as
-// CalculatePlanCost prices the same texts, ranks and the cheapest plan follow
-// those prices, and the file written back reads back to itself.
+// CalculatePlanCost prices the same texts, and every billed plan not at all,
+// ranks and the cheapest plan follow those prices, and the file written back
+// reads back to itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +59,11 @@ bool SameOutcome(const calc::TPlanOutcome& a, const calc::TPlanOutcome& b) {
 
 void CheckPrices(const plans::PlanFile& file) {
   for (const plans::Plan& plan : file.plans) {
+    if (plan.billed()) {
+      const plans::PlanPrice got = plans::PricePlan(file, plan);
+      Check(!got.priced() && got.error.kind == plans::DiagnosticKind::kBilledNotPriced);
+      continue;
+    }
     const calc::TPlanOutcome want = calc::CalculatePlanCost(Inputs(file, plan, Field(file.usage.minutes)));
     const plans::PlanPrice got = plans::PricePlan(file, plan);
     Check(SameOutcome(got.outcome, want));
@@ -66,7 +72,7 @@ void CheckPrices(const plans::PlanFile& file) {
   int rank = 0;
   for (const plans::ComparisonRow& row : plans::ComparePlans(file)) {
     if (!row.ranked()) continue;
-    Check(row.rank == ++rank);
+    Check(row.rank == ++rank && !file.plans[row.plan].billed());
     Check(row.amount == calc::CalculatePlanCost(Inputs(file, file.plans[row.plan], Field(file.usage.minutes))).Amount);
   }
 }
@@ -79,10 +85,12 @@ void CheckCheapest(const plans::PlanFile& file) {
       const std::string text = std::to_string(minutes);
       calc::TPlanOutcome best;
       if (range.plan) {
+        Check(!file.plans[*range.plan].billed());
         best = calc::CalculatePlanCost(Inputs(file, file.plans[*range.plan], text));
         Check(best.Kind == calc::pkResult);
       }
       for (std::size_t i = 0; i < file.plans.size(); ++i) {
+        if (file.plans[i].billed()) continue;
         const calc::TPlanOutcome cost = calc::CalculatePlanCost(Inputs(file, file.plans[i], text));
         if (cost.Kind != calc::pkResult) continue;
         Check(range.plan && (best.Amount < cost.Amount || (best.Amount == cost.Amount && *range.plan <= i)));

@@ -25,7 +25,7 @@ constexpr std::chrono::milliseconds kProgressInterval(100);
 
 // The cheapest plan at each minute of first..last - 1; the costs priced
 // are added to `done` as it goes.
-void CheapestAt(const std::vector<calc::TPlanAtMinutes>& plans, std::size_t first, std::size_t last,
+void CheapestAt(const std::vector<MinutePricing>& plans, std::size_t first, std::size_t last,
                 std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
   std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
   std::vector<int> minutes(kMinutesAtOnce);
@@ -70,7 +70,7 @@ std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const
   std::vector<std::optional<std::size_t>> cheapest(minutes);
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    const std::vector<calc::TPlanAtMinutes> plans = PlansAtMinutes(file);
+    const std::vector<MinutePricing> plans = PlansAtMinutes(file);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
     ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);

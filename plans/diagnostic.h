@@ -17,10 +17,12 @@ namespace plans {
 // The tables of a plan file, where a key stands.
 enum class Section {
   kTop,
-  kUsage,   // [usage]
-  kShares,  // [usage.shares]
-  kPlan,    // [[plan]]
-  kPrices,  // [plan.prices]
+  kUsage,    // [usage]
+  kShares,   // [usage.shares]
+  kPlan,     // [[plan]]
+  kPrices,   // [plan.prices]
+  kBilling,  // [plan.billing]
+  kPackage,  // [[plan.package]]
 };
 
 // What a value is, or must be.
@@ -28,7 +30,9 @@ enum class ValueType {
   kNothing,
   kTable,
   kArray,
-  kPlanTables,  // an array of tables, [[plan]]
+  kPlanTables,     // an array of tables, [[plan]]
+  kPackageTables,  // an array of tables, [[plan.package]]
+  kStrings,        // an array of strings
   kString,
   kInteger,
   kFloat,
@@ -58,13 +62,20 @@ enum class DiagnosticKind {
   kRepeatedName,  // plan name `value`, first on line `number`
   kNoPlans,
   kSharesNot100,
-  kCannotOpen,  // errno `number`
-  kCannotRead,  // errno `number`
-  kTooLarge,    // larger than kMaxPlanFileBytes
+  kNotInBilledPlan,    // `key` may not stand in a plan with [plan.billing]
+  kOnlyInBilledPlan,   // `key` may stand only in a plan with [plan.billing]
+  kNotAFeePeriod,      // fee_period is `value`
+  kNoDirections,       // `key` holds no direction
+  kNotADirection,      // `key` holds `value`, which is no direction key
+  kRepeatedDirection,  // `key` holds `value` twice
+  kCannotOpen,         // errno `number`
+  kCannotRead,         // errno `number`
+  kTooLarge,           // larger than kMaxPlanFileBytes
   // Pricing.
   kFigureBeyondAmounts,  // figure `key` of `section` is `value`, beyond TMoney
   kCostBeyondAmounts,
   kDifferenceBeyondAmounts,
+  kBilledNotPriced,  // a billed plan, which this pricing does not price
 };
 
 struct Diagnostic {
@@ -81,6 +92,11 @@ struct Diagnostic {
   ValueType wanted = ValueType::kNothing;
   ValueType found = ValueType::kNothing;
   int number = 0;  // a line, or an errno
+  // In an array of tables inside a plan ([[plan.package]]): the element,
+  // counted from 1 in its plan, and that plan's name (empty when it has
+  // none); 0 elsewhere.
+  int element = 0;
+  std::string plan;
   friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 

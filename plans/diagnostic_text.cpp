@@ -33,6 +33,8 @@ std::string_view Where(Section section) {
     case Section::kShares: return "in [usage.shares]";
     case Section::kPlan: return "in [[plan]]";
     case Section::kPrices: return "in [plan.prices]";
+    case Section::kBilling: return "in [plan.billing]";
+    case Section::kPackage: return "in [[plan.package]]";
   }
   return {};
 }
@@ -50,6 +52,8 @@ std::string_view TypeName(ValueType type) {
     case ValueType::kTable: return "a table";
     case ValueType::kArray: return "an array";
     case ValueType::kPlanTables: return "an array of tables ([[plan]])";
+    case ValueType::kPackageTables: return "an array of tables ([[plan.package]])";
+    case ValueType::kStrings: return "an array of strings";
     case ValueType::kString: return "a string";
     case ValueType::kInteger: return "an integer";
     case ValueType::kFloat: return "a float";
@@ -70,14 +74,19 @@ std::string RangeText(const FigureRange& range) {
 }
 
 std::string OutOfRange(const Diagnostic& d) {
-  const FigureInfo* info = FindFigure(d.section, d.key);
-  return Quoted(d.key) + " must be " + (info ? RangeText(info->range) : std::string("in range")) + ", not " +
+  const FigureRange* range = FindRange(d.section, d.key);
+  return Quoted(d.key) + " must be " + (range ? RangeText(*range) : std::string("in range")) + ", not " +
          CutForMessage(d.value);
 }
 
-}  // namespace
+// "plan \"NAME\", package 2: " before a message about an element.
+std::string ElementPrefix(const Diagnostic& d) {
+  if (d.element <= 0) return {};
+  std::string prefix = d.plan.empty() ? std::string() : "plan " + Quoted(d.plan) + ", ";
+  return prefix + "package " + Decimal(d.element) + ": ";
+}
 
-std::string DiagnosticMessage(const Diagnostic& d) {
+std::string Message(const Diagnostic& d) {
   switch (d.kind) {
     case DiagnosticKind::kNone: return {};
     case DiagnosticKind::kSyntax:
@@ -98,6 +107,14 @@ std::string DiagnosticMessage(const Diagnostic& d) {
       return "plan name " + Quoted(d.value) + " is used already on line " + Decimal(d.number);
     case DiagnosticKind::kNoPlans: return "no plans: the file needs at least one [[plan]] table";
     case DiagnosticKind::kSharesNot100: return "the shares do not add up to exactly 100";
+    case DiagnosticKind::kNotInBilledPlan:
+      return Quoted(d.key) + " may not stand in a billed plan: its [plan.billing] says how calls are billed";
+    case DiagnosticKind::kOnlyInBilledPlan:
+      return Quoted(d.key) + " belongs to a billed plan, which needs a [plan.billing] table";
+    case DiagnosticKind::kNotAFeePeriod: return "\"fee_period\" must be \"month\" or \"day\", not " + Quoted(d.value);
+    case DiagnosticKind::kNoDirections: return Quoted(d.key) + " must hold one or more direction keys";
+    case DiagnosticKind::kNotADirection: return Quoted(d.key) + " holds " + Quoted(d.value) + ", which is no direction";
+    case DiagnosticKind::kRepeatedDirection: return Quoted(d.key) + " holds " + Quoted(d.value) + " twice";
     case DiagnosticKind::kCannotOpen: return std::string("cannot open the file: ") + std::strerror(d.number);
     case DiagnosticKind::kCannotRead: return std::string("cannot read the file: ") + std::strerror(d.number);
     case DiagnosticKind::kTooLarge:
@@ -108,8 +125,16 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kCostBeyondAmounts: return "the cost lies outside the range of amounts";
     case DiagnosticKind::kDifferenceBeyondAmounts:
       return "the difference to the cheapest plan lies outside the range of amounts";
+    case DiagnosticKind::kBilledNotPriced: return "billed plans are not priced yet";
   }
   return {};
+}
+
+}  // namespace
+
+std::string DiagnosticMessage(const Diagnostic& d) {
+  if (d.kind == DiagnosticKind::kNone) return {};
+  return ElementPrefix(d) + Message(d);
 }
 
 std::string PlaceText(std::string_view fileName, SourcePosition position) {

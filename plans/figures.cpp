@@ -21,4 +21,12 @@ const FigureInfo* FindFigure(Section section, std::string_view key) {
   return found == kFigures.end() ? nullptr : &*found;
 }
 
+const FigureRange* FindRange(Section section, std::string_view key) {
+  if (const FigureInfo* info = FindFigure(section, key)) return &info->range;
+  const auto found = std::find_if(kBilledFigures.begin(), kBilledFigures.end(), [&](const BilledFigureInfo& info) {
+    return info.section == section && info.key == key;
+  });
+  return found == kBilledFigures.end() ? nullptr : &found->range;
+}
+
 }  // namespace plans

@@ -2,12 +2,19 @@
 #ifndef PLANS_FIGURES_H
 #define PLANS_FIGURES_H
 
-// Every figure of a plan file once: its key, where a PlanFile keeps it, the
-// text of TPlanInputs it becomes, its sensible range and its place in the
-// comparison window. The reader, the writer, the pricing and the window all
-// walk this table, so that a new figure is added here and nowhere else.
+// Every figure of a plan file once, in one of two tables. kFigures holds
+// those the main window's calculation reads: its key, where a PlanFile
+// keeps it, the text of TPlanInputs it becomes, its sensible range and its
+// place in the comparison window; the reader, the writer, the pricing and
+// the window walk it, so that such a figure is added there and nowhere
+// else. kBilledFigures holds the whole-number figures of a billed plan's
+// [plan.billing] and [[plan.package]] tables, which the calculation and the
+// window's cells know nothing of; the reader and the writer walk it.
+// Neither covers the keys that are not figures (name, per_second,
+// fee_period, covers, carry_over): the reader and the writer handle each
+// of them by hand.
 //
-// The table does not hold long_seconds of [usage] (kLongSecondsFigure): no
+// kFigures does not hold long_seconds of [usage] (kLongSecondsFigure): no
 // text of TPlanInputs takes it, since the calculation of the main window
 // never reads it, and the window has no field for it. The reader and the
 // writer name it themselves, the writer leaving it out at its default, and
@@ -40,6 +47,8 @@ inline constexpr FigureRange kPositive{0, false, false, 0};
 inline constexpr FigureRange kPercent{0, true, true, 100};
 inline constexpr FigureRange kSecondsOfAMinute{0, true, true, 60};
 inline constexpr FigureRange kMinuteToADay{60, true, true, 86400, true};
+inline constexpr FigureRange kBillingStep{1, true, true, 3600};
+inline constexpr FigureRange kPackageMinutes{1, true, true, 100'000};
 
 struct FigureInfo {
   std::string_view key;  // in its table
@@ -191,6 +200,32 @@ inline constexpr FigureInfo kLongSecondsFigure{.key = kLongSecondsKey,
 
 constexpr bool IsPlanFigure(const FigureInfo& info) { return info.ofPlan != nullptr; }
 
+// A whole number of a billed plan: of its billing, or of one package.
+struct BilledFigureInfo {
+  std::string_view key;  // in its table
+  Section section;       // kBilling or kPackage
+  bool required;         // else it defaults to kDefaultFigure
+  FigureRange range;
+  // Where it is kept; the other one is null.
+  Figure& (*ofBilling)(Billing&);
+  Figure& (*ofPackage)(Package&);
+};
+
+namespace places {
+inline Figure& First(Billing& billing) { return billing.first; }
+inline Figure& Next(Billing& billing) { return billing.next; }
+inline Figure& FreeUnder(Billing& billing) { return billing.freeUnder; }
+inline Figure& PackageMinutes(Package& package) { return package.minutes; }
+}  // namespace places
+
+// In the order the canonical file writes them.
+inline constexpr std::array kBilledFigures = {
+    BilledFigureInfo{"first", Section::kBilling, true, kBillingStep, &places::First, nullptr},
+    BilledFigureInfo{"next", Section::kBilling, true, kBillingStep, &places::Next, nullptr},
+    BilledFigureInfo{"free_under", Section::kBilling, false, kSecondsOfAMinute, &places::FreeUnder, nullptr},
+    BilledFigureInfo{"minutes", Section::kPackage, true, kPackageMinutes, nullptr, &places::PackageMinutes},
+};
+
 namespace places {
 template <bool kOfPlan>
 constexpr auto FiguresOf() {
@@ -210,13 +245,19 @@ constexpr auto FiguresOf() {
 inline constexpr auto kFileFigures = places::FiguresOf<false>();
 inline constexpr auto kPlanFigures = places::FiguresOf<true>();
 
-// The figure `info` of a file, or of a plan. (The accessors change
+// The figure `info` of a file, a plan, a billing or a package. (The accessors change
 // nothing; one of each serves both constnesses.)
 inline const Figure& FileFigure(const FigureInfo& info, const PlanFile& file) {
   return info.ofFile(const_cast<PlanFile&>(file));
 }
 inline const Figure& PlanFigure(const FigureInfo& info, const Plan& plan) {
   return info.ofPlan(const_cast<Plan&>(plan));
+}
+inline const Figure& BillingFigure(const BilledFigureInfo& info, const Billing& billing) {
+  return info.ofBilling(const_cast<Billing&>(billing));
+}
+inline const Figure& PackageFigure(const BilledFigureInfo& info, const Package& package) {
+  return info.ofPackage(const_cast<Package&>(package));
 }
 
 // True when the figure text (IsFigureText) lies in `range`, compared on its
@@ -225,6 +266,8 @@ bool InRange(std::string_view figure, const FigureRange& range);
 
 // The entry for `key` in `section`, kLongSecondsFigure too, or null.
 const FigureInfo* FindFigure(Section section, std::string_view key);
+// The range of the figure `key` in `section`, of either table, or null.
+const FigureRange* FindRange(Section section, std::string_view key);
 
 }  // namespace plans
 

@@ -12,26 +12,28 @@ constexpr std::size_t kConversionsPerThread = 2000;
 
 }  // namespace
 
-calc::TPlanAtMinutes PlanAtMinutes(const PlanFile& file, const Plan& plan) {
+MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan) {
+  if (plan.billed()) return std::nullopt;
   return calc::TPlanAtMinutes(PlanInputs(file, plan));
 }
 
-std::vector<calc::TPlanAtMinutes> PlansAtMinutes(const PlanFile& file) {
-  std::vector<calc::TPlanAtMinutes> plans(file.plans.size(), calc::TPlanAtMinutes(calc::TPlanInputs{}));
+std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file) {
+  std::vector<MinutePricing> plans(file.plans.size());
   ShareOut(plans.size(), kConversionsPerThread, [&](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
+      if (file.plans[i].billed()) continue;
       SetPlanInputs(file.plans[i], inputs);
-      plans[i] = calc::TPlanAtMinutes(inputs);
+      plans[i].emplace(inputs);
     }
   });
   return plans;
 }
 
-void CostsAtMinutes(const calc::TPlanAtMinutes& plan, std::span<const int> minutes,
+void CostsAtMinutes(const MinutePricing& plan, std::span<const int> minutes,
                     std::span<std::optional<calc::TMoney>> costs) {
   for (std::size_t i = 0; i < costs.size(); ++i) {
-    const calc::TMinuteCost priced = plan.At(calc::TMoney{minutes[i]} * calc::kMoneyOne);
+    const calc::TMinuteCost priced = plan ? plan->At(calc::TMoney{minutes[i]} * calc::kMoneyOne) : calc::TMinuteCost{};
     costs[i] = priced.Kind == calc::pkResult ? std::optional<calc::TMoney>(priced.Amount) : std::nullopt;
   }
 }

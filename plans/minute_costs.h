@@ -19,14 +19,16 @@
 
 namespace plans {
 
-// `plan` with the usage of `file`, ready to price at any minutes.
-calc::TPlanAtMinutes PlanAtMinutes(const PlanFile& file, const Plan& plan);
+// `plan` with the usage of `file`, ready to price at any minutes; nothing
+// for a billed plan, which the calculation does not price.
+using MinutePricing = std::optional<calc::TPlanAtMinutes>;
+MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan);
 // Every plan of the file so, in file order; a long list on several threads.
-std::vector<calc::TPlanAtMinutes> PlansAtMinutes(const PlanFile& file);
+std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file);
 
 // The amount at each of `minutes` (whole minutes), one for each of
 // `costs`; nothing where the plan cannot be priced.
-void CostsAtMinutes(const calc::TPlanAtMinutes& plan, std::span<const int> minutes,
+void CostsAtMinutes(const MinutePricing& plan, std::span<const int> minutes,
                     std::span<std::optional<calc::TMoney>> costs);
 
 // Whether a plan of cost `cost` takes the place of the cheapest so far, of

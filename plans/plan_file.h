@@ -31,6 +31,7 @@ struct SourcePosition {
 struct Figure {
   std::string text;
   SourcePosition position;
+  friend bool operator==(const Figure&, const Figure&) = default;
 };
 
 // The text of a figure the file leaves out (fee, short_share, short_seconds).
@@ -64,9 +65,12 @@ struct Billing {
   Figure next;
   Figure freeUnder{std::string(kDefaultFigure), {}};
   SourcePosition position;  // its [plan.billing] header
+  friend bool operator==(const Billing&, const Billing&) = default;
 };
 
 enum class FeePeriod : std::uint8_t { kMonth, kDay };
+// The words of `fee_period`, by FeePeriod.
+inline constexpr std::array<std::string_view, 2> kFeePeriodWords = {"month", "day"};
 
 // One [[plan.package]]: included minutes a month for the directions it
 // covers, drawn in file order.
@@ -75,6 +79,7 @@ struct Package {
   std::array<bool, calc::kCallDirections> covers{};  // by direction
   bool carryOver = false;                            // unused minutes move to the next month
   SourcePosition position;                           // its [[plan.package]] header
+  friend bool operator==(const Package&, const Package&) = default;
 };
 
 // One [[plan]] table with its [plan.prices]. A plan with billing is a

@@ -40,6 +40,14 @@ PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs
   return price;
 }
 
+// The calculation's outcome does not apply to a billed plan: its figures
+// are roubles, billed in steps.
+PlanPrice NotPriced(const Plan& plan) {
+  PlanPrice price;
+  price.error = {plan.position, DiagnosticKind::kBilledNotPriced};
+  return price;
+}
+
 }  // namespace
 
 calc::TPlanInputs UsageInputs(const PlanFile& file) {
@@ -59,15 +67,22 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
   return inputs;
 }
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan) { return Priced(file, plan, PlanInputs(file, plan)); }
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan) {
+  return plan.billed() ? NotPriced(plan) : Priced(file, plan, PlanInputs(file, plan));
+}
 
 std::vector<PlanPrice> PricePlans(const PlanFile& file) {
   std::vector<PlanPrice> prices(file.plans.size());
   ShareOut(file.plans.size(), kPlansPerThread, [&file, &prices](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
-      SetPlanInputs(file.plans[i], inputs);
-      prices[i] = Priced(file, file.plans[i], inputs);
+      const Plan& plan = file.plans[i];
+      if (plan.billed()) {
+        prices[i] = NotPriced(plan);
+        continue;
+      }
+      SetPlanInputs(plan, inputs);
+      prices[i] = Priced(file, plan, inputs);
     }
   });
   return prices;

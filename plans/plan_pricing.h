@@ -3,7 +3,9 @@
 #define PLANS_PLAN_PRICING_H
 
 // The monthly cost of each plan of a file: calc::CalculatePlanCost on the
-// plan's figure texts and the file's usage, nothing computed besides.
+// plan's figure texts and the file's usage, nothing computed besides. A
+// billed plan is not priced (DiagnosticKind::kBilledNotPriced): that
+// calculation knows nothing of billing steps and packages.
 
 #include <vector>
 

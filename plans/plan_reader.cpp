@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -31,12 +32,16 @@ using namespace std::string_view_literals;
 // The keys of each Section besides its figures.
 constexpr std::array kTopKeys = {"usage"sv, "plan"sv};
 constexpr std::array kUsageKeys = {"shares"sv};
-constexpr std::array kPlanKeys = {"name"sv, "per_second"sv, "prices"sv};
-constexpr std::array<std::span<const std::string_view>, 5> kOtherKeys = {kTopKeys, kUsageKeys, {}, kPlanKeys, {}};
+constexpr std::array kPlanKeys = {"name"sv, "per_second"sv, "prices"sv, "fee_period"sv, "billing"sv, "package"sv};
+constexpr std::array kPackageKeys = {"covers"sv, "carry_over"sv};
+constexpr std::array<std::span<const std::string_view>, 7> kOtherKeys = {kTopKeys, kUsageKeys, {},          kPlanKeys,
+                                                                         {},       {},         kPackageKeys};
+// The keys of a [[plan]] that only a billed plan may hold.
+constexpr std::array kBilledPlanKeys = {"fee_period"sv, "package"sv};
 
 bool IsKnownKey(Section section, std::string_view key) {
   const std::span<const std::string_view> others = kOtherKeys[static_cast<std::size_t>(section)];
-  return FindFigure(section, key) || std::find(others.begin(), others.end(), key) != others.end();
+  return FindRange(section, key) || std::find(others.begin(), others.end(), key) != others.end();
 }
 
 SourcePosition PositionOf(const toml::source_position& position) {
@@ -97,7 +102,19 @@ class Reader {
   std::vector<Diagnostic> TakeErrors() { return std::move(errors_); }
 
  private:
-  void Error(Diagnostic diagnostic) { errors_.push_back(std::move(diagnostic)); }
+  void Error(Diagnostic diagnostic) {
+    if (element_ > 0) {
+      diagnostic.element = element_;
+      diagnostic.plan = elementPlan_;
+    }
+    errors_.push_back(std::move(diagnostic));
+  }
+
+  // `kind` at the key `key` of `table`, which holds it.
+  void KeyError(const toml::table& table, std::string_view key, DiagnosticKind kind) {
+    const auto at = table.find(key);
+    Error({PositionOf(at->first.source().begin), kind, Section::kPlan, std::string(key)});
+  }
 
   void CheckKeys(const toml::table& table, Section section) {
     for (const auto& [key, value] : table) {
@@ -130,24 +147,46 @@ class Reader {
     return node->as_table();
   }
 
-  void ReadFigure(const toml::table& table, const FigureInfo& info, Figure& figure) {
-    const toml::node* node = Find(table, info.key, info.section, info.required);
+  // The figure under `key`, checked against `range`; an integer only when
+  // `whole`.
+  void ReadNumber(const toml::table& table, std::string_view key, Section section, bool required,
+                  const FigureRange& range, bool whole, Figure& figure) {
+    const toml::node* node = Find(table, key, section, required);
     if (!node) return;
     const SourcePosition begin = PositionOf(node->source().begin);
-    if (!node->is_integer() && !node->is_floating_point()) {
-      WrongType(*node, info.key, info.section, ValueType::kNumber);
+    if (!node->is_integer() && (whole || !node->is_floating_point())) {
+      WrongType(*node, key, section, whole ? ValueType::kInteger : ValueType::kNumber);
       return;
     }
     std::string text = FigureText(*node);
     if (!IsFigureText(text)) {
-      Error({begin, DiagnosticKind::kNotFinite, info.section, std::string(info.key), std::move(text)});
+      Error({begin, DiagnosticKind::kNotFinite, section, std::string(key), std::move(text)});
       return;
     }
-    if (!InRange(text, info.range)) {
-      Error({begin, DiagnosticKind::kOutOfRange, info.section, std::string(info.key), std::move(text)});
+    if (!InRange(text, range)) {
+      Error({begin, DiagnosticKind::kOutOfRange, section, std::string(key), std::move(text)});
       return;
     }
     figure = {std::move(text), begin};
+  }
+
+  void ReadFigure(const toml::table& table, const FigureInfo& info, Figure& figure) {
+    ReadNumber(table, info.key, info.section, info.required, info.range, false, figure);
+  }
+
+  // The whole-number figures of a billed plan's table in `section`.
+  template <typename Terms>
+  void ReadBilledFigures(const toml::table& table, Section section, Terms& terms) {
+    for (const BilledFigureInfo& info : kBilledFigures) {
+      if (info.section != section) continue;
+      Figure* figure = nullptr;
+      if constexpr (std::is_same_v<Terms, Billing>) {
+        figure = &info.ofBilling(terms);
+      } else {
+        figure = &info.ofPackage(terms);
+      }
+      ReadNumber(table, info.key, info.section, info.required, info.range, true, *figure);
+    }
   }
 
   void ReadFileFigures(const toml::table& table, Section section, PlanFile& file) {
@@ -245,8 +284,11 @@ class Reader {
       }
     }
     ReadPlanFigures(table, Section::kPlan, plan);
+    const bool billed = table.contains("billing");
     if (const toml::node* perSecond = Find(table, "per_second", Section::kPlan, false)) {
-      if (!perSecond->is_boolean()) {
+      if (billed) {
+        KeyError(table, "per_second", DiagnosticKind::kNotInBilledPlan);
+      } else if (!perSecond->is_boolean()) {
         WrongType(*perSecond, "per_second", Section::kPlan, ValueType::kBoolean);
       } else {
         plan.perSecond = perSecond->as_boolean()->get();
@@ -256,6 +298,102 @@ class Reader {
     if (const toml::table* prices =
             DirectionsTable(table, "prices", Section::kPlan, Section::kPrices, pricesPosition)) {
       ReadPlanFigures(*prices, Section::kPrices, plan);
+    }
+    if (billed) {
+      ReadBilled(table, plan);
+      return;
+    }
+    for (const std::string_view key : kBilledPlanKeys) {
+      if (table.contains(key)) KeyError(table, key, DiagnosticKind::kOnlyInBilledPlan);
+    }
+  }
+
+  // What a plan with [plan.billing] holds besides an old plan's keys.
+  void ReadBilled(const toml::table& table, Plan& plan) {
+    if (const toml::table* billing = Table(table, "billing", Section::kPlan)) {
+      Billing& terms = plan.billing.emplace();
+      terms.position = PositionOf(billing->source().begin);
+      CheckKeys(*billing, Section::kBilling);
+      ReadBilledFigures(*billing, Section::kBilling, terms);
+    }
+    if (const toml::node* period = Find(table, "fee_period", Section::kPlan, false)) {
+      const toml::value<std::string>* word = period->as_string();
+      const auto* const at =
+          word ? std::find(kFeePeriodWords.begin(), kFeePeriodWords.end(), word->get()) : kFeePeriodWords.end();
+      if (!word) {
+        WrongType(*period, "fee_period", Section::kPlan, ValueType::kString);
+      } else if (at == kFeePeriodWords.end()) {
+        Error({PositionOf(period->source().begin), DiagnosticKind::kNotAFeePeriod, Section::kPlan, "fee_period",
+               word->get()});
+      } else {
+        plan.feePeriod = static_cast<FeePeriod>(at - kFeePeriodWords.begin());
+      }
+    }
+    ReadPackages(table, plan);
+  }
+
+  void ReadPackages(const toml::table& table, Plan& plan) {
+    const toml::node* node = table.get("package");
+    if (!node) return;
+    const toml::array* packages = node->as_array();
+    if (!packages) {
+      WrongType(*node, "package", Section::kPlan, ValueType::kPackageTables);
+      return;
+    }
+    plan.packages.reserve(packages->size());
+    elementPlan_ = plan.name;
+    for (const toml::node& element : *packages) {
+      ++element_;
+      if (const toml::table* package = element.as_table()) {
+        ReadPackage(*package, plan.packages.emplace_back());
+      } else {
+        WrongType(element, "package", Section::kPlan, ValueType::kPackageTables);
+      }
+    }
+    element_ = 0;
+    elementPlan_ = {};
+  }
+
+  void ReadPackage(const toml::table& table, Package& package) {
+    package.position = PositionOf(table.source().begin);
+    CheckKeys(table, Section::kPackage);
+    ReadBilledFigures(table, Section::kPackage, package);
+    ReadCovers(table, package);
+    if (const toml::node* carryOver = Find(table, "carry_over", Section::kPackage, false)) {
+      if (!carryOver->is_boolean()) {
+        WrongType(*carryOver, "carry_over", Section::kPackage, ValueType::kBoolean);
+      } else {
+        package.carryOver = carryOver->as_boolean()->get();
+      }
+    }
+  }
+
+  // One or more direction keys, each once.
+  void ReadCovers(const toml::table& table, Package& package) {
+    const toml::node* node = Find(table, "covers", Section::kPackage, true);
+    if (!node) return;
+    const toml::array* covers = node->as_array();
+    if (!covers) {
+      WrongType(*node, "covers", Section::kPackage, ValueType::kStrings);
+      return;
+    }
+    if (covers->empty())
+      Error({PositionOf(node->source().begin), DiagnosticKind::kNoDirections, Section::kPackage, "covers"});
+    for (const toml::node& element : *covers) {
+      const toml::value<std::string>* word = element.as_string();
+      if (!word) {
+        WrongType(element, "covers", Section::kPackage, ValueType::kStrings);
+        continue;
+      }
+      const auto* const at = std::find(kDirectionKeys.begin(), kDirectionKeys.end(), word->get());
+      const SourcePosition position = PositionOf(element.source().begin);
+      if (at == kDirectionKeys.end()) {
+        Error({position, DiagnosticKind::kNotADirection, Section::kPackage, "covers", word->get()});
+        continue;
+      }
+      bool& covered = package.covers[static_cast<std::size_t>(at - kDirectionKeys.begin())];
+      if (covered) Error({position, DiagnosticKind::kRepeatedDirection, Section::kPackage, "covers", word->get()});
+      covered = true;
     }
   }
 
@@ -272,6 +410,10 @@ class Reader {
   const SourceText& source_;
   std::vector<Diagnostic> errors_;
   bool sharesRead_ = false;
+  // The package being read, counted from 1 in its plan, and that plan's
+  // name: what its errors name.
+  int element_ = 0;
+  std::string elementPlan_;
 };
 
 // The parser's message with its own place, and the kind of ours it means

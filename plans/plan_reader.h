@@ -5,8 +5,10 @@
 // Reading a plan file (TOML 1.0) into a PlanFile. Nothing is guessed: an
 // unknown or missing key, a value of the wrong type, inf or nan, an empty or
 // repeated plan name, no plans, a figure outside its range (figures.h), or
-// shares that do not add up to exactly 100 are errors, each with the place it was found. Any bytes give either a
-// document or errors, never a crash or a hang.
+// shares that do not add up to exactly 100 are errors, each with the place it was found. So are a billed
+// plan's keys in a plan without [plan.billing], per_second in one with it, and a billing or package figure,
+// fee period or direction outside its range; an error inside a [[plan.package]] names its plan and package.
+// Any bytes give either a document or errors, never a crash or a hang.
 
 #include <cstddef>
 #include <cstdio>

@@ -56,6 +56,31 @@ void AppendPlanFigures(std::string& toml, Section section, const Plan& plan) {
   }
 }
 
+// [plan.billing] after the plan's own keys, in the order of kBilledFigures.
+void AppendBilling(std::string& toml, const Billing& billing) {
+  toml += "[plan.billing]\n";
+  for (const BilledFigureInfo& info : kBilledFigures) {
+    if (info.section == Section::kBilling) AppendFigure(toml, info.key, BillingFigure(info, billing));
+  }
+}
+
+// A package, after [plan.prices]: its directions in direction order.
+void AppendPackage(std::string& toml, const Package& package) {
+  toml += "[[plan.package]]\n";
+  for (const BilledFigureInfo& info : kBilledFigures) {
+    if (info.section == Section::kPackage) AppendFigure(toml, info.key, PackageFigure(info, package));
+  }
+  toml += "covers = [";
+  const char* separator = "";
+  for (std::size_t i = 0; i < kDirectionKeys.size(); ++i) {
+    if (!package.covers[i]) continue;
+    toml += separator;
+    AppendString(toml, kDirectionKeys[i]);
+    separator = ", ";
+  }
+  toml += package.carryOver ? "]\ncarry_over = true\n" : "]\ncarry_over = false\n";
+}
+
 enum class DefaultLongSeconds { kWritten, kLeftOut };
 
 std::string UsageText(const PlanFile& file, DefaultLongSeconds defaultLongSeconds) {
@@ -84,9 +109,17 @@ std::string WritePlanText(const PlanFile& file) {
     AppendString(toml, plan.name);
     toml += '\n';
     AppendPlanFigures(toml, Section::kPlan, plan);
-    toml += plan.perSecond ? "per_second = true\n" : "per_second = false\n";
+    if (plan.billed()) {
+      toml += "fee_period = ";
+      AppendString(toml, kFeePeriodWords[static_cast<std::size_t>(plan.feePeriod)]);
+      toml += '\n';
+      AppendBilling(toml, *plan.billing);
+    } else {
+      toml += plan.perSecond ? "per_second = true\n" : "per_second = false\n";
+    }
     toml += "[plan.prices]\n";
     AppendPlanFigures(toml, Section::kPrices, plan);
+    for (const Package& package : plan.packages) AppendPackage(toml, package);
   }
   return toml;
 }

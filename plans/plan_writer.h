@@ -4,9 +4,11 @@
 
 // The canonical text of a plan file: every key written out, defaults too, in
 // the order of the example file, figures with their exact texts, no comments.
-// Reading a canonical text and writing it again gives the same bytes. Only
-// long_seconds is left out at its default, so that a file from before it
-// is written back as it was.
+// A billed plan has fee_period after fee (and no per_second), then
+// [plan.billing], [plan.prices] and its packages in file order, each
+// package's directions in direction order. Reading a canonical text and
+// writing it again gives the same bytes. Only long_seconds is left out at
+// its default, so that a file from before it is written back as it was.
 
 #include <string>
 

@@ -34,6 +34,8 @@ std::string_view Header(Section section) {
     case Section::kShares: return "[usage.shares]";
     case Section::kPlan: return "[[plan]]";
     case Section::kPrices: return "[plan.prices]";
+    case Section::kBilling: return "[plan.billing]";
+    case Section::kPackage: return "[[plan.package]]";
   }
   return "?";
 }

@@ -188,6 +188,60 @@ TEST(ZolvexCalc, ReadsStandardInputForADash) {
   EXPECT_EQ(endless.err, "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
 }
 
+// The example with a billed plan after its two plans, from line 40.
+std::string WriteExampleWithBilledPlan(int packages, const std::string& covers) {
+  const std::string path = testing::TempDir() + "zolvex-calc-billed.toml";
+  std::ifstream example(kExample);
+  std::ofstream file(path);
+  file << example.rdbuf()
+       << "\n[[plan]]\nname = \"Пакет\"\nfee = 510\n[plan.billing]\nfirst = 60\nnext = 1\n[plan.prices]\n"
+          "out_own = 0\nout_other = 1.8\nout_landline = 3\nin_own = 0\nin_other = 0\nin_landline = 0\n";
+  for (int i = 0; i < packages; ++i) file << "[[plan.package]]\nminutes = 600\ncovers = [" << covers << "]\n";
+  return path;
+}
+
+TEST(ZolvexCalc, LeavesABilledPlanUnpricedAndPricesTheOthersAsBefore) {
+  const std::string file = WriteExampleWithBilledPlan(1, "\"out_own\"");
+  const std::string message = "zolvex-calc: " + file + ":40:1: plan \"Пакет\": billed plans are not priced yet\n";
+  ExpectRuns({
+      {"cost",
+       {"cost", file},
+       "C.UTF-8",
+       1,
+       "Простой\n6.018 $.\n172.1148 р.\n\nБезлимит\n15.9536 $.\n456.273 р.\n",
+       message},
+      {"compare as CSV",
+       {"compare", file, "--format", "csv"},
+       "C.UTF-8",
+       1,
+       "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n"
+       ",Пакет,,,,billed plans are not priced yet\n",
+       message},
+      {"cheapest leaves it out",
+       {"cheapest", file},
+       "C.UTF-8",
+       1,
+       "0\u2013307: Простой\n308\u20131000: Безлимит\n",
+       message},
+  });
+}
+
+TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {
+  const std::string file = WriteExampleWithBilledPlan(150, "\"out_owm\"");
+  const TRun run = RunProgram({"compare", file});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> lines;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 101u) << run.err.substr(0, 2000);
+  EXPECT_EQ(lines[0], "zolvex-calc: " + file +
+                          ":55:11: plan \"Пакет\", package 1: \"covers\" holds \"out_owm\", which is no direction");
+  EXPECT_EQ(lines[99], "zolvex-calc: " + file +
+                           ":352:11: plan \"Пакет\", package 100: \"covers\" holds \"out_owm\", which is no direction");
+  EXPECT_EQ(lines[100], "zolvex-calc: " + file + ": 50 more errors not shown");
+}
+
 TEST(ZolvexCalc, ShowsAHundredErrorsAndCountsTheRest) {
   const std::string path = testing::TempDir() + "zolvex-calc-many-keys.toml";
   {

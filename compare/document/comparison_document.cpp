@@ -22,6 +22,9 @@ ComparisonDocument DocumentFromPlanFile(const plans::PlanFile& file) {
     PlanRow row;
     row.name = plan.name;
     row.perSecond = plan.perSecond;
+    row.billing = plan.billing;
+    row.feePeriod = plan.feePeriod;
+    row.packages = plan.packages;
     for (const plans::FigureInfo* info : plans::kPlanFigures) {
       CellOf(row, info->windowPlace) = plans::FigureToFieldText(PlanFigure(*info, plan).text);
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ struct PlanRow {
   // until the box is set; empty otherwise.
   std::string perSecondWord;
   std::array<std::string, calc::kCallDirections> prices;
+  // A billed plan's terms, which the table does not show: kept as the file
+  // gave them (plan-file figures, not field texts), so that edits of the
+  // other cells and Save keep them. A billed plan bills per minute or
+  // second by its billing, never by the per-second box.
+  std::optional<plans::Billing> billing;
+  plans::FeePeriod feePeriod = plans::FeePeriod::kMonth;
+  std::vector<plans::Package> packages;
+  bool billed() const { return billing.has_value(); }
   friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };
 

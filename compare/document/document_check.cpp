@@ -69,6 +69,9 @@ RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
   RowProblems problems{};
   plan.name = source.name;
   plan.perSecond = source.perSecond;
+  plan.billing = source.billing;
+  plan.feePeriod = source.feePeriod;
+  plan.packages = source.packages;
   if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
   for (const plans::FigureInfo* info : plans::kPlanFigures) {
     problems[static_cast<std::size_t>(info->windowPlace)] =

@@ -36,6 +36,8 @@ bool DocumentEditor::setCellText(int row, int column, const QString& text) {
 bool DocumentEditor::setPerSecond(int row, bool perSecond) {
   if (row < 0 || row >= planCount()) return false;
   const PlanRow& plan = document_.plans[static_cast<std::size_t>(row)];
+  // A billed plan's billing says how its calls are billed.
+  if (plan.billed()) return false;
   if (plan.perSecond == perSecond && plan.perSecondWord.empty()) return false;
   undoStack_->push(new SetPerSecondCommand(this, row, perSecond, plan.perSecondWord));
   return true;
@@ -97,6 +99,7 @@ bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
     for (int j = 0; j < line.size() && column + j < kInputColumns; ++j) {
       const int target = column + j;
       if (target == kPerSecondColumn) {
+        if (plan.billed()) continue;
         // A word that is neither yes nor no is kept, to be marked.
         const std::optional<bool> perSecond = PastedPerSecond(line[j]);
         plan.perSecond = perSecond.value_or(false);

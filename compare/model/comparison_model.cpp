@@ -180,7 +180,10 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
 Qt::ItemFlags ComparisonModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   if (!index.isValid()) return flags;
-  if (index.column() == kPerSecondColumn) return flags | Qt::ItemIsUserCheckable;
+  if (index.column() == kPerSecondColumn) {
+    const bool billed = editor_->document().plans[static_cast<std::size_t>(index.row())].billed();
+    return billed ? flags : flags | Qt::ItemIsUserCheckable;
+  }
   if (IsTextColumn(index.column())) return flags | Qt::ItemIsEditable;
   return flags;
 }

@@ -43,6 +43,8 @@ QString Where(plans::Section section) {
     case plans::Section::kShares: return DiagnosticTexts::tr("in %1").arg(QStringLiteral("[usage.shares]"));
     case plans::Section::kPlan: return DiagnosticTexts::tr("in %1").arg(QStringLiteral("[[plan]]"));
     case plans::Section::kPrices: return DiagnosticTexts::tr("in %1").arg(QStringLiteral("[plan.prices]"));
+    case plans::Section::kBilling: return DiagnosticTexts::tr("in %1").arg(QStringLiteral("[plan.billing]"));
+    case plans::Section::kPackage: return DiagnosticTexts::tr("in %1").arg(QStringLiteral("[[plan.package]]"));
   }
   return {};
 }
@@ -54,6 +56,8 @@ QString TypeName(plans::ValueType type) {
     case plans::ValueType::kTable: return DiagnosticTexts::tr("a table");
     case plans::ValueType::kArray: return DiagnosticTexts::tr("an array");
     case plans::ValueType::kPlanTables: return DiagnosticTexts::tr("an array of tables ([[plan]])");
+    case plans::ValueType::kPackageTables: return DiagnosticTexts::tr("an array of tables ([[plan.package]])");
+    case plans::ValueType::kStrings: return DiagnosticTexts::tr("an array of strings");
     case plans::ValueType::kString: return DiagnosticTexts::tr("a string");
     case plans::ValueType::kInteger: return DiagnosticTexts::tr("an integer");
     case plans::ValueType::kFloat: return DiagnosticTexts::tr("a float");
@@ -74,16 +78,22 @@ QString DottedKey(const plans::Diagnostic& d) {
 }
 
 QString OutOfRange(const plans::Diagnostic& d) {
-  const plans::FigureInfo* info = plans::FindFigure(d.section, d.key);
-  if (!info) return DiagnosticTexts::tr("“%1” %2 is out of its range").arg(Text(d.key), Text(d.value));
-  return DiagnosticTexts::tr("“%1” must be %2, not %3")
-      .arg(Text(d.key), DiagnosticTexts::Range(info->range), Text(d.value));
+  const plans::FigureRange* range = plans::FindRange(d.section, d.key);
+  if (!range) return DiagnosticTexts::tr("“%1” %2 is out of its range").arg(Text(d.key), Text(d.value));
+  return DiagnosticTexts::tr("“%1” must be %2, not %3").arg(Text(d.key), DiagnosticTexts::Range(*range), Text(d.value));
 }
 
 }  // namespace
 
 QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
   using plans::DiagnosticKind;
+  if (d.element > 0 && d.kind != DiagnosticKind::kNone) {
+    plans::Diagnostic inside = d;
+    inside.element = 0;
+    const QString element =
+        d.plan.empty() ? tr("package %1").arg(d.element) : tr("plan “%1”, package %2").arg(Text(d.plan)).arg(d.element);
+    return element + QStringLiteral(": ") + Message(inside);
+  }
   switch (d.kind) {
     case DiagnosticKind::kNone: return {};
     case DiagnosticKind::kSyntax: return tr("error in the TOML text: %1").arg(Text(d.value));
@@ -105,6 +115,17 @@ QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
       return tr("the plan name “%1” is used already on line %2").arg(Text(d.value)).arg(d.number);
     case DiagnosticKind::kNoPlans: return tr("there are no plans: the file needs at least one [[plan]] table");
     case DiagnosticKind::kSharesNot100: return tr("the shares do not add up to exactly 100");
+    case DiagnosticKind::kNotInBilledPlan:
+      return tr("“%1” may not stand in a billed plan: its [plan.billing] says how calls are billed").arg(Text(d.key));
+    case DiagnosticKind::kOnlyInBilledPlan:
+      return tr("“%1” belongs to a billed plan, which needs a [plan.billing] table").arg(Text(d.key));
+    case DiagnosticKind::kNotAFeePeriod:
+      return tr("“%1” must be “%2” or “%3”, not “%4”")
+          .arg(QStringLiteral("fee_period"), QStringLiteral("month"), QStringLiteral("day"), Text(d.value));
+    case DiagnosticKind::kNoDirections: return tr("“%1” must hold one or more direction keys").arg(Text(d.key));
+    case DiagnosticKind::kNotADirection:
+      return tr("“%1” holds “%2”, which is no direction").arg(Text(d.key), Text(d.value));
+    case DiagnosticKind::kRepeatedDirection: return tr("“%1” holds “%2” twice").arg(Text(d.key), Text(d.value));
     case DiagnosticKind::kCannotOpen: return tr("the file cannot be opened: %1").arg(SystemError(d.number));
     case DiagnosticKind::kCannotRead: return tr("the file cannot be read: %1").arg(SystemError(d.number));
     case DiagnosticKind::kTooLarge:
@@ -115,6 +136,7 @@ QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
     case DiagnosticKind::kCostBeyondAmounts: return tr("the cost lies outside the range of amounts");
     case DiagnosticKind::kDifferenceBeyondAmounts:
       return tr("the difference to the cheapest plan lies outside the range of amounts");
+    case DiagnosticKind::kBilledNotPriced: return tr("billed plans are not priced yet");
   }
   return {};
 }

@@ -453,6 +453,50 @@
         <source>0, or %1</source>
         <translation>0 или %1</translation>
     </message>
+    <message>
+        <source>an array of tables ([[plan.package]])</source>
+        <translation>массивом таблиц ([[plan.package]])</translation>
+    </message>
+    <message>
+        <source>an array of strings</source>
+        <translation>массивом строк</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>пакет %1</translation>
+    </message>
+    <message>
+        <source>plan “%1”, package %2</source>
+        <translation>тариф «%1», пакет %2</translation>
+    </message>
+    <message>
+        <source>“%1” may not stand in a billed plan: its [plan.billing] says how calls are billed</source>
+        <translation>«%1» не может стоять в тарифе с шагом тарификации: как тарифицируются звонки, говорит его [plan.billing]</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to a billed plan, which needs a [plan.billing] table</source>
+        <translation>«%1» бывает только в тарифе с шагом тарификации, которому нужна таблица [plan.billing]</translation>
+    </message>
+    <message>
+        <source>“%1” must be “%2” or “%3”, not “%4”</source>
+        <translation>«%1» должно быть «%2» или «%3», а не «%4»</translation>
+    </message>
+    <message>
+        <source>“%1” must hold one or more direction keys</source>
+        <translation>в «%1» должно быть одно или несколько направлений</translation>
+    </message>
+    <message>
+        <source>“%1” holds “%2”, which is no direction</source>
+        <translation>в «%1» стоит «%2», но такого направления нет</translation>
+    </message>
+    <message>
+        <source>“%1” holds “%2” twice</source>
+        <translation>в «%1» «%2» стоит дважды</translation>
+    </message>
+    <message>
+        <source>billed plans are not priced yet</source>
+        <translation>тарифы с шагом тарификации пока не рассчитываются</translation>
+    </message>
 </context>
 <context>
     <name>EditCellCommand</name>

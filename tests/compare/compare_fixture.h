@@ -51,6 +51,49 @@ in_other = 0
 in_landline = 0
 )";
 
+// kTwoPlans with two billed plans between them, which the window keeps.
+inline const QByteArray kBilledPlans = kTwoPlans + R"(
+[[plan]]
+name = "Пакет 600"
+fee = 510
+fee_period = "month"
+[plan.billing]
+first = 60
+next = 60
+free_under = 3
+[plan.prices]
+out_own = 0
+out_other = 1.8
+out_landline = 3
+in_own = 0
+in_other = 0
+in_landline = 0
+[[plan.package]]
+minutes = 600
+covers = ["out_own", "out_other"]
+carry_over = true
+[[plan.package]]
+minutes = 100
+covers = ["in_landline"]
+carry_over = false
+
+[[plan]]
+name = "Посуточный"
+fee = 9
+fee_period = "day"
+[plan.billing]
+first = 60
+next = 1
+free_under = 0
+[plan.prices]
+out_own = 1.5
+out_other = 1.5
+out_landline = 2.5
+in_own = 0
+in_other = 0
+in_landline = 0
+)";
+
 // zolvex-calc compare --format csv of kTwoPlans.
 inline const QByteArray kTwoPlansCsv =
     "rank,name,amount,roubles,difference,error\n"

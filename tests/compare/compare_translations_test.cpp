@@ -148,6 +148,23 @@ TEST_F(CompareTranslationsTest, ThePlanFilesProblemsAreInRussianToo) {
             "plans.toml:17:7: «fee» 1e15 выходит за пределы допустимых сумм");
 }
 
+TEST_F(CompareTranslationsTest, TheProblemsOfABilledPlanAreInRussianWithItsPackage) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  plans::Diagnostic covers({34, 11}, plans::DiagnosticKind::kNotADirection, plans::Section::kPackage, "covers",
+                           "out_owm");
+  covers.element = 2;
+  covers.plan = "Пакет 600";
+  EXPECT_EQ(DiagnosticTexts::FileMessage(QStringLiteral("plans.toml"), covers),
+            "plans.toml:34:11: тариф «Пакет 600», пакет 2: в «covers» стоит «out_owm», но такого направления нет");
+  plans::Diagnostic minutes({40, 11}, plans::DiagnosticKind::kOutOfRange, plans::Section::kPackage, "minutes", "0");
+  minutes.element = 1;
+  EXPECT_EQ(DiagnosticTexts::Message(minutes), "пакет 1: «minutes» должно быть от 1 до 100000, а не 0");
+  EXPECT_EQ(FirstProblem("fee = 0", "fee = 0\nfee_period = \"day\""),
+            "«fee_period» бывает только в тарифе с шагом тарификации, которому нужна таблица [plan.billing]");
+  EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kBilledNotPriced}),
+            "тарифы с шагом тарификации пока не рассчитываются");
+}
+
 // One diagnostic of every call-log kind, and of every kind of XML syntax.
 std::vector<calls::Diagnostic> EveryCallDiagnostic() {
   std::vector<calls::Diagnostic> all;
