@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calls/csv_reader.h"
+#include "calls/diagnostic_list.h"
 
 namespace calls {
 
@@ -23,20 +24,19 @@ struct ColumnName {
 enum class OtherColumns { kIgnored, kRefused };
 
 // Each name's field index in `header` (nothing for an optional column that
-// is not there), or nothing after reporting a repeated, missing or (when
-// refused) unknown column.
+// is not there), or nothing after reporting a missing or (when refused)
+// unknown column, or the first column named twice alone.
 std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvReader& reader,
                                                                    const std::vector<CsvField>& header,
                                                                    std::span<const ColumnName> names,
-                                                                   OtherColumns others,
-                                                                   std::vector<Diagnostic>& errors);
+                                                                   OtherColumns others, DiagnosticList& errors);
 
 // A record of `fields` fields under a header of `width`.
 Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width);
 
 // Reports a record whose number of fields is not the header's.
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
-                    std::vector<Diagnostic>& errors);
+                    DiagnosticList& errors);
 
 }  // namespace calls
 

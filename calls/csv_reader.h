@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "calls/diagnostic.h"
+#include "calls/text_position.h"
 
 namespace calls {
 
 struct CsvField {
-  std::string_view text;      // without its quotes
-  std::size_t offset = 0;     // of its first byte in the text
-  std::size_t end = 0;        // one past its last byte, closing quote included
-  std::size_t lineStart = 0;  // the offset of its line's first byte
+  std::string_view text;   // without its quotes
+  std::size_t offset = 0;  // of its first byte in the text
+  std::size_t end = 0;     // one past its last byte, closing quote included
   int line = 0;
 };
 
@@ -36,9 +36,11 @@ class CsvReader {
   bool Next(std::vector<CsvField>& fields);
   const std::optional<Diagnostic>& error() const { return error_; }
 
+  // Places asked for in about the order of the text cost one walk over it.
   plans::SourcePosition PositionOf(const CsvField& field) const;
   // The place just after the last field of `fields`, for what is missing.
   plans::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
+  std::size_t bytesWalkedForPositions() const { return positions_.bytesWalked(); }
 
  private:
   bool ReadQuoted(CsvField& field);
@@ -49,11 +51,11 @@ class CsvReader {
   std::string_view text_;
   char separator_;
   std::size_t pos_ = 0;
-  std::size_t lineStart_ = 0;
   int line_ = 1;
   std::deque<std::string> unquoted_;  // fields that held "", reused record by record
   std::size_t unquotedUsed_ = 0;
   std::optional<Diagnostic> error_;
+  mutable TextPositions positions_;
 };
 
 }  // namespace calls

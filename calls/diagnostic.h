@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "plans/plan_file.h"
 
@@ -21,7 +22,6 @@ enum class DiagnosticKind {
   kCannotRead,  // errno `number`
   kTooLarge,    // larger than plans::kMaxPlanFileBytes
   kNotUtf8,
-  kWindows1251,   // a registry file in Windows-1251
   kEmptyFile,     // a registry or rules file
   kEmptyCallLog,  // a call log
   // CSV quoting.
@@ -61,6 +61,8 @@ enum class DiagnosticKind {
   kRangeEndBeforeStart,
   kBadCapacity,
   kOverlappingRanges,  // range `value` overlaps range `other` on line `number` of `otherFile`
+  // An --own `value` that no mobile range names; `operators` whose names contain it.
+  kUnknownOwnOperator,
   // The calls as a whole.
   kNoCallCounts,  // in the month `value`, when one was asked for
 };
@@ -81,6 +83,13 @@ enum class XmlSyntax {
   kNoElement,
 };
 
+// An operator as a registry's rows name it, for a message.
+struct NamedOperator {
+  std::string name;
+  std::string taxNumber;  // empty where the file gives none
+  friend bool operator==(const NamedOperator&, const NamedOperator&) = default;
+};
+
 struct Diagnostic {
   Diagnostic() = default;
   Diagnostic(plans::SourcePosition at, DiagnosticKind what, std::string valueText = {})
@@ -95,6 +104,7 @@ struct Diagnostic {
   int number = 0;         // an errno, a line, or the fields of a line
   int wanted = 0;         // the fields of the header
   XmlSyntax syntax = XmlSyntax::kOther;
+  std::vector<NamedOperator> operators;
   friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 

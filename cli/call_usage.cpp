@@ -23,6 +23,7 @@ std::string CountsLine(const calls::CallCounts& counts, bool oneMonth) {
 std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report) {
   calls::UsageImport import = calls::ImportUsage(options.calls);
   for (const calls::FileDiagnostic& error : import.errors) report.Error(error);
+  report.CountErrorsNotKept(import.errors.firstFileNotKept(), import.errors.notKept());
   if (!import.ok()) return std::nullopt;
   report.messages += CountsLine(import.summary->counts, options.calls.month.has_value());
   return std::move(import.summary);

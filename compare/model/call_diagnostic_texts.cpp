@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "compare/model/call_diagnostic_texts.h"
 
+#include <QStringList>
+
 #include "compare/model/diagnostic_texts.h"
 #include "compare/model/long_texts.h"
 #include "plans/message_text.h"
@@ -55,6 +57,21 @@ QString Overlap(const calls::Diagnostic& d) {
       .arg(Quoted(d.otherFile));
 }
 
+QString UnknownOwnOperator(const calls::Diagnostic& d) {
+  if (d.operators.empty()) {
+    return CallDiagnosticTexts::tr("“%1” names no mobile operator of the registry, and no operator’s name contains it")
+        .arg(Quoted(d.value));
+  }
+  QStringList operators;
+  for (const calls::NamedOperator& named : d.operators) {
+    operators << (named.taxNumber.empty()
+                      ? Quoted(named.name)
+                      : CallDiagnosticTexts::tr("%1 (tax number %2)").arg(Quoted(named.name), Quoted(named.taxNumber)));
+  }
+  return CallDiagnosticTexts::tr("“%1” names no mobile operator of the registry; operators whose name contains it: %2")
+      .arg(Quoted(d.value), operators.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
@@ -64,9 +81,6 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
     case DiagnosticKind::kCannotRead: return FileProblem(plans::DiagnosticKind::kCannotRead, d.number);
     case DiagnosticKind::kTooLarge: return FileProblem(plans::DiagnosticKind::kTooLarge, 0);
     case DiagnosticKind::kNotUtf8: return tr("the file is not in UTF-8");
-    case DiagnosticKind::kWindows1251:
-      return tr("the file is in Windows-1251, not UTF-8: convert it first (%1)")
-          .arg(QStringLiteral("iconv -f WINDOWS-1251 -t UTF-8"));
     case DiagnosticKind::kEmptyFile: return tr("the file is empty");
     case DiagnosticKind::kEmptyCallLog: return tr("the file is empty: it holds no call log");
     case DiagnosticKind::kUnclosedQuote: return tr("a quoted field is not closed");
@@ -112,6 +126,7 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
       return tr("“%1” is less than “%2”").arg(QStringLiteral(u"До"), QStringLiteral(u"От"));
     case DiagnosticKind::kBadCapacity: return tr("the capacity must be a whole number");
     case DiagnosticKind::kOverlappingRanges: return Overlap(d);
+    case DiagnosticKind::kUnknownOwnOperator: return UnknownOwnOperator(d);
     case DiagnosticKind::kNoCallCounts:
       if (d.value.empty()) {
         return tr(

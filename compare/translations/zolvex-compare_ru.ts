@@ -75,10 +75,6 @@
         <translation>файл не в кодировке UTF-8</translation>
     </message>
     <message>
-        <source>the file is in Windows-1251, not UTF-8: convert it first (%1)</source>
-        <translation>файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его (%1)</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -206,6 +202,18 @@
         <source>no call counts in %1: none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped</source>
         <translation>за %1 ни один звонок не учтён: нет ни одного входящего или исходящего звонка длиннее 0 секунд на известный номер и не пропущенного по классу skip</translation>
     </message>
+    <message>
+        <source>“%1” names no mobile operator of the registry, and no operator’s name contains it</source>
+        <translation>«%1» не называет ни одного оператора мобильной связи из реестра, и ни в одном названии оператора этого нет</translation>
+    </message>
+    <message>
+        <source>%1 (tax number %2)</source>
+        <translation>%1 (ИНН %2)</translation>
+    </message>
+    <message>
+        <source>“%1” names no mobile operator of the registry; operators whose name contains it: %2</source>
+        <translation>«%1» не называет ни одного оператора мобильной связи из реестра; операторы, в названии которых это есть: %2</translation>
+    </message>
 </context>
 <context>
     <name>CallImport</name>
@@ -234,6 +242,10 @@
     <message>
         <source>Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. The larger this share, the less the shares can be trusted.</source>
         <translation>Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: %1 % учтённых звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.</translation>
+    </message>
+    <message>
+        <source>Errors not shown: %1.</source>
+        <translation>Не показано ошибок: %1.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,9 @@ std::vector<calls::Diagnostic> EveryCallDiagnostic() {
   otherFile.otherFile = "DEF-9xx.csv";
   all.push_back(otherFile);
   all.emplace_back(plans::SourcePosition{}, calls::DiagnosticKind::kNoCallCounts);
+  calls::Diagnostic named({}, calls::DiagnosticKind::kUnknownOwnOperator, "x");
+  named.operators = {{"note", "7700000001"}};
+  all.push_back(named);
   return all;
 }
 
@@ -193,6 +196,8 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
   xml.syntax = calls::XmlSyntax::kBadAttribute;
   calls::Diagnostic missing({}, calls::DiagnosticKind::kCannotOpen);
   missing.number = ENOENT;
+  calls::Diagnostic own({}, calls::DiagnosticKind::kUnknownOwnOperator, "МТС");
+  own.operators = {{"ПАО \"Мобильные ТелеСистемы\"", "7740000076"}, {"ООО \"МТС-Тест\"", ""}};
   struct Case {
     calls::FileDiagnostic error;
     const char* want;
@@ -204,9 +209,9 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
       {{"calls.csv", calls::Diagnostic({2, 37}, calls::DiagnosticKind::kUnknownClass, "friend")},
        "calls.csv:2:37: неизвестный класс «friend» (own, other, landline или skip)"},
       {{"calls.xml", xml}, "calls.xml:2:27: неверный XML: ошибка в атрибуте"},
-      {{"DEF-9xx.csv", calls::Diagnostic({1, 1}, calls::DiagnosticKind::kWindows1251)},
-       "DEF-9xx.csv:1:1: файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его "
-       "(iconv -f WINDOWS-1251 -t UTF-8)"},
+      {{"", own},
+       "«МТС» не называет ни одного оператора мобильной связи из реестра; операторы, в названии которых это есть: "
+       "ПАО \"Мобильные ТелеСистемы\" (ИНН 7740000076), ООО \"МТС-Тест\""},
       {{"DEF-9xx.csv", overlap},
        "DEF-9xx.csv:9:1: диапазон 9160000000-9169999999 пересекается с диапазоном 9160500000-9160599999 из "
        "строки 4"},
