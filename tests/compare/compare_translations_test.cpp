@@ -245,6 +245,21 @@ TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
                              request.callLogs.front() + ":2:27: неверный XML: ошибка в атрибуте"));
 }
 
+TEST_F(CompareTranslationsTest, AnImportOfManyErrorsCountsThoseNotShown) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("calls.csv")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("start,direction,number,seconds\n");
+  for (int i = 0; i < 234; ++i) file.write("2024-05-01 10:00:00,up,1,5\n");
+  file.close();
+  calls::UsageRequest request;
+  request.callLogs = {file.fileName().toStdString()};
+  const QStringList lines = CallImport::Run(request, "28,6").text.split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.size(), 102);
+  EXPECT_EQ(lines.back(), QString::fromUtf8("Не показано ошибок: 134."));
+}
+
 // The figure as the window names it, not by its key in a plan file.
 TEST_F(CompareTranslationsTest, AnUnpricedPlanSaysWhyInRussian) {
   ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
