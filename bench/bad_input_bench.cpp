@@ -41,6 +41,9 @@ class BadFiles {
                  "</calls>\n"));
     Write("DEF-9xx.csv", Filled("АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n",
                                 "91;0000000;0999999;1000000;ООО \"Тест Мобайл\";Тестовый край;7700000001\n"));
+    // A field count error every two bytes.
+    Write("short.csv", Filled("start,direction,number,seconds\n", "1\n"));
+    Write("short-DEF.csv", Filled("АВС/ DEF;От;До;Емкость;Оператор;Регион\n", "1\n"));
     Write("good.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,out,+79160000001,61\n");
   }
   ~BadFiles() { std::filesystem::remove_all(folder_); }
@@ -88,6 +91,14 @@ void BM_BadRegistry(benchmark::State& state) {
   RunBadInput(state, {Files().path("good.csv"), "--numbering", Files().path("DEF-9xx.csv")});
 }
 BENCHMARK(BM_BadRegistry)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadCsvCallLogOfShortLines(benchmark::State& state) { RunBadInput(state, {Files().path("short.csv")}); }
+BENCHMARK(BM_BadCsvCallLogOfShortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadRegistryOfShortLines(benchmark::State& state) {
+  RunBadInput(state, {Files().path("good.csv"), "--numbering", Files().path("short-DEF.csv")});
+}
+BENCHMARK(BM_BadRegistryOfShortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Target: 0.1 s.
 void BM_CallsOnOneLine(benchmark::State& state) {

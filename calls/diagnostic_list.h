@@ -68,11 +68,9 @@ class FileDiagnostics : public KeptProblems<FileDiagnostic> {
   // Adds the problem `make()` of `file`, made only when it is kept.
   template <typename Make>
   void AddMade(const std::string& file, Make&& make) {
-    if (full()) {
-      Add(FileDiagnostic{file, {}});
-    } else {
-      Add(file, make());
-    }
+    if (!full()) return Add(file, make());
+    if (notKept() == 0) firstFileNotKept_ = file;
+    CountNotKept(1);
   }
   // The problems `found` in `file`, those it only counted too.
   void Add(const std::string& file, const DiagnosticList& found) {
