@@ -55,9 +55,10 @@ void PrefixRules::Read(std::string_view text, DiagnosticList& errors) {
     const int length = static_cast<int>(prefix.text.size());
     const auto [rule, added] = rules_.try_emplace(PrefixKey(digits, length), Rule{*partyClass, prefix.line});
     if (!added) {
+      const int firstLine = rule->second.line;
       errors.AddMade([&] {
         Diagnostic repeated(reader.PositionOf(prefix), DiagnosticKind::kRepeatedPrefix, std::string(prefix.text));
-        repeated.number = rule->second.line;
+        repeated.number = firstLine;
         return repeated;
       });
       continue;
