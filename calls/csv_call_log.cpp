@@ -77,7 +77,7 @@ CallLog ReadCsvCallLog(std::string_view text) {
         [&] { return Diagnostic(reader.PositionOf(field(column)), kind, std::string(field(column).text)); });
   };
 
-  while (reader.Next(fields)) {
+  while (reader.Next(fields, width + 1)) {
     if (!HasHeaderWidth(reader, fields, width, log.errors)) continue;
     Call call;
     call.position = {fields.front().line, 1};

@@ -52,10 +52,11 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
 
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
                     DiagnosticList& errors) {
-  if (record.size() == width) return true;
+  const std::size_t fields = reader.fieldCount();
+  if (fields == width) return true;
   errors.AddMade([&] {
-    return FieldCountDiagnostic(record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record),
-                                record.size(), width);
+    return FieldCountDiagnostic(fields > width ? reader.PositionOf(record[width]) : reader.EndOf(record), fields,
+                                width);
   });
   return false;
 }

@@ -34,7 +34,8 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
 // A record of `fields` fields under a header of `width`.
 Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width);
 
-// Reports a record whose number of fields is not the header's.
+// Reports a record whose number of fields is not the header's; `record`
+// holds at least its first width + 1 fields.
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
                     DiagnosticList& errors);
 

@@ -32,8 +32,9 @@ plans::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) cons
   return positions_.PositionAt(fields.back().end);
 }
 
-bool CsvReader::Next(std::vector<CsvField>& fields) {
+bool CsvReader::Next(std::vector<CsvField>& fields, std::size_t most) {
   fields.clear();
+  fieldCount_ = 0;
   unquotedUsed_ = 0;
   if (error_) return false;
   // Blank lines between records.
@@ -48,11 +49,12 @@ bool CsvReader::Next(std::vector<CsvField>& fields) {
   }
   if (pos_ >= text_.size()) return false;
   while (true) {
-    CsvField& field = fields.emplace_back();
+    const bool kept = fieldCount_++ < most;
+    CsvField& field = kept ? fields.emplace_back() : notKept_;
     field.offset = pos_;
     field.line = line_;
     if (pos_ < text_.size() && text_[pos_] == kQuote) {
-      if (!ReadQuoted(field)) return false;
+      if (!ReadQuoted(field, kept)) return false;
     } else {
       ReadPlain(field);
       if (error_) return false;
@@ -95,7 +97,7 @@ void CsvReader::ReadPlain(CsvField& field) {
   field.text = text_.substr(begin, end - begin);
 }
 
-bool CsvReader::ReadQuoted(CsvField& field) {
+bool CsvReader::ReadQuoted(CsvField& field, bool kept) {
   const std::size_t opening = pos_;
   const int openingLine = line_;
   ++pos_;
@@ -110,6 +112,10 @@ bool CsvReader::ReadQuoted(CsvField& field) {
     line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
                                          text_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
     if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
+      if (!kept) {
+        pos_ = quote + 2;
+        continue;
+      }
       if (!unquoted) {
         if (unquotedUsed_ == unquoted_.size()) unquoted_.emplace_back();
         unquoted = &unquoted_[unquotedUsed_++];

@@ -31,19 +31,21 @@ class CsvReader {
  public:
   CsvReader(std::string_view text, char separator);
 
-  // The next record; false at the end of the text or at a quoting error
-  // (error() then holds it).
-  bool Next(std::vector<CsvField>& fields);
+  // The next record, its first `most` fields kept, so that a line of a
+  // million separators costs no memory; false at the end of the text or at
+  // a quoting error (error() then holds it).
+  bool Next(std::vector<CsvField>& fields, std::size_t most = std::string_view::npos);
+  // The fields of the record read last, those not kept too.
+  std::size_t fieldCount() const { return fieldCount_; }
   const std::optional<Diagnostic>& error() const { return error_; }
 
   // Places asked for in about the order of the text cost one walk over it.
   plans::SourcePosition PositionOf(const CsvField& field) const;
   // The place just after the last field of `fields`, for what is missing.
   plans::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
-  std::size_t bytesWalkedForPositions() const { return positions_.bytesWalked(); }
 
  private:
-  bool ReadQuoted(CsvField& field);
+  bool ReadQuoted(CsvField& field, bool kept);
   void ReadPlain(CsvField& field);
   bool Fail(std::size_t offset, DiagnosticKind kind);
   void EndLine(std::size_t nextLineStart);
@@ -55,6 +57,8 @@ class CsvReader {
   std::deque<std::string> unquoted_;  // fields that held "", reused record by record
   std::size_t unquotedUsed_ = 0;
   std::optional<Diagnostic> error_;
+  std::size_t fieldCount_ = 0;
+  CsvField notKept_;  // a field read past those kept
   mutable TextPositions positions_;
 };
 

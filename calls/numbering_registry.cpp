@@ -27,6 +27,7 @@ constexpr std::size_t kSubscriberDigits = 7;
 // The header's columns up to Регион, and what may follow.
 constexpr std::array<std::string_view, 6> kCommonHeader = {"АВС/ DEF", "От", "До", "Емкость", "Оператор", "Регион"};
 enum Field : std::size_t { kCode, kFrom, kTo, kCapacity, kOperator };
+constexpr std::size_t kLongestHeader = kCommonHeader.size() + 2;
 
 std::string Decimal(std::uint64_t value) { return std::to_string(value); }
 
@@ -39,7 +40,7 @@ std::optional<NationalNumber> Digits(std::string_view text, std::size_t count) {
 
 // Where the tax number stands: nothing for the six-column header.
 std::optional<std::optional<std::size_t>> TaxNumberColumn(const std::vector<RegistryField>& header) {
-  if (header.size() < kCommonHeader.size() || header.size() > kCommonHeader.size() + 2) return std::nullopt;
+  if (header.size() < kCommonHeader.size() || header.size() > kLongestHeader) return std::nullopt;
   for (std::size_t i = 0; i < kCommonHeader.size(); ++i) {
     if (header[i].text != kCommonHeader[i]) return std::nullopt;
   }
@@ -73,7 +74,7 @@ class RegistryFileReader {
       if (bytes.ends_with('\r')) bytes.remove_suffix(1);
       if (bytes.empty()) continue;
       const std::string_view text = Decoded(bytes);
-      const std::vector<RegistryField>& fields = fields_.Split(text);
+      const std::vector<RegistryField>& fields = fields_.Split(text, taxNumber ? width + 1 : kLongestHeader + 1);
       if (!taxNumber) {
         taxNumber = TaxNumberColumn(fields);
         if (taxNumber) {
@@ -89,11 +90,11 @@ class RegistryFileReader {
         }
         return;
       }
-      if (fields.size() != width) {
+      if (fields_.fieldCount() != width) {
         errors_.AddMade(fileName_, [&] {
           const std::size_t offset = fields.size() > width ? fields[width].offset : text.size();
           Diagnostic diagnostic({line, Column(text, offset)}, DiagnosticKind::kFieldCount);
-          diagnostic.number = static_cast<int>(fields.size());
+          diagnostic.number = static_cast<int>(fields_.fieldCount());
           diagnostic.wanted = static_cast<int>(width);
           return diagnostic;
         });

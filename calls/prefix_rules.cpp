@@ -31,7 +31,7 @@ void PrefixRules::Read(std::string_view text, DiagnosticList& errors) {
   const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kRefused, errors);
   if (!columns) return;
   const std::size_t width = fields.size();
-  while (reader.Next(fields)) {
+  while (reader.Next(fields, width + 1)) {
     if (!HasHeaderWidth(reader, fields, width, errors)) continue;
     const CsvField& prefix = fields[*(*columns)[kPrefix]];
     const CsvField& name = fields[*(*columns)[kClass]];

@@ -16,10 +16,12 @@ std::size_t SkipSpaces(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-bool RegistryFields::Quoted(std::string_view line, std::size_t opening, RegistryField& field, std::size_t& next) {
-  // The first quote that is not one of a pair closes; pairs are counted
-  // from the opening one. Each quote scanned is looked at once more at most,
-  // by the field after, so a line costs linear time.
+bool RegistryFields::Quoted(std::string_view line, std::size_t opening, bool kept, RegistryField& field,
+                            std::size_t& next) {
+  // The first quote that is not one of a pair closes, pairs counted from
+  // the opening one. Where this scan runs past the fields after it, those
+  // start with a pair, so that their own scans stop at once: a line costs
+  // linear time.
   std::size_t closing = opening + 1;
   bool doubled = false;
   while ((closing = line.find(kQuote, closing)) != std::string_view::npos) {
@@ -35,7 +37,7 @@ bool RegistryFields::Quoted(std::string_view line, std::size_t opening, Registry
   if (next < line.size() && line[next] != kSeparator) return false;
   field.offset = opening;
   const std::string_view inside = line.substr(opening + 1, closing - opening - 1);
-  if (!doubled) {
+  if (!doubled || !kept) {
     field.text = inside;
     return true;
   }
@@ -50,15 +52,17 @@ bool RegistryFields::Quoted(std::string_view line, std::size_t opening, Registry
   return true;
 }
 
-const std::vector<RegistryField>& RegistryFields::Split(std::string_view line) {
+const std::vector<RegistryField>& RegistryFields::Split(std::string_view line, std::size_t most) {
   fields_.clear();
   unquotedUsed_ = 0;
+  fieldCount_ = 0;
   std::size_t at = 0;
   while (true) {
-    RegistryField& field = fields_.emplace_back();
+    const bool kept = fieldCount_++ < most;
+    RegistryField& field = kept ? fields_.emplace_back() : notKept_;
     const std::size_t start = SkipSpaces(line, at);
     std::size_t next = 0;
-    if (start >= line.size() || line[start] != kQuote || !Quoted(line, start, field, next)) {
+    if (start >= line.size() || line[start] != kQuote || !Quoted(line, start, kept, field, next)) {
       next = std::min(line.find(kSeparator, start), line.size());
       std::size_t end = next;
       while (end > start && line[end - 1] == ' ') --end;

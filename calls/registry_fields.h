@@ -25,18 +25,23 @@ struct RegistryField {
 
 class RegistryFields {
  public:
-  // The fields of `line` (without its line end); they last until the next
+  // The first `most` fields of `line` (without its line end), so that a
+  // line of a million separators costs no memory; they last until the next
   // call. The time taken is linear in the line's length.
-  const std::vector<RegistryField>& Split(std::string_view line);
+  const std::vector<RegistryField>& Split(std::string_view line, std::size_t most);
+  // The fields of the line split last, those not kept too.
+  std::size_t fieldCount() const { return fieldCount_; }
 
  private:
   // The quoted field at `opening`, or false when it is none; `next` is
   // then the offset of the ';' or line end after it.
-  bool Quoted(std::string_view line, std::size_t opening, RegistryField& field, std::size_t& next);
+  bool Quoted(std::string_view line, std::size_t opening, bool kept, RegistryField& field, std::size_t& next);
 
   std::vector<RegistryField> fields_;
   std::deque<std::string> unquoted_;  // fields that held "", reused line by line
   std::size_t unquotedUsed_ = 0;
+  std::size_t fieldCount_ = 0;
+  RegistryField notKept_;
 };
 
 }  // namespace calls
