@@ -44,6 +44,9 @@ class BadFiles {
     // A field count error every two bytes.
     Write("short.csv", Filled("start,direction,number,seconds\n", "1\n"));
     Write("short-DEF.csv", Filled("АВС/ DEF;От;До;Емкость;Оператор;Регион\n", "1\n"));
+    // One line of separators, a field each.
+    Write("wide.csv", Filled("start,direction,number,seconds\n2024-05-01 10:00:00,in,1,5\n", ",", "\n"));
+    Write("wide-DEF.csv", Filled("АВС/ DEF;От;До;Емкость;Оператор;Регион\n", ";", "\n"));
     Write("good.csv", "start,direction,number,seconds\n2024-05-01 10:00:00,out,+79160000001,61\n");
   }
   ~BadFiles() { std::filesystem::remove_all(folder_); }
@@ -99,6 +102,14 @@ void BM_BadRegistryOfShortLines(benchmark::State& state) {
   RunBadInput(state, {Files().path("good.csv"), "--numbering", Files().path("short-DEF.csv")});
 }
 BENCHMARK(BM_BadRegistryOfShortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadCsvCallLogOfOneLongLine(benchmark::State& state) { RunBadInput(state, {Files().path("wide.csv")}); }
+BENCHMARK(BM_BadCsvCallLogOfOneLongLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadRegistryOfOneLongLine(benchmark::State& state) {
+  RunBadInput(state, {Files().path("good.csv"), "--numbering", Files().path("wide-DEF.csv")});
+}
+BENCHMARK(BM_BadRegistryOfOneLongLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Target: 0.1 s.
 void BM_CallsOnOneLine(benchmark::State& state) {
