@@ -67,7 +67,7 @@ CallLog ReadCsvCallLog(std::string_view text) {
     log.calls.clear();
     return std::move(log);
   };
-  if (!reader.Next(fields)) return fail();
+  if (!reader.Next(fields, kMostColumns + 1)) return fail();
   const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kIgnored, log.errors);
   if (!columns) return fail();
   const std::size_t width = fields.size();

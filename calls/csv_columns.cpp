@@ -16,6 +16,13 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
                                                                    const std::vector<CsvField>& header,
                                                                    std::span<const ColumnName> names,
                                                                    OtherColumns others, DiagnosticList& errors) {
+  if (reader.fieldCount() > kMostColumns) {
+    Diagnostic tooMany(reader.PositionOf(header[kMostColumns]), DiagnosticKind::kTooManyColumns);
+    tooMany.number = static_cast<int>(reader.fieldCount());
+    tooMany.wanted = static_cast<int>(kMostColumns);
+    errors.Add(std::move(tooMany));
+    return std::nullopt;
+  }
   std::vector<std::optional<std::size_t>> columns(names.size());
   bool ok = true;
   for (std::size_t field = 0; field < header.size(); ++field) {

@@ -16,6 +16,10 @@
 
 namespace calls {
 
+// The most columns a header may name: a header line is read whole, and a
+// line of a million separators would otherwise cost a field each.
+inline constexpr std::size_t kMostColumns = 1000;
+
 struct ColumnName {
   std::string_view name;
   bool required;
@@ -23,8 +27,9 @@ struct ColumnName {
 
 enum class OtherColumns { kIgnored, kRefused };
 
-// Each name's field index in `header` (nothing for an optional column that
-// is not there), or nothing after reporting a missing or (when refused)
+// Each name's field index in `header`, read with at most kMostColumns + 1
+// fields kept (nothing for an optional column that is not there), or
+// nothing after reporting too many columns, a missing or (when refused)
 // unknown column, or the first column named twice alone.
 std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvReader& reader,
                                                                    const std::vector<CsvField>& header,

@@ -33,6 +33,7 @@ enum class DiagnosticKind {
   kUnknownColumn,   // `name`
   kMissingColumn,   // `name`
   kFieldCount,      // `number` fields on the line, `wanted` in the header
+  kTooManyColumns,  // `number` columns in the header, more than `wanted`
   // The values of the CSV call list, the text in `value`.
   kBadStart,
   kBadDirection,

@@ -67,6 +67,8 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kMissingColumn: return "the header names no column " + Quoted(d.name);
     case DiagnosticKind::kFieldCount:
       return "the line has " + std::to_string(d.number) + " fields, the header " + std::to_string(d.wanted);
+    case DiagnosticKind::kTooManyColumns:
+      return "the header has " + std::to_string(d.number) + " columns, more than " + std::to_string(d.wanted);
     case DiagnosticKind::kBadStart:
       return "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " + Quoted(d.value);
     case DiagnosticKind::kBadDirection: return "the direction must be \"in\" or \"out\", not " + Quoted(d.value);

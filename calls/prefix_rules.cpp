@@ -24,7 +24,7 @@ std::uint64_t PrefixKey(std::uint64_t digits, int length) {
 void PrefixRules::Read(std::string_view text, DiagnosticList& errors) {
   CsvReader reader(text, ',');
   std::vector<CsvField> fields;
-  if (!reader.Next(fields)) {
+  if (!reader.Next(fields, kMostColumns + 1)) {
     errors.Add(reader.error() ? *reader.error() : Diagnostic({1, 1}, DiagnosticKind::kEmptyFile));
     return;
   }

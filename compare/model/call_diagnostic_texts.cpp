@@ -91,6 +91,8 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
     case DiagnosticKind::kUnknownColumn: return tr("unknown column “%1”").arg(Quoted(d.name));
     case DiagnosticKind::kMissingColumn: return tr("the header names no column “%1”").arg(Quoted(d.name));
     case DiagnosticKind::kFieldCount: return tr("the line has %1 fields, the header %2").arg(d.number).arg(d.wanted);
+    case DiagnosticKind::kTooManyColumns:
+      return tr("the header has %1 columns, more than %2").arg(d.number).arg(d.wanted);
     case DiagnosticKind::kBadStart:
       return tr("the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not “%1”").arg(Quoted(d.value));
     case DiagnosticKind::kBadDirection:

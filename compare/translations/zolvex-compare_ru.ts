@@ -214,6 +214,10 @@
         <source>“%1” names no mobile operator of the registry; operators whose name contains it: %2</source>
         <translation>«%1» не называет ни одного оператора мобильной связи из реестра; операторы, в названии которых это есть: %2</translation>
     </message>
+    <message>
+        <source>the header has %1 columns, more than %2</source>
+        <translation>в заголовке столбцов: %1, больше %2</translation>
+    </message>
 </context>
 <context>
     <name>CallImport</name>

@@ -27,6 +27,13 @@ Diagnostic FieldCount() {
   diagnostic.wanted = 4;
   return diagnostic;
 }
+Diagnostic TooManyColumns() {
+  Diagnostic diagnostic({}, DiagnosticKind::kTooManyColumns);
+  diagnostic.number = 5000;
+  diagnostic.wanted = 1000;
+  return diagnostic;
+}
+
 Diagnostic UnknownOwn(std::vector<NamedOperator> operators) {
   Diagnostic diagnostic = Valued(DiagnosticKind::kUnknownOwnOperator, "МТС");
   diagnostic.operators = std::move(operators);
@@ -56,6 +63,7 @@ const TextCase kTextCases[] = {
     {Named(DiagnosticKind::kUnknownColumn, "note"), "unknown column \"note\""},
     {Named(DiagnosticKind::kMissingColumn, "seconds"), "the header names no column \"seconds\""},
     {FieldCount(), "the line has 3 fields, the header 4"},
+    {TooManyColumns(), "the header has 5000 columns, more than 1000"},
     {Valued(DiagnosticKind::kBadStart, "2024-13-01"),
      "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not \"2024-13-01\""},
     {Valued(DiagnosticKind::kBadDirection, "up"), "the direction must be \"in\" or \"out\", not \"up\""},

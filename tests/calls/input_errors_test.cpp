@@ -94,6 +94,8 @@ const ErrorCase kErrorCases[] = {
      "2:5: \"От\" must be 7 digits"},
     {"a range ending before its start", Input::kRegistry, std::string(kRegistryHeader) + "916;5000000;4999999;1;A;B\n",
      "2:13: \"До\" is less than \"От\""},
+    {"a header of many columns", Input::kCallLog, "start,direction,number,seconds" + std::string(100'000, ','),
+     "1:1028: the header has 100004 columns, more than 1000"},
     {"a call line of many fields", Input::kCallLog, CallRow("2024-05-01 10:00:00,in,1,5") + std::string(100'000, ','),
      "3:5: the line has 100001 fields, the header 4"},
     {"a registry line of many fields", Input::kRegistry, std::string(kRegistryHeader) + std::string(100'000, ';'),
@@ -175,7 +177,7 @@ TEST(InputErrorTest, KeepsAHundredProblemsAndCountsTheOthers) {
 
 TEST(InputErrorTest, ReportsAColumnNamedManyTimesOnce) {
   std::string header = "start,direction,number,seconds";
-  for (int i = 0; i < 5000; ++i) header += ",start";
+  for (int i = 0; i < 900; ++i) header += ",start";
   const CallLog read = ReadCallLogText(header + "\n");
   ASSERT_EQ(read.errors.size(), 1U);
   EXPECT_EQ(read.errors.notKept(), 0U);
