@@ -188,11 +188,12 @@ std::uint32_t NumberingRegistry::MergedOperator(std::vector<NumberRange>::const_
 }
 
 void NumberingRegistry::Finish(FileDiagnostics& errors) {
-  const auto key = [this](const NumberRange& range) {
-    return std::tie(range.from, range.to, operators_[range.operatorIndex].name, range.file, range.line);
-  };
-  std::sort(ranges_.begin(), ranges_.end(),
-            [&](const NumberRange& a, const NumberRange& b) { return key(a) < key(b); });
+  // The operator's name is looked up only for ranges alike, which are few.
+  std::sort(ranges_.begin(), ranges_.end(), [this](const NumberRange& a, const NumberRange& b) {
+    if (a.from != b.from || a.to != b.to) return a.from != b.from ? a.from < b.from : a.to < b.to;
+    return std::tie(operators_[a.operatorIndex].name, a.file, a.line) <
+           std::tie(operators_[b.operatorIndex].name, b.file, b.line);
+  });
   // The copies of a row, now side by side, as one: the first in file order.
   const auto sameRow = [this](const NumberRange& a, const NumberRange& b) {
     return a.from == b.from && a.to == b.to && operators_[a.operatorIndex].name == operators_[b.operatorIndex].name;
