@@ -23,9 +23,9 @@ struct ProcessRun {
 
 // Runs argv (ended by nullptr) to its end with QT_QPA_PLATFORM=offscreen, its
 // output and Qt's start-up warnings (no XDG_RUNTIME_DIR and the like) going
-// to /dev/null. A program that cannot be started or exits other than with 0
-// gives no figures (ok is false).
-inline ProcessRun RunProcess(const std::vector<const char*>& argv) {
+// to /dev/null. A program that cannot be started or exits other than with
+// `wantedStatus` gives no figures (ok is false).
+inline ProcessRun RunProcess(const std::vector<const char*>& argv, int wantedStatus = 0) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return {};
@@ -40,7 +40,7 @@ inline ProcessRun RunProcess(const std::vector<const char*>& argv) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return {};
   const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != wantedStatus) return {};
   return {true, std::chrono::duration<double>(end - start).count(),
           static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }

@@ -13,13 +13,13 @@ CallLog ReadCallLogText(std::string text) {
   ReadTimeZone();
   CallLog log;
   if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
-    log.errors.emplace_back(LineIndex(text).PositionAt(bad), DiagnosticKind::kNotUtf8);
+    log.errors.Add({TextPositions(text).PositionAt(bad), DiagnosticKind::kNotUtf8});
     return log;
   }
   const std::string_view body = WithoutByteOrderMark(text);
   const std::size_t first = body.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) {
-    log.errors.emplace_back(plans::SourcePosition{1, 1}, DiagnosticKind::kEmptyCallLog);
+    log.errors.Add({{1, 1}, DiagnosticKind::kEmptyCallLog});
     return log;
   }
   if (body[first] == '<') return ReadXmlCallLog(std::move(text));

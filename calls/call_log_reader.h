@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "calls/call.h"
-#include "calls/diagnostic.h"
+#include "calls/diagnostic_list.h"
 
 namespace calls {
 
 struct CallLog {
-  std::vector<Call> calls;         // in file order
-  std::vector<Diagnostic> errors;  // in file order; no calls when there are any
+  std::vector<Call> calls;  // in file order
+  DiagnosticList errors;    // in file order; no calls when there are any
   bool ok() const { return errors.empty(); }
 };
 

@@ -17,7 +17,7 @@ Classifier::Classifier(const PrefixRules& rules, const NumberingRegistry& regist
     return !value.empty() && std::find(names.begin(), names.end(), value) != names.end();
   };
   for (const RangeOperator& entry : registry.operators()) {
-    ownOperator_.push_back(isOwn(entry.name) || isOwn(entry.taxNumber));
+    ownOperator_.push_back(isOwn(entry.name) || std::any_of(entry.taxNumbers.begin(), entry.taxNumbers.end(), isOwn));
   }
 }
 

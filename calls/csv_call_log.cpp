@@ -63,23 +63,24 @@ CallLog ReadCsvCallLog(std::string_view text) {
   CsvReader reader(text, ',');
   std::vector<CsvField> fields;
   const auto fail = [&] {
-    if (reader.error()) log.errors.push_back(*reader.error());
+    if (reader.error()) log.errors.Add(*reader.error());
     log.calls.clear();
     return std::move(log);
   };
-  if (!reader.Next(fields)) return fail();
+  if (!reader.Next(fields, kMostColumns + 1)) return fail();
   const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kIgnored, log.errors);
   if (!columns) return fail();
   const std::size_t width = fields.size();
   const auto field = [&](Column column) -> const CsvField& { return fields[*(*columns)[column]]; };
   const auto error = [&](Column column, DiagnosticKind kind) {
-    log.errors.emplace_back(reader.PositionOf(field(column)), kind, std::string(field(column).text));
+    log.errors.AddMade(
+        [&] { return Diagnostic(reader.PositionOf(field(column)), kind, std::string(field(column).text)); });
   };
 
-  while (reader.Next(fields)) {
+  while (reader.Next(fields, width + 1)) {
     if (!HasHeaderWidth(reader, fields, width, log.errors)) continue;
     Call call;
-    call.position = reader.PositionOf(fields.front());
+    call.position = {fields.front().line, 1};
     bool ok = true;
     if (const std::optional<MonthIndex> month = StartMonth(field(kStart).text)) {
       call.month = *month;

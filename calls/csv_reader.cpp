@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calls/csv_reader.h"
 
-#include "calls/text_position.h"
+#include <algorithm>
+
 #include "calls/utf8.h"
 
 namespace calls {
@@ -11,32 +12,29 @@ constexpr char kQuote = '"';
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator), positions_(text) {
   if (text.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
 }
 
 void CsvReader::EndLine(std::size_t nextLineStart) {
   ++line_;
-  lineStart_ = nextLineStart;
   pos_ = nextLineStart;
 }
 
 bool CsvReader::Fail(std::size_t offset, DiagnosticKind kind) {
-  error_ = Diagnostic({line_, ColumnAt(text_, lineStart_, offset)}, kind);
+  error_ = Diagnostic(positions_.PositionAt(offset), kind);
   return false;
 }
 
-plans::SourcePosition CsvReader::PositionOf(const CsvField& field) const {
-  return {field.line, ColumnAt(text_, field.lineStart, field.offset)};
-}
+plans::SourcePosition CsvReader::PositionOf(const CsvField& field) const { return positions_.PositionAt(field.offset); }
 
 plans::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
-  const CsvField& last = fields.back();
-  return {last.line, ColumnAt(text_, last.lineStart, last.end)};
+  return positions_.PositionAt(fields.back().end);
 }
 
-bool CsvReader::Next(std::vector<CsvField>& fields) {
+bool CsvReader::Next(std::vector<CsvField>& fields, std::size_t most) {
   fields.clear();
+  fieldCount_ = 0;
   unquotedUsed_ = 0;
   if (error_) return false;
   // Blank lines between records.
@@ -51,12 +49,12 @@ bool CsvReader::Next(std::vector<CsvField>& fields) {
   }
   if (pos_ >= text_.size()) return false;
   while (true) {
-    CsvField& field = fields.emplace_back();
+    const bool kept = fieldCount_++ < most;
+    CsvField& field = kept ? fields.emplace_back() : notKept_;
     field.offset = pos_;
-    field.lineStart = lineStart_;
     field.line = line_;
     if (pos_ < text_.size() && text_[pos_] == kQuote) {
-      if (!ReadQuoted(field)) return false;
+      if (!ReadQuoted(field, kept)) return false;
     } else {
       ReadPlain(field);
       if (error_) return false;
@@ -99,10 +97,9 @@ void CsvReader::ReadPlain(CsvField& field) {
   field.text = text_.substr(begin, end - begin);
 }
 
-bool CsvReader::ReadQuoted(CsvField& field) {
+bool CsvReader::ReadQuoted(CsvField& field, bool kept) {
   const std::size_t opening = pos_;
   const int openingLine = line_;
-  const std::size_t openingLineStart = lineStart_;
   ++pos_;
   std::string* unquoted = nullptr;
   std::size_t chunk = pos_;
@@ -110,16 +107,15 @@ bool CsvReader::ReadQuoted(CsvField& field) {
     const std::size_t quote = text_.find(kQuote, pos_);
     if (quote == std::string_view::npos) {
       line_ = openingLine;
-      lineStart_ = openingLineStart;
       return Fail(opening, DiagnosticKind::kUnclosedQuote);
     }
-    for (std::size_t i = pos_; i < quote; ++i) {
-      if (text_[i] == '\n') {
-        ++line_;
-        lineStart_ = i + 1;
-      }
-    }
+    line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                         text_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
     if (quote + 1 < text_.size() && text_[quote + 1] == kQuote) {
+      if (!kept) {
+        pos_ = quote + 2;
+        continue;
+      }
       if (!unquoted) {
         if (unquotedUsed_ == unquoted_.size()) unquoted_.emplace_back();
         unquoted = &unquoted_[unquotedUsed_++];

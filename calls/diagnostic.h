@@ -23,7 +23,6 @@ enum class DiagnosticKind {
   kCannotRead,  // errno `number`
   kTooLarge,    // larger than plans::kMaxPlanFileBytes
   kNotUtf8,
-  kWindows1251,   // a registry file in Windows-1251
   kEmptyFile,     // a registry or rules file
   kEmptyCallLog,  // a call log
   // CSV quoting.
@@ -35,6 +34,7 @@ enum class DiagnosticKind {
   kUnknownColumn,   // `name`
   kMissingColumn,   // `name`
   kFieldCount,      // `number` fields on the line, `wanted` in the header
+  kTooManyColumns,  // `number` columns in the header, more than `wanted`
   // The values of the CSV call list, the text in `value`.
   kBadStart,
   kBadDirection,
@@ -63,6 +63,8 @@ enum class DiagnosticKind {
   kRangeEndBeforeStart,
   kBadCapacity,
   kOverlappingRanges,  // range `value` overlaps range `other` on line `number` of `otherFile`
+  // An --own `value` that no mobile range names; `operators` whose names contain it.
+  kUnknownOwnOperator,
   // The calls as a whole.
   kNoCallCounts,  // in the month `value`, when one was asked for
   kSeveralSims,   // the calls of several SIM cards, listed in `sims`, and none chosen
@@ -86,6 +88,13 @@ enum class XmlSyntax {
   kNoElement,
 };
 
+// An operator as a registry's rows name it, for a message.
+struct NamedOperator {
+  std::string name;
+  std::string taxNumber;  // empty where the file gives none
+  friend bool operator==(const NamedOperator&, const NamedOperator&) = default;
+};
+
 struct Diagnostic {
   Diagnostic() = default;
   Diagnostic(plans::SourcePosition at, DiagnosticKind what, std::string valueText = {})
@@ -101,6 +110,7 @@ struct Diagnostic {
   int wanted = 0;         // the fields of the header
   XmlSyntax syntax = XmlSyntax::kOther;
   std::vector<SimUse> sims;  // by SIM value
+  std::vector<NamedOperator> operators;
   friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 

@@ -31,6 +31,18 @@ std::string Overlap(const Diagnostic& d) {
          (d.otherFile.empty() ? "line " + line : d.otherFile + ":" + line);
 }
 
+std::string UnknownOwnOperator(const Diagnostic& d) {
+  std::string message = "--own " + Quoted(d.value) + " names no mobile operator of the registry";
+  if (d.operators.empty()) return message + ", and no operator's name contains it";
+  message += "; operators whose name contains it: ";
+  for (const NamedOperator& named : d.operators) {
+    if (&named != &d.operators.front()) message += ", ";
+    message += named.name;
+    if (!named.taxNumber.empty()) message += " (ИНН " + named.taxNumber + ")";
+  }
+  return message;
+}
+
 std::string NoCallCounts(const Diagnostic& d) {
   std::string message = "no call counts";
   if (!d.value.empty()) message += " in " + d.value;
@@ -59,8 +71,6 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kCannotRead: return FileProblem(plans::DiagnosticKind::kCannotRead, d.number);
     case DiagnosticKind::kTooLarge: return FileProblem(plans::DiagnosticKind::kTooLarge, 0);
     case DiagnosticKind::kNotUtf8: return "the file is not UTF-8";
-    case DiagnosticKind::kWindows1251:
-      return "the file is in Windows-1251, not UTF-8: convert it first (iconv -f WINDOWS-1251 -t UTF-8)";
     case DiagnosticKind::kEmptyFile: return "the file is empty";
     case DiagnosticKind::kEmptyCallLog: return "the file is empty: it holds no call log";
     case DiagnosticKind::kUnclosedQuote: return "a quoted field is not closed";
@@ -72,6 +82,8 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kMissingColumn: return "the header names no column " + Quoted(d.name);
     case DiagnosticKind::kFieldCount:
       return "the line has " + std::to_string(d.number) + " fields, the header " + std::to_string(d.wanted);
+    case DiagnosticKind::kTooManyColumns:
+      return "the header has " + std::to_string(d.number) + " columns, more than " + std::to_string(d.wanted);
     case DiagnosticKind::kBadStart:
       return "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not " + Quoted(d.value);
     case DiagnosticKind::kBadDirection: return "the direction must be \"in\" or \"out\", not " + Quoted(d.value);
@@ -100,6 +112,7 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kRangeEndBeforeStart: return "\"До\" is less than \"От\"";
     case DiagnosticKind::kBadCapacity: return "the capacity must be a whole number";
     case DiagnosticKind::kOverlappingRanges: return Overlap(d);
+    case DiagnosticKind::kUnknownOwnOperator: return UnknownOwnOperator(d);
     case DiagnosticKind::kNoCallCounts: return NoCallCounts(d);
     case DiagnosticKind::kSeveralSims: return SeveralSims(d);
     case DiagnosticKind::kUnknownTimeZone:

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calls/call.h"
-#include "calls/diagnostic.h"
+#include "calls/diagnostic_list.h"
 
 namespace calls {
 
@@ -30,15 +30,20 @@ struct NumberRange {
 // An operator as its rows name it, spaces trimmed on both sides.
 struct RangeOperator {
   std::string name;
-  std::string taxNumber;  // ИНН; empty in the files without that column
+  // ИНН: none in the files without that column, more than one for a row
+  // given twice with different ones.
+  std::vector<std::string> taxNumbers;
+  bool mobile = false;  // named by a mobile range
 };
 
 class NumberingRegistry {
  public:
-  // Reads one file's rows; its problems, if any, are added to `errors`.
-  void AddFile(std::string_view fileName, std::string_view text, std::vector<FileDiagnostic>& errors);
-  // Sorts the rows of every file read and reports ranges that overlap.
-  void Finish(std::vector<FileDiagnostic>& errors);
+  // Reads one file's rows, in UTF-8 or else in Windows-1251; its problems,
+  // if any, are added to `errors`.
+  void AddFile(const std::string& fileName, std::string text, FileDiagnostics& errors);
+  // Sorts the rows of every file read, keeps one of a row given twice and
+  // reports ranges that overlap otherwise.
+  void Finish(FileDiagnostics& errors);
 
   // The range holding `number`, or null; after Finish.
   const NumberRange* Find(NationalNumber number) const;
@@ -46,6 +51,11 @@ class NumberingRegistry {
   std::size_t size() const { return ranges_.size(); }
 
  private:
+  // One operator for the copies of a row from `first` to `last`, which
+  // all name it.
+  std::uint32_t MergedOperator(std::vector<NumberRange>::const_iterator first,
+                               std::vector<NumberRange>::const_iterator last);
+
   std::vector<NumberRange> ranges_;
   std::vector<NationalNumber> starts_;  // each range's first number, for a search that stays in cache
   std::vector<RangeOperator> operators_;

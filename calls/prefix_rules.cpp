@@ -21,17 +21,17 @@ std::uint64_t PrefixKey(std::uint64_t digits, int length) {
 
 }  // namespace
 
-void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
+void PrefixRules::Read(std::string_view text, DiagnosticList& errors) {
   CsvReader reader(text, ',');
   std::vector<CsvField> fields;
-  if (!reader.Next(fields)) {
-    errors.push_back(reader.error() ? *reader.error() : Diagnostic({1, 1}, DiagnosticKind::kEmptyFile));
+  if (!reader.Next(fields, kMostColumns + 1)) {
+    errors.Add(reader.error() ? *reader.error() : Diagnostic({1, 1}, DiagnosticKind::kEmptyFile));
     return;
   }
   const auto columns = FindColumns(reader, fields, kColumns, OtherColumns::kRefused, errors);
   if (!columns) return;
   const std::size_t width = fields.size();
-  while (reader.Next(fields)) {
+  while (reader.Next(fields, width + 1)) {
     if (!HasHeaderWidth(reader, fields, width, errors)) continue;
     const CsvField& prefix = fields[*(*columns)[kPrefix]];
     const CsvField& name = fields[*(*columns)[kClass]];
@@ -42,25 +42,30 @@ void PrefixRules::Read(std::string_view text, std::vector<Diagnostic>& errors) {
       if (ok) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     }
     if (!ok) {
-      errors.emplace_back(reader.PositionOf(prefix), DiagnosticKind::kBadPrefix, std::string(prefix.text));
+      errors.AddMade(
+          [&] { return Diagnostic(reader.PositionOf(prefix), DiagnosticKind::kBadPrefix, std::string(prefix.text)); });
       continue;
     }
     const std::optional<PartyClass> partyClass = PartyClassNamed(name.text);
     if (!partyClass) {
-      errors.emplace_back(reader.PositionOf(name), DiagnosticKind::kUnknownClass, std::string(name.text));
+      errors.AddMade(
+          [&] { return Diagnostic(reader.PositionOf(name), DiagnosticKind::kUnknownClass, std::string(name.text)); });
       continue;
     }
     const int length = static_cast<int>(prefix.text.size());
     const auto [rule, added] = rules_.try_emplace(PrefixKey(digits, length), Rule{*partyClass, prefix.line});
     if (!added) {
-      Diagnostic& repeated =
-          errors.emplace_back(reader.PositionOf(prefix), DiagnosticKind::kRepeatedPrefix, std::string(prefix.text));
-      repeated.number = rule->second.line;
+      const int firstLine = rule->second.line;
+      errors.AddMade([&] {
+        Diagnostic repeated(reader.PositionOf(prefix), DiagnosticKind::kRepeatedPrefix, std::string(prefix.text));
+        repeated.number = firstLine;
+        return repeated;
+      });
       continue;
     }
     lengths_ |= 1U << length;
   }
-  if (reader.error()) errors.push_back(*reader.error());
+  if (reader.error()) errors.Add(*reader.error());
 }
 
 std::optional<PartyClass> PrefixRules::Find(NationalNumber number) const {

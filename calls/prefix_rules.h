@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "calls/call.h"
-#include "calls/diagnostic.h"
+#include "calls/diagnostic_list.h"
 
 namespace calls {
 
 class PrefixRules {
  public:
   // Reads the rules of `text`; its problems, if any, are added to `errors`.
-  void Read(std::string_view text, std::vector<Diagnostic>& errors);
+  void Read(std::string_view text, DiagnosticList& errors);
 
   // The class of the longest prefix of `number`, or nothing.
   std::optional<PartyClass> Find(NationalNumber number) const;

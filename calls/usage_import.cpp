@@ -5,6 +5,7 @@
 
 #include "calls/call_log_reader.h"
 #include "calls/months.h"
+#include "calls/own_operators.h"
 #include "calls/time_zone.h"
 #include "plans/file_bytes.h"
 
@@ -24,15 +25,11 @@ Diagnostic FileProblem(const plans::Diagnostic& problem) {
 }
 
 // The file's bytes, or nothing after reporting why they cannot be read.
-std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagnostic>& errors) {
+std::optional<std::string> Bytes(const std::string& path, FileDiagnostics& errors) {
   plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
   if (bytes.ok()) return std::move(bytes.text);
-  errors.push_back({path, FileProblem(bytes.error)});
+  errors.Add(path, FileProblem(bytes.error));
   return std::nullopt;
-}
-
-void AddErrors(const std::string& path, const std::vector<Diagnostic>& found, std::vector<FileDiagnostic>& errors) {
-  for (const Diagnostic& error : found) errors.push_back({path, error});
 }
 
 }  // namespace
@@ -40,24 +37,28 @@ void AddErrors(const std::string& path, const std::vector<Diagnostic>& found, st
 UsageImport ImportUsage(const UsageRequest& request) {
   UsageImport result;
   if (const std::optional<std::string> zone = UnknownTimeZone()) {
-    result.errors.push_back({{}, Diagnostic({}, DiagnosticKind::kUnknownTimeZone, *zone)});
+    result.errors.Add({{}, Diagnostic({}, DiagnosticKind::kUnknownTimeZone, *zone)});
     return result;
   }
   PrefixRules rules;
   if (request.rules) {
     if (const std::optional<std::string> text = Bytes(*request.rules, result.errors)) {
-      std::vector<Diagnostic> errors;
+      DiagnosticList errors;
       rules.Read(*text, errors);
-      AddErrors(*request.rules, errors, result.errors);
+      result.errors.Add(*request.rules, errors);
     }
   }
   NumberingRegistry registry;
   for (const std::string& path : request.numbering) {
-    if (const std::optional<std::string> text = Bytes(path, result.errors)) {
-      registry.AddFile(path, *text, result.errors);
+    if (std::optional<std::string> text = Bytes(path, result.errors)) {
+      registry.AddFile(path, std::move(*text), result.errors);
     }
   }
   registry.Finish(result.errors);
+  if (result.errors.empty()) {
+    CheckOwnOperators(registry, request.own, result.errors);
+    if (!result.errors.empty()) return result;
+  }
 
   const Classifier classifier(rules, registry, request.own);
   UsageTally tally(classifier, {request.month, request.sims, request.listNumbers});
@@ -65,19 +66,19 @@ UsageImport ImportUsage(const UsageRequest& request) {
     std::optional<std::string> text = Bytes(path, result.errors);
     if (!text) continue;
     const CallLog log = ReadCallLogText(std::move(*text));
-    AddErrors(path, log.errors, result.errors);
+    result.errors.Add(path, log.errors);
     for (const Call& call : log.calls) tally.Add(call);
   }
   if (!result.errors.empty()) return result;
   if (std::vector<SimUse> sims = tally.UnchosenSims(); !sims.empty()) {
     Diagnostic several({}, DiagnosticKind::kSeveralSims);
     several.sims = std::move(sims);
-    result.errors.push_back({{}, std::move(several)});
+    result.errors.Add({{}, std::move(several)});
     return result;
   }
   result.summary = tally.Summary();
   if (!result.summary) {
-    result.errors.push_back(
+    result.errors.Add(
         {{}, Diagnostic({}, DiagnosticKind::kNoCallCounts, request.month ? MonthText(*request.month) : std::string())});
   }
   return result;

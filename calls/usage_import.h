@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calls/diagnostic.h"
+#include "calls/diagnostic_list.h"
 #include "calls/usage_tally.h"
 
 namespace calls {
@@ -31,7 +31,7 @@ struct UsageRequest {
 
 struct UsageImport {
   std::optional<UsageSummary> summary;  // when there are no errors
-  std::vector<FileDiagnostic> errors;
+  FileDiagnostics errors;               // the first kMostDiagnosticsKept, the others counted
   bool ok() const { return errors.empty(); }
 };
 

@@ -2,9 +2,8 @@
 #ifndef CALLS_UTF8_H
 #define CALLS_UTF8_H
 
-// UTF-8 checks for the files read: they must be UTF-8, and the older
-// registry files in Windows-1251 must be told apart with a message that says
-// so.
+// UTF-8 checks for the files read: call logs and rules must be UTF-8; a
+// registry file that is not is read as Windows-1251.
 
 #include <cstddef>
 #include <string_view>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The call-log backup XML, read with pugixml. The text is parsed in place,
 // so that every value points at its own offset. Parsing writes only inside
-// and at the end of values, so the lines stay where they were and the
-// columns, counted in code points, too where the text before them is ASCII.
+// and at the end of values: the line ends, taken before, stay where they
+// were, and the columns, counted in code points, too where the text before
+// them is ASCII.
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -46,15 +47,15 @@ XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
 
 class XmlReader {
  public:
-  explicit XmlReader(std::string text) : buffer_(std::move(text)), lines_(buffer_) {}
+  explicit XmlReader(std::string text) : buffer_(std::move(text)), positions_(buffer_) {}
 
   CallLog Read() {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!parsed) {
-      Error(static_cast<std::size_t>(parsed.offset), DiagnosticKind::kMalformedXml, parsed.description())->syntax =
-          SyntaxOf(parsed.status);
+      Error(static_cast<std::size_t>(parsed.offset), DiagnosticKind::kMalformedXml, parsed.description(), "",
+            SyntaxOf(parsed.status));
       return Result();
     }
     const pugi::xml_node root = document.document_element();
@@ -91,10 +92,16 @@ class XmlReader {
     return name > 0 ? name - 1 : 0;
   }
 
-  Diagnostic* Error(std::size_t offset, DiagnosticKind kind, std::string value = {}) {
-    return &log_.errors.emplace_back(lines_.PositionAt(offset), kind, std::move(value));
+  void Error(std::size_t offset, DiagnosticKind kind, std::string value = {}, const char* name = "",
+             XmlSyntax syntax = XmlSyntax::kOther) {
+    log_.errors.AddMade([&] {
+      Diagnostic diagnostic(positions_.PositionAt(offset), kind, std::move(value));
+      diagnostic.name = name;
+      diagnostic.syntax = syntax;
+      return diagnostic;
+    });
   }
-  void Named(std::size_t offset, DiagnosticKind kind, const char* name) { Error(offset, kind)->name = name; }
+  void Named(std::size_t offset, DiagnosticKind kind, const char* name) { Error(offset, kind, {}, name); }
 
   void ReadCall(const pugi::xml_node& node) {
     if (node.first_child()) {
@@ -108,7 +115,7 @@ class XmlReader {
     if (!number || !duration || !date || !type) return;
 
     Call call;
-    call.position = lines_.PositionAt(ElementOffset(node));
+    call.position = positions_.PositionAt(ElementOffset(node));
     bool ok = true;
     if (!ParseWhole(duration.value(), call.seconds)) {
       Error(Offset(duration.value()), DiagnosticKind::kBadDuration, duration.value());
@@ -143,7 +150,7 @@ class XmlReader {
   }
 
   std::string buffer_;
-  LineIndex lines_;
+  TextPositions positions_;
   CallLog log_;
 };
 

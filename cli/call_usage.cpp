@@ -40,6 +40,7 @@ std::string MonthsLine(const calls::UsageSummary& summary) {
 std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report) {
   calls::UsageImport import = calls::ImportUsage(options.calls);
   for (const calls::FileDiagnostic& error : import.errors) report.Error(error);
+  report.CountErrorsNotKept(import.errors.firstFileNotKept(), import.errors.notKept());
   if (!import.ok()) return std::nullopt;
   report.messages += CountsLine(import.summary->counts);
   report.messages += MonthsLine(*import.summary);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "calls/diagnostic_list.h"
 #include "calls/diagnostic_text.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
@@ -13,6 +14,8 @@
 
 namespace cli {
 namespace {
+
+static_assert(calls::kMostDiagnosticsKept == kMostErrorsShown, "the readers keep the errors shown");
 
 std::string_view ShownName(std::string_view file) { return file == kStandardInput ? "<stdin>" : file; }
 
@@ -45,6 +48,13 @@ void Report::Error(const calls::FileDiagnostic& error) {
 void Report::PlanError(std::string_view file, const plans::Plan& plan, const plans::Diagnostic& diagnostic) {
   Line(ShownName(file), plans::PlaceText(ShownName(file), diagnostic.position) + ": plan \"" +
                             plans::CutForMessage(plan.name) + "\": " + plans::DiagnosticMessage(diagnostic));
+}
+
+void Report::CountErrorsNotKept(std::string_view file, std::size_t count) {
+  if (count == 0) return;
+  status = kExitBadInput;
+  if (errors_ <= kMostErrorsShown) firstNotShownFile_ = ShownName(file);
+  errors_ += count;
 }
 
 void Report::CountErrorsNotShown() {

@@ -38,6 +38,9 @@ struct Report {
   // "zolvex-calc: FILE:LINE:COLUMN: message" for a call log, a registry or
   // a rules file.
   void Error(const calls::FileDiagnostic& error);
+  // `count` more errors, the first of them in `file`, that a reader only
+  // counted.
+  void CountErrorsNotKept(std::string_view file, std::size_t count);
   // "zolvex-calc: FILE: 199900 more errors not shown", if any were not.
   void CountErrorsNotShown();
 

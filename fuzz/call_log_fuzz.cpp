@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a call log (backup XML or CSV), a registry file or a rules
 // file (and a TZ rule): reading never crashes or hangs, every error has a
-// place in the text (or none), a log with errors keeps no calls, and every
-// range the registry finds holds the number looked up.
+// place in the text (or none), no more problems are kept than are shown, a
+// log with errors keeps no calls, and every range the registry finds holds
+// the number looked up.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "calls/call_log_reader.h"
+#include "calls/diagnostic_list.h"
 #include "calls/diagnostic_text.h"
 #include "calls/numbering_registry.h"
 #include "calls/prefix_rules.h"
@@ -22,11 +24,20 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-void CheckPlaces(const std::vector<calls::Diagnostic>& errors) {
-  for (const calls::Diagnostic& error : errors) {
-    Check((error.position.line >= 1 && error.position.column >= 1) || error.position.line == 0);
-    Check(!calls::DiagnosticMessage(error).empty());
-  }
+template <typename Problems>
+void CheckKept(const Problems& errors) {
+  Check(errors.size() <= calls::kMostDiagnosticsKept);
+  Check(errors.notKept() == 0 || errors.full());
+}
+
+void CheckPlace(const calls::Diagnostic& error) {
+  Check((error.position.line >= 1 && error.position.column >= 1) || error.position.line == 0);
+  Check(!calls::DiagnosticMessage(error).empty());
+}
+
+void CheckPlaces(const calls::DiagnosticList& errors) {
+  CheckKept(errors);
+  for (const calls::Diagnostic& error : errors) CheckPlace(error);
 }
 
 void ReadLog(std::string_view text) {
@@ -36,11 +47,12 @@ void ReadLog(std::string_view text) {
 }
 
 void ReadRegistry(std::string_view text) {
-  std::vector<calls::FileDiagnostic> found;
+  calls::FileDiagnostics found;
   calls::NumberingRegistry registry;
-  registry.AddFile("fuzz.csv", text, found);
+  registry.AddFile("fuzz.csv", std::string(text), found);
   registry.Finish(found);
-  for (const calls::FileDiagnostic& error : found) CheckPlaces({error.diagnostic});
+  CheckKept(found);
+  for (const calls::FileDiagnostic& error : found) CheckPlace(error.diagnostic);
   for (const calls::NationalNumber number : {0ULL, 9000000000ULL, 9169999999ULL, 4951234567ULL, 9999999999ULL}) {
     if (const calls::NumberRange* range = registry.Find(number)) {
       Check(range->from <= number && number <= range->to);
@@ -50,7 +62,7 @@ void ReadRegistry(std::string_view text) {
 }
 
 void ReadRules(std::string_view text) {
-  std::vector<calls::Diagnostic> errors;
+  calls::DiagnosticList errors;
   calls::PrefixRules rules;
   rules.Read(text, errors);
   CheckPlaces(errors);

@@ -33,6 +33,7 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
     for (const calls::FileDiagnostic& error : import.errors) {
       errors << CallDiagnosticTexts::FileMessage(error);
     }
+    if (import.errors.notKept() > 0) errors << tr("Errors not shown: %1.").arg(Count(import.errors.notKept()));
     result.text = tr("The calls are not imported:\n%1").arg(errors.join(QLatin1Char('\n')));
     return result;
   }

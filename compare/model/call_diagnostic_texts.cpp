@@ -75,6 +75,21 @@ QString SeveralSims(const calls::Diagnostic& d) {
       .arg(cards.join(QStringLiteral(", ")));
 }
 
+QString UnknownOwnOperator(const calls::Diagnostic& d) {
+  if (d.operators.empty()) {
+    return CallDiagnosticTexts::tr("“%1” names no mobile operator of the registry, and no operator’s name contains it")
+        .arg(Quoted(d.value));
+  }
+  QStringList operators;
+  for (const calls::NamedOperator& named : d.operators) {
+    operators << (named.taxNumber.empty()
+                      ? Quoted(named.name)
+                      : CallDiagnosticTexts::tr("%1 (tax number %2)").arg(Quoted(named.name), Quoted(named.taxNumber)));
+  }
+  return CallDiagnosticTexts::tr("“%1” names no mobile operator of the registry; operators whose name contains it: %2")
+      .arg(Quoted(d.value), operators.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
@@ -84,9 +99,6 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
     case DiagnosticKind::kCannotRead: return FileProblem(plans::DiagnosticKind::kCannotRead, d.number);
     case DiagnosticKind::kTooLarge: return FileProblem(plans::DiagnosticKind::kTooLarge, 0);
     case DiagnosticKind::kNotUtf8: return tr("the file is not in UTF-8");
-    case DiagnosticKind::kWindows1251:
-      return tr("the file is in Windows-1251, not UTF-8: convert it first (%1)")
-          .arg(QStringLiteral("iconv -f WINDOWS-1251 -t UTF-8"));
     case DiagnosticKind::kEmptyFile: return tr("the file is empty");
     case DiagnosticKind::kEmptyCallLog: return tr("the file is empty: it holds no call log");
     case DiagnosticKind::kUnclosedQuote: return tr("a quoted field is not closed");
@@ -97,6 +109,8 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
     case DiagnosticKind::kUnknownColumn: return tr("unknown column “%1”").arg(Quoted(d.name));
     case DiagnosticKind::kMissingColumn: return tr("the header names no column “%1”").arg(Quoted(d.name));
     case DiagnosticKind::kFieldCount: return tr("the line has %1 fields, the header %2").arg(d.number).arg(d.wanted);
+    case DiagnosticKind::kTooManyColumns:
+      return tr("the header has %1 columns, more than %2").arg(d.number).arg(d.wanted);
     case DiagnosticKind::kBadStart:
       return tr("the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not “%1”").arg(Quoted(d.value));
     case DiagnosticKind::kBadDirection:
@@ -132,6 +146,7 @@ QString CallDiagnosticTexts::Message(const calls::Diagnostic& d) {
       return tr("“%1” is less than “%2”").arg(QStringLiteral(u"До"), QStringLiteral(u"От"));
     case DiagnosticKind::kBadCapacity: return tr("the capacity must be a whole number");
     case DiagnosticKind::kOverlappingRanges: return Overlap(d);
+    case DiagnosticKind::kUnknownOwnOperator: return UnknownOwnOperator(d);
     case DiagnosticKind::kNoCallCounts:
       if (d.value.empty()) {
         return tr(

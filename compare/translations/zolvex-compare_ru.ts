@@ -75,10 +75,6 @@
         <translation>файл не в кодировке UTF-8</translation>
     </message>
     <message>
-        <source>the file is in Windows-1251, not UTF-8: convert it first (%1)</source>
-        <translation>файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его (%1)</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -222,6 +218,22 @@
         <source>the time zone TZ=“%1” is neither a zone of the system&apos;s database (such as Europe/Moscow) nor a POSIX rule (such as MSK-3)</source>
         <translation>часовой пояс TZ=«%1» не найден в базе часовых поясов системы (например, Europe/Moscow) и не записан правилом POSIX (например, MSK-3)</translation>
     </message>
+    <message>
+        <source>“%1” names no mobile operator of the registry, and no operator’s name contains it</source>
+        <translation>«%1» не называет ни одного оператора мобильной связи из реестра, и ни в одном названии оператора этого нет</translation>
+    </message>
+    <message>
+        <source>%1 (tax number %2)</source>
+        <translation>%1 (ИНН %2)</translation>
+    </message>
+    <message>
+        <source>“%1” names no mobile operator of the registry; operators whose name contains it: %2</source>
+        <translation>«%1» не называет ни одного оператора мобильной связи из реестра; операторы, в названии которых это есть: %2</translation>
+    </message>
+    <message>
+        <source>the header has %1 columns, more than %2</source>
+        <translation>в заголовке столбцов: %1, больше %2</translation>
+    </message>
 </context>
 <context>
     <name>CallImport</name>
@@ -250,6 +262,10 @@
     <message>
         <source>The first and last months of the log are left out: they are seldom whole.</source>
         <translation>Первый и последний месяцы журнала не учтены: они редко бывают полными.</translation>
+    </message>
+    <message>
+        <source>Errors not shown: %1.</source>
+        <translation>Не показано ошибок: %1.</translation>
     </message>
 </context>
 <context>

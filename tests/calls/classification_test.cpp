@@ -134,12 +134,12 @@ class ClassificationTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(ClassificationTest, TakesTheFirstRuleThatKnowsTheNumber) {
   const ClassCase& c = GetParam();
-  std::vector<FileDiagnostic> registryErrors;
+  FileDiagnostics registryErrors;
   NumberingRegistry registry;
   registry.AddFile("DEF-9xx.csv", kRegistry, registryErrors);
   registry.Finish(registryErrors);
   ASSERT_TRUE(registryErrors.empty()) << FileDiagnosticText(registryErrors.front());
-  std::vector<Diagnostic> rulesErrors;
+  DiagnosticList rulesErrors;
   PrefixRules rules;
   rules.Read(kRules, rulesErrors);
   ASSERT_TRUE(rulesErrors.empty());

@@ -31,6 +31,19 @@ Diagnostic FieldCount() {
   diagnostic.wanted = 4;
   return diagnostic;
 }
+Diagnostic TooManyColumns() {
+  Diagnostic diagnostic({}, DiagnosticKind::kTooManyColumns);
+  diagnostic.number = 5000;
+  diagnostic.wanted = 1000;
+  return diagnostic;
+}
+
+Diagnostic UnknownOwn(std::vector<NamedOperator> operators) {
+  Diagnostic diagnostic = Valued(DiagnosticKind::kUnknownOwnOperator, "МТС");
+  diagnostic.operators = std::move(operators);
+  return diagnostic;
+}
+
 Diagnostic Overlap(const char* otherFile) {
   Diagnostic diagnostic = Numbered(DiagnosticKind::kOverlappingRanges, 7, "9160000000-9169999999");
   diagnostic.other = "9160500000-9160599999";
@@ -49,8 +62,6 @@ const TextCase kTextCases[] = {
     {Numbered(DiagnosticKind::kCannotRead, EISDIR), "cannot read the file: Is a directory"},
     {Valued(DiagnosticKind::kTooLarge, ""), "the file is larger than 64 MiB"},
     {Valued(DiagnosticKind::kNotUtf8, ""), "the file is not UTF-8"},
-    {Valued(DiagnosticKind::kWindows1251, ""),
-     "the file is in Windows-1251, not UTF-8: convert it first (iconv -f WINDOWS-1251 -t UTF-8)"},
     {Valued(DiagnosticKind::kEmptyFile, ""), "the file is empty"},
     {Valued(DiagnosticKind::kEmptyCallLog, ""), "the file is empty: it holds no call log"},
     {Valued(DiagnosticKind::kUnclosedQuote, ""), "a quoted field is not closed"},
@@ -61,6 +72,7 @@ const TextCase kTextCases[] = {
     {Named(DiagnosticKind::kUnknownColumn, "note"), "unknown column \"note\""},
     {Named(DiagnosticKind::kMissingColumn, "seconds"), "the header names no column \"seconds\""},
     {FieldCount(), "the line has 3 fields, the header 4"},
+    {TooManyColumns(), "the header has 5000 columns, more than 1000"},
     {Valued(DiagnosticKind::kBadStart, "2024-13-01"),
      "the start must be YYYY-MM-DD HH:MM:SS, with an optional Z or +HH:MM, not \"2024-13-01\""},
     {Valued(DiagnosticKind::kBadDirection, "up"), "the direction must be \"in\" or \"out\", not \"up\""},
@@ -92,6 +104,10 @@ const TextCase kTextCases[] = {
     {Overlap(""), "the range 9160000000-9169999999 overlaps the range 9160500000-9160599999 on line 7"},
     {Overlap("DEF-9xx.csv"),
      "the range 9160000000-9169999999 overlaps the range 9160500000-9160599999 on DEF-9xx.csv:7"},
+    {UnknownOwn({{"ПАО \"Мобильные ТелеСистемы\"", "7740000076"}, {"ООО \"МТС-Тест\"", ""}}),
+     "--own \"МТС\" names no mobile operator of the registry; operators whose name contains it: ПАО \"Мобильные "
+     "ТелеСистемы\" (ИНН 7740000076), ООО \"МТС-Тест\""},
+    {UnknownOwn({}), "--own \"МТС\" names no mobile operator of the registry, and no operator's name contains it"},
     {Valued(DiagnosticKind::kNoCallCounts, ""),
      "no call counts: none is incoming or outgoing, longer than 0 seconds, to a known number and not skipped"},
     {Valued(DiagnosticKind::kNoCallCounts, "2024-05"),

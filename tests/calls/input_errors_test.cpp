@@ -94,26 +94,38 @@ const ErrorCase kErrorCases[] = {
      "2:5: \"От\" must be 7 digits"},
     {"a range ending before its start", Input::kRegistry, std::string(kRegistryHeader) + "916;5000000;4999999;1;A;B\n",
      "2:13: \"До\" is less than \"От\""},
+    {"a header of many columns", Input::kCallLog, "start,direction,number,seconds" + std::string(100'000, ','),
+     "1:1028: the header has 100004 columns, more than 1000"},
+    {"a call line of many fields", Input::kCallLog, CallRow("2024-05-01 10:00:00,in,1,5") + std::string(100'000, ','),
+     "3:5: the line has 100001 fields, the header 4"},
+    {"a registry line of many fields", Input::kRegistry, std::string(kRegistryHeader) + std::string(100'000, ';'),
+     "2:7: the line has 100001 fields, the header 6"},
     {"a registry line too long", Input::kRegistry, std::string(kRegistryHeader) + "916;0000000;0999999;1000000;A;B;C\n",
      "2:33: the line has 7 fields, the header 6"},
-    {"a registry file in Windows-1251", Input::kRegistry,
+    {"a bad row of a registry file in Windows-1251", Input::kRegistry,
      "\xC0\xC2\xD1/ DEF;\xCE\xF2;\xC4\xEE;\xC5\xEC\xEA\xEE\xF1\xF2\xFC;\xCE\xEF\xE5\xF0\xE0\xF2\xEE\xF0;"
-     "\xD0\xE5\xE3\xE8\xEE\xED\n",
-     "1:1: the file is in Windows-1251, not UTF-8: convert it first (iconv -f WINDOWS-1251 -t UTF-8)"},
+     "\xD0\xE5\xE3\xE8\xEE\xED\n\xC0;916;0000000;1;A;B\n",
+     "2:1: the code must be 3 digits"},
+    {"another header in Windows-1251", Input::kRegistry, "\xCA\xEE\xE4;\xCE\xF2\n", "1:1: the file is not UTF-8"},
+    {"a repeated column in a rules file", Input::kRules, "prefix,class,prefix,prefix\n",
+     "1:14: the column \"prefix\" is named twice"},
     {"a registry file in another encoding", Input::kRegistry,
      std::string(kRegistryHeader) + "916;0000000;0999999;1000000;\xFE;B\n", "2:29: the file is not UTF-8"},
 };
 
 std::vector<Diagnostic> Errors(const ErrorCase& c) {
   switch (c.input) {
-    case Input::kCallLog: return ReadCallLogText(c.text).errors;
+    case Input::kCallLog: {
+      const DiagnosticList errors = ReadCallLogText(c.text).errors;
+      return {errors.begin(), errors.end()};
+    }
     case Input::kRules: {
-      std::vector<Diagnostic> errors;
+      DiagnosticList errors;
       PrefixRules().Read(c.text, errors);
-      return errors;
+      return {errors.begin(), errors.end()};
     }
     case Input::kRegistry: {
-      std::vector<FileDiagnostic> found;
+      FileDiagnostics found;
       NumberingRegistry().AddFile("DEF-9xx.csv", c.text, found);
       std::vector<Diagnostic> errors;
       for (const FileDiagnostic& error : found) errors.push_back(error.diagnostic);
@@ -132,6 +144,45 @@ TEST_P(InputErrorTest, ReportsTheFirstProblemAtItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputErrorTest, ::testing::ValuesIn(kErrorCases), testing::CaseName<ErrorCase>);
+
+// A file of many bad lines costs the memory of the problems shown.
+TEST(InputErrorTest, KeepsAHundredProblemsAndCountsTheOthers) {
+  constexpr int kBadLines = 5000;
+  const auto repeated = [](std::string text, const char* line) {
+    for (int i = 0; i < kBadLines; ++i) text += line;
+    return text;
+  };
+  const std::string csv = repeated(kHeader, "2024-05-01 10:00:00,up,9160000001,5\n");
+  const std::string xml =
+      repeated("<calls>\n", "<call number=\"1\" duration=\"x\" date=\"1\" type=\"1\"/>\n") + "</calls>\n";
+  const std::string rules = repeated("prefix,class\n", "91a,own\n");
+  const std::string registry = repeated(kRegistryHeader, "91;0000000;0999999;1000000;A;B\n");
+
+  for (const std::string* log : {&csv, &xml}) {
+    const CallLog read = ReadCallLogText(*log);
+    EXPECT_EQ(read.errors.size(), kMostDiagnosticsKept);
+    EXPECT_EQ(read.errors.notKept(), kBadLines - kMostDiagnosticsKept);
+    EXPECT_TRUE(read.calls.empty());
+  }
+  DiagnosticList rulesErrors;
+  PrefixRules().Read(rules, rulesErrors);
+  EXPECT_EQ(rulesErrors.size(), kMostDiagnosticsKept);
+  EXPECT_EQ(rulesErrors.notKept(), kBadLines - kMostDiagnosticsKept);
+  FileDiagnostics registryErrors;
+  NumberingRegistry().AddFile("DEF-9xx.csv", registry, registryErrors);
+  EXPECT_EQ(registryErrors.size(), kMostDiagnosticsKept);
+  EXPECT_EQ(registryErrors.notKept(), kBadLines - kMostDiagnosticsKept);
+  EXPECT_EQ(registryErrors.firstFileNotKept(), "DEF-9xx.csv");
+}
+
+TEST(InputErrorTest, ReportsAColumnNamedManyTimesOnce) {
+  std::string header = "start,direction,number,seconds";
+  for (int i = 0; i < 900; ++i) header += ",start";
+  const CallLog read = ReadCallLogText(header + "\n");
+  ASSERT_EQ(read.errors.size(), 1U);
+  EXPECT_EQ(read.errors.notKept(), 0U);
+  EXPECT_EQ(DiagnosticLine(read.errors.front()), "1:32: the column \"start\" is named twice");
+}
 
 TEST(InputErrorTest, KeepsNoCallsOfALogWithErrors) {
   const CallLog log =

@@ -83,8 +83,8 @@ TEST(TimeZoneTest, RefusesAnUnknownZoneBeforeReadingCalls) {
   const testing::ScopedTimeZone zone("Europe/Moskow");
   const UsageImport import = ImportUsage(request);
   ASSERT_EQ(import.errors.size(), 1U);
-  EXPECT_EQ(import.errors[0].diagnostic.kind, DiagnosticKind::kUnknownTimeZone);
-  EXPECT_EQ(import.errors[0].diagnostic.value, "Europe/Moskow");
+  EXPECT_EQ(import.errors.front().diagnostic.kind, DiagnosticKind::kUnknownTimeZone);
+  EXPECT_EQ(import.errors.front().diagnostic.value, "Europe/Moskow");
 }
 
 }  // namespace

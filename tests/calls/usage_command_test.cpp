@@ -3,6 +3,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,34 @@ TEST(UsageCommandTest, AnswersBadInputWithStatusOneAndNoOutput) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+TEST(UsageCommandTest, RefusesAnOwnOperatorTheRegistryDoesNotName) {
+  const testing::TempFiles files;
+  const std::string registry = files.Write("DEF-9xx.csv",
+                                           "АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n"
+                                           "916;0000000;0999999;1000000;ООО \"Мтс Тест\";Край;7700000001\n");
+  const TRun run = RunProgram({"usage", files.Write("calls.csv", kCalls), "--numbering", registry, "--own", "МТС"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "zolvex-calc: --own \"МТС\" names no mobile operator of the registry; operators whose name contains it: "
+            "ООО \"Мтс Тест\" (ИНН 7700000001)\n");
+}
+
+TEST(UsageCommandTest, CountsTheErrorsAfterAHundred) {
+  const testing::TempFiles files;
+  std::string log = "start,direction,number,seconds\n";
+  for (int i = 0; i < 250; ++i) log += "2024-05-01 10:00:00,up,1,5\n";
+  const std::string bad = files.Write("bad.csv", log);
+  const TRun run = RunProgram({"usage", bad});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 101);
+  EXPECT_TRUE(run.err.ends_with("zolvex-calc: " + bad +
+                                ":101:21: the direction must be \"in\" or \"out\", not \"up\"\n"
+                                "zolvex-calc: " +
+                                bad + ": 150 more errors not shown\n"))
+      << run.err;
 }
 
 TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {

@@ -186,6 +186,9 @@ std::vector<calls::Diagnostic> EveryCallDiagnostic() {
   otherFile.otherFile = "DEF-9xx.csv";
   all.push_back(otherFile);
   all.emplace_back(plans::SourcePosition{}, calls::DiagnosticKind::kNoCallCounts);
+  calls::Diagnostic named({}, calls::DiagnosticKind::kUnknownOwnOperator, "x");
+  named.operators = {{"note", "7700000001"}};
+  all.push_back(named);
   return all;
 }
 
@@ -215,6 +218,8 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
   xml.syntax = calls::XmlSyntax::kBadAttribute;
   calls::Diagnostic missing({}, calls::DiagnosticKind::kCannotOpen);
   missing.number = ENOENT;
+  calls::Diagnostic own({}, calls::DiagnosticKind::kUnknownOwnOperator, "МТС");
+  own.operators = {{"ПАО \"Мобильные ТелеСистемы\"", "7740000076"}, {"ООО \"МТС-Тест\"", ""}};
   struct Case {
     calls::FileDiagnostic error;
     const char* want;
@@ -226,9 +231,9 @@ TEST_F(CompareTranslationsTest, CallLogProblemsReadInRussianWithTheirPlace) {
       {{"calls.csv", calls::Diagnostic({2, 37}, calls::DiagnosticKind::kUnknownClass, "friend")},
        "calls.csv:2:37: неизвестный класс «friend» (own, other, landline или skip)"},
       {{"calls.xml", xml}, "calls.xml:2:27: неверный XML: ошибка в атрибуте"},
-      {{"DEF-9xx.csv", calls::Diagnostic({1, 1}, calls::DiagnosticKind::kWindows1251)},
-       "DEF-9xx.csv:1:1: файл в кодировке Windows-1251, а не UTF-8: сначала перекодируйте его "
-       "(iconv -f WINDOWS-1251 -t UTF-8)"},
+      {{"", own},
+       "«МТС» не называет ни одного оператора мобильной связи из реестра; операторы, в названии которых это есть: "
+       "ПАО \"Мобильные ТелеСистемы\" (ИНН 7740000076), ООО \"МТС-Тест\""},
       {{"DEF-9xx.csv", overlap},
        "DEF-9xx.csv:9:1: диапазон 9160000000-9169999999 пересекается с диапазоном 9160500000-9160599999 из "
        "строки 4"},
@@ -279,6 +284,21 @@ TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
   EXPECT_EQ(CallImport::Run(twoSims, "28,6").text,
             "Звонки не импортированы:\nчасовой пояс TZ=«Mars/Olympus» не найден в базе часовых поясов системы "
             "(например, Europe/Moscow) и не записан правилом POSIX (например, MSK-3)");
+}
+
+TEST_F(CompareTranslationsTest, AnImportOfManyErrorsCountsThoseNotShown) {
+  ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("calls.csv")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("start,direction,number,seconds\n");
+  for (int i = 0; i < 234; ++i) file.write("2024-05-01 10:00:00,up,1,5\n");
+  file.close();
+  calls::UsageRequest request;
+  request.callLogs = {file.fileName().toStdString()};
+  const QStringList lines = CallImport::Run(request, "28,6").text.split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.size(), 102);
+  EXPECT_EQ(lines.back(), QString::fromUtf8("Не показано ошибок: 134."));
 }
 
 // The figure as the window names it, not by its key in a plan file.
