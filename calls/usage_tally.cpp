@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calls/usage_tally.h"
 
+#include "calls/phone_number.h"
+
 namespace calls {
 namespace {
 
@@ -15,6 +17,14 @@ std::size_t DirectionIndex(CallKind kind, PartyClass partyClass) {
 }
 
 plans::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
+
+void CountUnknownNumber(UnknownNumberKind kind, UnknownNumberCounts& counts) {
+  switch (kind) {
+    case UnknownNumberKind::kHidden: ++counts.hidden; break;
+    case UnknownNumberKind::kShort: ++counts.shortNumbers; break;
+    case UnknownNumberKind::kForeign: ++counts.foreign; break;
+  }
+}
 
 }  // namespace
 
@@ -33,11 +43,15 @@ void UsageTally::Add(const Call& call) {
   }
   if (call.number == kUnknownNumber) {
     ++counts_.skipped[kSkipUnknownNumber];
+    CountUnknownNumber(call.unknownKind, counts_.unknownNumbers);
     return;
   }
   const Classification classification = classifier_.Classify(call);
   if (classification.partyClass == PartyClass::kSkip) {
     ++counts_.skipped[kSkipClassSkip];
+    if (classification.source == ClassSource::kColumn || classification.source == ClassSource::kRules) {
+      ++counts_.skippedByRules;
+    }
     return;
   }
   if (month_ && call.month != *month_) {
@@ -47,6 +61,7 @@ void UsageTally::Add(const Call& call) {
   ++counts_.counted;
   if (classification.source == ClassSource::kNumber) {
     ++counts_.byNumberAlone;
+    if (IsMobileNumber(call.number)) ++counts_.mobileByNumberAlone;
     if (listNumbers_) ++unclassified_[call.number];
   }
   MonthSums& sums = months_[call.month];

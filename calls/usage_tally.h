@@ -21,12 +21,27 @@ namespace calls {
 // Why a call read is not counted, in the order the reasons are tried.
 enum SkipReason : std::size_t { kSkipNotTalkTime, kSkipZeroLength, kSkipUnknownNumber, kSkipClassSkip, kSkipReasons };
 
+// The calls skipped for an unknown number, by why it is unknown.
+struct UnknownNumberCounts {
+  std::uint64_t hidden = 0;
+  std::uint64_t shortNumbers = 0;
+  std::uint64_t foreign = 0;
+};
+
 struct CallCounts {
   std::uint64_t read = 0;
   std::uint64_t counted = 0;
   std::array<std::uint64_t, kSkipReasons> skipped{};
   std::uint64_t otherMonths = 0;    // talk time outside the month asked for
   std::uint64_t byNumberAlone = 0;  // counted, classed by the number itself for want of any rule
+  // Of byNumberAlone, the mobiles: whether such a number is one's own
+  // network's is a guess, while a landline is a landline.
+  std::uint64_t mobileByNumberAlone = 0;
+  // Of skipped[kSkipUnknownNumber].
+  UnknownNumberCounts unknownNumbers;
+  // Of skipped[kSkipClassSkip], those that the class column or the rules
+  // file skips.
+  std::uint64_t skippedByRules = 0;
 };
 
 struct MonthUsage {

@@ -12,6 +12,7 @@
 #include "calls/months.h"
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
+#include "calls/unknown_number.h"
 
 namespace calls {
 namespace {
@@ -132,6 +133,7 @@ class XmlReader {
     call.month = *month;
     call.kind = code == 1 ? CallKind::kIncoming : code == 2 ? CallKind::kOutgoing : CallKind::kNotTalkTime;
     call.number = NormaliseNumber(number.value());
+    if (call.number == kUnknownNumber) call.unknownKind = KindOfUnknownNumber(number.value());
     log_.calls.push_back(call);
   }
 
