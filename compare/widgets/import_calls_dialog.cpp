@@ -2,12 +2,14 @@
 #include "compare/widgets/import_calls_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -29,6 +31,8 @@ const QString kRegistryHost = QStringLiteral("opendata.digital.gov.ru");
 
 constexpr int kLeastWidthChars = 100;
 constexpr int kFirstWidthChars = 140;
+// Room for a window manager's title and borders.
+constexpr QSize kFrameAllowance(16, 40);
 
 QStringList Items(const QListWidget& list) {
   QStringList items;
@@ -176,13 +180,26 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
   connect(operators_, &OperatorPicker::readingChanged, this, &ImportCallsDialog::updateOk);
   updateOk();
 
-  // The wrapped texts need their height at a width; never less, so that
-  // none is cut, and wider at first, so that the paths show.
-  const int least = fontMetrics().averageCharWidth() * kLeastWidthChars;
-  setMinimumSize(least, layout->totalHeightForWidth(least));
+  fitTexts();
+  // Wider at first, so that the paths show.
   const int first = fontMetrics().averageCharWidth() * kFirstWidthChars;
-  resize(first, layout->totalHeightForWidth(first));
+  resize(QSize(first, layout->totalHeightForWidth(first)).boundedTo(room()));
 }
+
+bool ImportCallsDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // A text that changed may need more lines.
+  if (event->type() == QEvent::LayoutRequest) fitTexts();
+  return handled;
+}
+
+void ImportCallsDialog::fitTexts() {
+  const int least = fontMetrics().averageCharWidth() * kLeastWidthChars;
+  const QSize fitted = QSize(least, layout()->totalHeightForWidth(least)).boundedTo(room());
+  if (fitted != minimumSize()) setMinimumSize(fitted);
+}
+
+QSize ImportCallsDialog::room() const { return screen()->availableGeometry().size() - kFrameAllowance; }
 
 QWidget* ImportCallsDialog::makeFileList(QListWidget* list, const FileListTexts& texts) {
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -37,6 +37,9 @@ class ImportCallsDialog : public QDialog {
 
   void accept() override;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   struct FileListTexts {
     QString addObject, removeObject;  // the buttons' object names
@@ -49,6 +52,11 @@ class ImportCallsDialog : public QDialog {
   QWidget* makeFileList(QListWidget* list, const FileListTexts& texts);
   void browseRules();
   void updateOk();
+  // The wrapped texts need their height at a width: the least size keeps
+  // every one whole, unless the screen is too small for it, where the
+  // buttons stay on it rather than the texts whole.
+  void fitTexts();
+  QSize room() const;
 
   QSettings& settings_;
   QListWidget* callLogs_ = nullptr;

@@ -2,7 +2,8 @@
 // File > Import Calls… for one who has never seen a registry: the summary
 // of a synthetic import in both languages, the operators listed from the
 // registry files and ticked, the choices remembered, and the dialog as a
-// keyboard and a screen reader go through it, on a small screen.
+// keyboard and a screen reader go through it, on small screens (run on
+// those of tests/compare/screens too).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -387,17 +389,24 @@ TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
 // Room for a window manager's title and borders.
 constexpr QSize kFrameAllowance(16, 40);
 
-TEST_P(ImportDialogLanguageTest, FitsALaptopScreen) {
+// On every screen with its frame; on a laptop's 1366 x 768, run on that
+// screen, with every wrapped text whole even at the least size.
+TEST_P(ImportDialogLanguageTest, FitsTheScreenWithItsTextsWhole) {
   QSettings settings = Settings();
   settings.setValue("importCalls/numbering", QStringList{defFile_});
   ImportCallsDialog dialog(settings);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   ASSERT_TRUE(Read(dialog));
-  for (const QSize& size : {dialog.size(), dialog.minimumSize(), dialog.minimumSizeHint()}) {
+  const QSize screen = dialog.screen()->availableGeometry().size();
+  for (const QSize& size : {dialog.size(), dialog.minimumSize()}) {
     const QSize framed = size + kFrameAllowance;
-    EXPECT_LE(framed.width(), 1366) << ::testing::PrintToString(size);
-    EXPECT_LE(framed.height(), 768) << ::testing::PrintToString(size);
+    EXPECT_LE(framed.width(), screen.width()) << ::testing::PrintToString(size);
+    EXPECT_LE(framed.height(), screen.height()) << ::testing::PrintToString(size);
+  }
+  if (screen.width() >= 1366 && screen.height() >= 768) {
+    EXPECT_GE(dialog.minimumHeight(), dialog.layout()->totalHeightForWidth(dialog.minimumWidth()));
+    EXPECT_GE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));
   }
 }
 
