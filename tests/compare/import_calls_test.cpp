@@ -235,8 +235,12 @@ TEST_F(ImportDialogTest, ListsTheMobileOperatorsOfTheFilesAndImportsThoseTicked)
   EXPECT_EQ(Shown(dialog), (QStringList{"[ ] Бета Мобайл ПАО", "[ ] ПАО \"Бета Мобайл\" (INN 7700000012)"}));
   Toggle(dialog, 0);
   filter->clear();
+  filter->setFocus();
   QTest::keyClicks(filter, "7700000011");
   EXPECT_EQ(Shown(dialog), QStringList{"[ ] ООО \"Альфа Связь\" (INN 7700000011)"});
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "Enter in the field goes on to the list, not OK";
+  EXPECT_EQ(QApplication::focusWidget(), dialog.operatorPicker()->list());
   Toggle(dialog, 0);
   filter->clear();
   EXPECT_EQ(Shown(dialog), (QStringList{"[x] Бета Мобайл ПАО", "[x] ООО \"Альфа Связь\" (INN 7700000011)",
