@@ -2,7 +2,8 @@
 // Usage from call logs at the size of real ones: 100 000 calls against the
 // registry's 300 000 ranges, the files read included (target: 0.3 s on one
 // core), next to only reading the same files; and zolvex-calc usage on them
-// as a whole process, for its peak resident memory (target: under 100 MB).
+// as a whole process, for its peak resident memory (target: under 100 MB);
+// and the registry's mobile operators listed, as the import dialog does.
 // The files are generated here, with made-up numbers, into a temporary
 // folder removed at the end.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,8 @@
 
 #include "bench/process_run.h"
 #include "calls/diagnostic_text.h"
+#include "calls/mobile_operators.h"
+#include "calls/numbering_registry.h"
 #include "calls/usage_import.h"
 #include "plans/file_bytes.h"
 
@@ -137,6 +140,22 @@ void BM_ReadCallFilesOnly(benchmark::State& state, bool xml) {
 }
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The registry read for the import dialog's list of mobile operators, as
+// its reading thread does: what the dialog waits for before OK.
+void BM_MobileOperators(benchmark::State& state) {
+  for (auto _ : state) {
+    const plans::FileBytes bytes = plans::ReadFileBytes(Files().registry());
+    std::vector<calls::FileDiagnostic> errors;
+    calls::NumberingRegistry registry;
+    registry.AddFile(Files().registry(), bytes.text, errors);
+    const std::vector<calls::MobileOperator> operators = calls::MobileOperators(registry);
+    if (!errors.empty() || operators.empty()) state.SkipWithError("the registry is not read");
+    benchmark::DoNotOptimize(operators);
+  }
+  state.SetBytesProcessed(state.iterations() * FileBytes(Files().registry()));
+}
+BENCHMARK(BM_MobileOperators)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // zolvex-calc usage on the XML as a process; counters: its peak resident
 // memory in MiB (target: under 100) and its wall time.

@@ -29,10 +29,14 @@ using MonthIndex = std::int32_t;
 using NationalNumber = std::uint64_t;
 inline constexpr NationalNumber kUnknownNumber = ~NationalNumber{0};
 
+// Why a number is kUnknownNumber: withheld, a short code, or not Russian.
+enum class UnknownNumberKind : std::uint8_t { kHidden, kShort, kForeign };
+
 struct Call {
   MonthIndex month = 0;  // of the local start time
   std::uint64_t seconds = 0;
   NationalNumber number = kUnknownNumber;
+  UnknownNumberKind unknownKind = UnknownNumberKind::kHidden;  // when the number is unknown
   CallKind kind = CallKind::kNotTalkTime;
   std::optional<PartyClass> givenClass;  // a CSV class column that is not empty
   std::string sim;                       // the SIM card it went through; empty when not written

@@ -10,6 +10,7 @@
 #include "calls/months.h"
 #include "calls/party_class.h"
 #include "calls/phone_number.h"
+#include "calls/unknown_number.h"
 
 namespace calls {
 namespace {
@@ -107,6 +108,7 @@ CallLog ReadCsvCallLog(std::string_view text) {
       }
     }
     call.number = NormaliseNumber(field(kNumber).text);
+    if (call.number == kUnknownNumber) call.unknownKind = KindOfUnknownNumber(field(kNumber).text);
     if ((*columns)[kSim]) call.sim = field(kSim).text;
     if (ok) log.calls.push_back(std::move(call));
   }

@@ -48,6 +48,8 @@ class NumberingRegistry {
   // The range holding `number`, or null; after Finish.
   const NumberRange* Find(NationalNumber number) const;
   const std::vector<RangeOperator>& operators() const { return operators_; }
+  // Every range, in no particular order before Finish.
+  const std::vector<NumberRange>& ranges() const { return ranges_; }
   std::size_t size() const { return ranges_.size(); }
 
  private:

@@ -1,38 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calls/usage_import.h"
 
-#include <cstdio>
-
 #include "calls/call_log_reader.h"
+#include "calls/input_file.h"
 #include "calls/months.h"
 #include "calls/own_operators.h"
 #include "calls/time_zone.h"
-#include "plans/file_bytes.h"
 
 namespace calls {
-namespace {
-
-// A file that cannot be read, as its reading told it.
-Diagnostic FileProblem(const plans::Diagnostic& problem) {
-  Diagnostic diagnostic;
-  diagnostic.number = problem.number;
-  switch (problem.kind) {
-    case plans::DiagnosticKind::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
-    case plans::DiagnosticKind::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
-    default: diagnostic.kind = DiagnosticKind::kCannotRead;
-  }
-  return diagnostic;
-}
-
-// The file's bytes, or nothing after reporting why they cannot be read.
-std::optional<std::string> Bytes(const std::string& path, FileDiagnostics& errors) {
-  plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
-  if (bytes.ok()) return std::move(bytes.text);
-  errors.Add(path, FileProblem(bytes.error));
-  return std::nullopt;
-}
-
-}  // namespace
 
 UsageImport ImportUsage(const UsageRequest& request) {
   UsageImport result;
@@ -42,7 +17,7 @@ UsageImport ImportUsage(const UsageRequest& request) {
   }
   PrefixRules rules;
   if (request.rules) {
-    if (const std::optional<std::string> text = Bytes(*request.rules, result.errors)) {
+    if (const std::optional<std::string> text = ReadInputFile(*request.rules, result.errors)) {
       DiagnosticList errors;
       rules.Read(*text, errors);
       result.errors.Add(*request.rules, errors);
@@ -50,7 +25,7 @@ UsageImport ImportUsage(const UsageRequest& request) {
   }
   NumberingRegistry registry;
   for (const std::string& path : request.numbering) {
-    if (std::optional<std::string> text = Bytes(path, result.errors)) {
+    if (std::optional<std::string> text = ReadInputFile(path, result.errors)) {
       registry.AddFile(path, std::move(*text), result.errors);
     }
   }
@@ -63,7 +38,7 @@ UsageImport ImportUsage(const UsageRequest& request) {
   const Classifier classifier(rules, registry, request.own);
   UsageTally tally(classifier, {request.month, request.sims, request.listNumbers});
   for (const std::string& path : request.callLogs) {
-    std::optional<std::string> text = Bytes(path, result.errors);
+    std::optional<std::string> text = ReadInputFile(path, result.errors);
     if (!text) continue;
     const CallLog log = ReadCallLogText(std::move(*text));
     result.errors.Add(path, log.errors);

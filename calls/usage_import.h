@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "calls/diagnostic_list.h"
+#include "calls/input_file.h"
 #include "calls/usage_tally.h"
 
 namespace calls {
-
-// The file name that stands for standard input.
-inline constexpr std::string_view kStandardInput = "-";
 
 struct UsageRequest {
   std::vector<std::string> callLogs;   // at least one; kStandardInput for standard input

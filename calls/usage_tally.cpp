@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "calls/phone_number.h"
+
 namespace calls {
 namespace {
 
@@ -24,6 +26,14 @@ plans::Figure Average(Uint128 seconds, std::uint64_t calls) {
   return Figure(calls == 0 ? 0 : RoundedTenThousandths(seconds, calls));
 }
 
+void CountUnknownNumber(UnknownNumberKind kind, UnknownNumberCounts& counts) {
+  switch (kind) {
+    case UnknownNumberKind::kHidden: ++counts.hidden; break;
+    case UnknownNumberKind::kShort: ++counts.shortNumbers; break;
+    case UnknownNumberKind::kForeign: ++counts.foreign; break;
+  }
+}
+
 }  // namespace
 
 UsageTally::UsageTally(const Classifier& classifier, CallSelection selection)
@@ -41,6 +51,7 @@ void UsageTally::Add(const Call& call) {
   }
   if (call.number == kUnknownNumber) {
     ++counts_.skipped[kSkipUnknownNumber];
+    CountUnknownNumber(call.unknownKind, counts_.unknownNumbers);
     return;
   }
   const std::vector<std::string>& sims = selection_.sims;
@@ -51,6 +62,9 @@ void UsageTally::Add(const Call& call) {
   const Classification classification = classifier_.Classify(call);
   if (classification.partyClass == PartyClass::kSkip) {
     ++counts_.skipped[kSkipClassSkip];
+    if (classification.source == ClassSource::kColumn || classification.source == ClassSource::kRules) {
+      ++counts_.skippedByRules;
+    }
     return;
   }
   auto found = sims_.find(call.sim);
@@ -63,6 +77,7 @@ void UsageTally::Add(const Call& call) {
   MonthSums& sums = months_[call.month];
   if (classification.source == ClassSource::kNumber) {
     ++sums.byNumberAlone;
+    if (IsMobileNumber(call.number)) ++sums.mobileByNumberAlone;
     if (selection_.listNumbers) ++sums.unclassified[call.number];
   }
   sums.seconds[DirectionIndex(call.kind, classification.partyClass)] += call.seconds;
@@ -119,6 +134,7 @@ std::optional<UsageSummary> UsageTally::Summary() const {
     }
     summary.counts.counted += sums.calls;
     summary.counts.byNumberAlone += sums.byNumberAlone;
+    summary.counts.mobileByNumberAlone += sums.mobileByNumberAlone;
     for (const auto& [number, calls] : sums.unclassified) summary.unclassified[number] += calls;
   }
   for (MonthIndex month = span->first; month <= span->last; ++month) {

@@ -31,11 +31,26 @@ enum SkipReason : std::size_t {
   kSkipReasons
 };
 
+// The calls skipped for an unknown number, by why it is unknown.
+struct UnknownNumberCounts {
+  std::uint64_t hidden = 0;
+  std::uint64_t shortNumbers = 0;
+  std::uint64_t foreign = 0;
+};
+
 struct CallCounts {
   std::uint64_t read = 0;
   std::uint64_t counted = 0;
   std::array<std::uint64_t, kSkipReasons> skipped{};
   std::uint64_t byNumberAlone = 0;  // counted, classed by the number itself for want of any rule
+  // Of byNumberAlone, the mobiles: whether such a number is one's own
+  // network's is a guess, while a landline is a landline.
+  std::uint64_t mobileByNumberAlone = 0;
+  // Of skipped[kSkipUnknownNumber].
+  UnknownNumberCounts unknownNumbers;
+  // Of skipped[kSkipClassSkip], those that the class column or the rules
+  // file skips.
+  std::uint64_t skippedByRules = 0;
 };
 
 struct MonthUsage {
@@ -85,6 +100,7 @@ class UsageTally {
     std::uint64_t calls = 0;
     std::uint64_t shortCalls = 0;
     std::uint64_t byNumberAlone = 0;
+    std::uint64_t mobileByNumberAlone = 0;
     std::map<NationalNumber, std::uint64_t> unclassified;
   };
 

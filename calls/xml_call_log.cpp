@@ -13,6 +13,7 @@
 #include "calls/months.h"
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
+#include "calls/unknown_number.h"
 
 namespace calls {
 namespace {
@@ -139,6 +140,7 @@ class XmlReader {
     call.month = *month;
     call.kind = code == 1 ? CallKind::kIncoming : code == 2 ? CallKind::kOutgoing : CallKind::kNotTalkTime;
     call.number = NormaliseNumber(number.value());
+    if (call.number == kUnknownNumber) call.unknownKind = KindOfUnknownNumber(number.value());
     call.sim = node.attribute("subscription_id").value();
     log_.calls.push_back(std::move(call));
   }

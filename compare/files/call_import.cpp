@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "calls/months.h"
 #include "calls/rounding.h"
 #include "compare/model/call_diagnostic_texts.h"
 #include "plans/figure_text.h"
@@ -13,6 +12,16 @@ namespace compare {
 namespace {
 
 constexpr unsigned kPerCent = 100;
+constexpr int kMonthsInYear = 12;
+
+const char* const kMonthNames[kMonthsInYear] = {
+    QT_TRANSLATE_NOOP("CallImport", "January %1"),   QT_TRANSLATE_NOOP("CallImport", "February %1"),
+    QT_TRANSLATE_NOOP("CallImport", "March %1"),     QT_TRANSLATE_NOOP("CallImport", "April %1"),
+    QT_TRANSLATE_NOOP("CallImport", "May %1"),       QT_TRANSLATE_NOOP("CallImport", "June %1"),
+    QT_TRANSLATE_NOOP("CallImport", "July %1"),      QT_TRANSLATE_NOOP("CallImport", "August %1"),
+    QT_TRANSLATE_NOOP("CallImport", "September %1"), QT_TRANSLATE_NOOP("CallImport", "October %1"),
+    QT_TRANSLATE_NOOP("CallImport", "November %1"),  QT_TRANSLATE_NOOP("CallImport", "December %1"),
+};
 
 QString Count(std::uint64_t n) { return QLocale().toString(static_cast<qulonglong>(n)); }
 
@@ -21,6 +30,60 @@ QString Count(std::uint64_t n) { return QLocale().toString(static_cast<qulonglon
 QString PerCent(std::uint64_t part, std::uint64_t whole) {
   const calls::Uint128 share = calls::RoundedTenThousandths(calls::Uint128{part} * kPerCent, whole);
   return QString::fromStdString(plans::FigureToFieldText(calls::TenThousandthsText(share)));
+}
+
+// "May 2024", in the language of the texts rather than of the locale.
+QString MonthName(calls::MonthIndex month) {
+  return CallImport::tr(kMonthNames[month % kMonthsInYear]).arg(month / kMonthsInYear);
+}
+
+// Why the calls not counted were not, one line a reason that has any.
+QStringList NotCounted(const calls::CallCounts& counts) {
+  const std::uint64_t freeCalls = counts.skipped[calls::kSkipClassSkip] - counts.skippedByRules;
+  const struct {
+    std::uint64_t calls;
+    QString reason;
+  } reasons[] = {
+      {counts.skipped[calls::kSkipNotTalkTime],
+       CallImport::tr("not talked (missed, rejected, voicemail and the like)")},
+      {counts.skipped[calls::kSkipZeroLength], CallImport::tr("of zero length")},
+      {counts.unknownNumbers.hidden, CallImport::tr("hidden numbers")},
+      {counts.unknownNumbers.shortNumbers, CallImport::tr("short numbers, such as 112")},
+      {counts.unknownNumbers.foreign, CallImport::tr("foreign numbers")},
+      {freeCalls, CallImport::tr("free calls to 8-800 numbers")},
+      {counts.skippedByRules, CallImport::tr("left out by your rules file or call list")},
+      {counts.skipped[calls::kSkipOtherSim], CallImport::tr("made with another SIM card")},
+      {counts.skipped[calls::kSkipOutsideMonths], CallImport::tr("outside the months used")},
+  };
+  QStringList lines;
+  for (const auto& reason : reasons) {
+    if (reason.calls > 0) lines << CallImport::tr("– %1: %2").arg(reason.reason, Count(reason.calls));
+  }
+  if (!lines.isEmpty()) lines.prepend(CallImport::tr("Not counted:"));
+  return lines;
+}
+
+// How far the shares of one's own network and of the others can be
+// trusted: a mobile that neither a rule nor the registry knows is guessed.
+QStringList Trust(const calls::UsageRequest& request, const calls::CallCounts& counts) {
+  QStringList lines;
+  if (request.numbering.empty()) {
+    lines << CallImport::tr(
+        "No registry files were given: a mobile number that your rules do not know counts as "
+        "another network's.");
+  } else if (request.own.empty()) {
+    lines << CallImport::tr("No operator was ticked as your own: every mobile number counts as another network's.");
+  }
+  if (counts.mobileByNumberAlone == 0) {
+    lines << CallImport::tr("Every mobile number is known to the registry or to your rules.");
+  } else {
+    lines << CallImport::tr(
+                 "Calls with mobile numbers that neither the registry nor your rules know: %1 (%2 % of "
+                 "those counted). Whether they are your own network's is a guess; the smaller this share, "
+                 "the more the shares can be trusted.")
+                 .arg(Count(counts.mobileByNumberAlone), PerCent(counts.mobileByNumberAlone, counts.counted));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -45,22 +108,23 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   result.ok = true;
 
   const calls::CallCounts& counts = summary.counts;
-  const QString first = QString::fromStdString(calls::MonthText(summary.months.front().month));
-  const QString last = QString::fromStdString(calls::MonthText(summary.months.back().month));
   QStringList lines;
-  lines << tr("Calls read: %1, counted: %2.").arg(Count(counts.read), Count(counts.counted));
-  lines << tr("Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 of another SIM card, %5 by "
-              "the class skip, %6 outside the months used.")
-               .arg(Count(counts.skipped[calls::kSkipNotTalkTime]), Count(counts.skipped[calls::kSkipZeroLength]),
-                    Count(counts.skipped[calls::kSkipUnknownNumber]), Count(counts.skipped[calls::kSkipOtherSim]),
-                    Count(counts.skipped[calls::kSkipClassSkip]), Count(counts.skipped[calls::kSkipOutsideMonths]));
-  lines << tr("Months: %1 to %2, %3 in all.").arg(first, last, Count(summary.months.size()));
+  lines << tr("Calls read: %1. Counted: %2.").arg(Count(counts.read), Count(counts.counted));
+  lines << NotCounted(counts);
+  if (summary.months.size() == 1) {
+    lines << tr("Month used: %1.").arg(MonthName(summary.months.front().month));
+  } else {
+    lines << tr("Months used: %1 to %2, %3 in all.")
+                 .arg(MonthName(summary.months.front().month), MonthName(summary.months.back().month),
+                      Count(summary.months.size()));
+  }
   if (summary.monthChoice == calls::MonthChoice::kEndsLeftOut) {
     lines << tr("The first and last months of the log are left out: they are seldom whole.");
   }
-  lines << tr("Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. "
-              "The larger this share, the less the shares can be trusted.")
-               .arg(PerCent(counts.byNumberAlone, counts.counted));
+  lines << Trust(request, counts);
+  lines << tr(
+      "The calls were read in memory only: the usage takes these figures, and the calls themselves are "
+      "written nowhere, not to the plan file either.");
   result.text = lines.join(QLatin1Char('\n'));
   return result;
 }

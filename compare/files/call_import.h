@@ -20,8 +20,9 @@ struct CallImportResult {
   bool ok = false;
   // Every usage field, the rate as `rateText` was, and long_seconds.
   UsageTexts usage;
-  // Calls read and counted, skipped by reason, the months and the share
-  // classed by the number alone; or the errors, one a line.
+  // For a person: the calls read and counted, why the others were not,
+  // the months, how far the shares can be trusted and that the calls are
+  // kept nowhere; or the errors, one a line.
   QString text;
 };
 

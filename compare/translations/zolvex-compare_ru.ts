@@ -244,20 +244,124 @@
 %1</translation>
     </message>
     <message>
-        <source>Calls read: %1, counted: %2.</source>
-        <translation>Прочитано звонков: %1, учтено: %2.</translation>
+        <source>January %1</source>
+        <translation>январь %1</translation>
     </message>
     <message>
-        <source>Months: %1 to %2, %3 in all.</source>
-        <translation>Месяцы: с %1 по %2, всего %3.</translation>
+        <source>February %1</source>
+        <translation>февраль %1</translation>
     </message>
     <message>
-        <source>Classed by the number alone, for want of a rule or a registry range: %1 % of the counted calls. The larger this share, the less the shares can be trusted.</source>
-        <translation>Отнесено к направлению лишь по самому номеру, без правила и без диапазона реестра: %1 % учтённых звонков. Чем больше эта доля, тем меньше можно доверять долям направлений.</translation>
+        <source>March %1</source>
+        <translation>март %1</translation>
     </message>
     <message>
-        <source>Skipped: %1 not talk time, %2 of zero length, %3 to unknown numbers, %4 of another SIM card, %5 by the class skip, %6 outside the months used.</source>
-        <translation>Пропущено: %1 без разговора, %2 нулевой длины, %3 с неизвестными номерами, %4 с другой SIM-карты, %5 по классу skip, %6 вне учтённых месяцев.</translation>
+        <source>April %1</source>
+        <translation>апрель %1</translation>
+    </message>
+    <message>
+        <source>May %1</source>
+        <translation>май %1</translation>
+    </message>
+    <message>
+        <source>June %1</source>
+        <translation>июнь %1</translation>
+    </message>
+    <message>
+        <source>July %1</source>
+        <translation>июль %1</translation>
+    </message>
+    <message>
+        <source>August %1</source>
+        <translation>август %1</translation>
+    </message>
+    <message>
+        <source>September %1</source>
+        <translation>сентябрь %1</translation>
+    </message>
+    <message>
+        <source>October %1</source>
+        <translation>октябрь %1</translation>
+    </message>
+    <message>
+        <source>November %1</source>
+        <translation>ноябрь %1</translation>
+    </message>
+    <message>
+        <source>December %1</source>
+        <translation>декабрь %1</translation>
+    </message>
+    <message>
+        <source>not talked (missed, rejected, voicemail and the like)</source>
+        <translation>без разговора (пропущенные, отклонённые, автоответчик и т. п.)</translation>
+    </message>
+    <message>
+        <source>of zero length</source>
+        <translation>нулевой длины</translation>
+    </message>
+    <message>
+        <source>hidden numbers</source>
+        <translation>скрытые номера</translation>
+    </message>
+    <message>
+        <source>short numbers, such as 112</source>
+        <translation>короткие номера, например 112</translation>
+    </message>
+    <message>
+        <source>foreign numbers</source>
+        <translation>иностранные номера</translation>
+    </message>
+    <message>
+        <source>free calls to 8-800 numbers</source>
+        <translation>бесплатные звонки на номера 8-800</translation>
+    </message>
+    <message>
+        <source>left out by your rules file or call list</source>
+        <translation>исключены файлом правил или списком звонков</translation>
+    </message>
+    <message>
+        <source>outside the months used</source>
+        <translation>вне учтённых месяцев</translation>
+    </message>
+    <message>
+        <source>– %1: %2</source>
+        <translation>– %1: %2</translation>
+    </message>
+    <message>
+        <source>Not counted:</source>
+        <translation>Не учтены:</translation>
+    </message>
+    <message>
+        <source>No registry files were given: a mobile number that your rules do not know counts as another network&apos;s.</source>
+        <translation>Файлы реестра не выбраны: мобильный номер, которого не знают ваши правила, считается номером чужой сети.</translation>
+    </message>
+    <message>
+        <source>No operator was ticked as your own: every mobile number counts as another network&apos;s.</source>
+        <translation>Свой оператор не отмечен: все мобильные номера считаются номерами чужих сетей.</translation>
+    </message>
+    <message>
+        <source>Every mobile number is known to the registry or to your rules.</source>
+        <translation>Все мобильные номера известны реестру или вашим правилам.</translation>
+    </message>
+    <message>
+        <source>Calls with mobile numbers that neither the registry nor your rules know: %1 (%2 % of those counted). Whether they are your own network&apos;s is a guess; the smaller this share, the more the shares can be trusted.</source>
+        <translation>Звонки с мобильными номерами, которых не знают ни реестр, ни ваши правила: %1 (%2 % учтённых). Своей ли они сети, можно лишь гадать; чем меньше эта доля, тем больше можно доверять долям.</translation>
+    </message>
+    <message>
+        <source>Calls read: %1. Counted: %2.</source>
+        <translation>Прочитано звонков: %1. Учтено: %2.</translation>
+    </message>
+    <message>
+        <source>Month used: %1.</source>
+        <translation>Учтённый месяц: %1.</translation>
+    </message>
+    <message>
+        <source>Months used: %1 to %2, %3 in all.</source>
+        <translation>Учтённые месяцы: %1 — %2, всего %3.</translation>
+    </message>
+    <message>
+        <source>The calls were read in memory only: the usage takes these figures, and the calls themselves are written nowhere, not to the plan file either.</source>
+        <translation>Звонки прочитаны только в памяти: в расход попадают лишь эти цифры, а сами звонки никуда не записываются, в файл тарифов тоже.</translation>
     </message>
     <message>
         <source>The first and last months of the log are left out: they are seldom whole.</source>
@@ -266,6 +370,10 @@
     <message>
         <source>Errors not shown: %1.</source>
         <translation>Не показано ошибок: %1.</translation>
+    </message>
+    <message>
+        <source>made with another SIM card</source>
+        <translation>с другой SIM-карты</translation>
     </message>
 </context>
 <context>
@@ -1051,16 +1159,8 @@
 <context>
     <name>compare::ImportCallsDialog</name>
     <message>
-        <source>operator name or tax number (INN)</source>
-        <translation>название оператора или ИНН</translation>
-    </message>
-    <message>
         <source>&amp;Browse…</source>
-        <translation>&amp;Обзор…</translation>
-    </message>
-    <message>
-        <source>Call &amp;logs:</source>
-        <translation>&amp;Журналы звонков:</translation>
+        <translation>Об&amp;зор…</translation>
     </message>
     <message>
         <source>Call Logs</source>
@@ -1071,10 +1171,6 @@
         <translation>Журналы звонков (*.xml *.csv);;Все файлы (*)</translation>
     </message>
     <message>
-        <source>&amp;Numbering registry:</source>
-        <translation>&amp;Реестр нумерации:</translation>
-    </message>
-    <message>
         <source>Numbering Registry Files</source>
         <translation>Файлы реестра нумерации</translation>
     </message>
@@ -1083,28 +1179,8 @@
         <translation>Файлы реестра (*.csv);;Все файлы (*)</translation>
     </message>
     <message>
-        <source>&amp;Rules file:</source>
-        <translation>Файл &amp;правил:</translation>
-    </message>
-    <message>
-        <source>&amp;Own operator:</source>
-        <translation>&amp;Свой оператор:</translation>
-    </message>
-    <message>
-        <source>The calls are read here, on this computer; nothing is sent anywhere.</source>
-        <translation>Звонки читаются здесь, на этом компьютере; ничего никуда не отправляется.</translation>
-    </message>
-    <message>
         <source>Import Calls</source>
         <translation>Импорт звонков</translation>
-    </message>
-    <message>
-        <source>Add…</source>
-        <translation>Добавить…</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Убрать</translation>
     </message>
     <message>
         <source>Rules File</source>
@@ -1113,6 +1189,145 @@
     <message>
         <source>Rules files (*.csv);;All files (*)</source>
         <translation>Файлы правил (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The usage is worked out from your phone&apos;s call log. The files are read here, on this computer, and nothing is sent anywhere.</source>
+        <translation>Расход вычисляется по журналу звонков вашего телефона. Файлы читаются здесь, на этом компьютере, и ничего никуда не отправляется.</translation>
+    </message>
+    <message>
+        <source>Call logs</source>
+        <translation>Журналы звонков</translation>
+    </message>
+    <message>
+        <source>Call &amp;logs</source>
+        <translation>&amp;Журналы звонков</translation>
+    </message>
+    <message>
+        <source>The phone&apos;s call log, as a call-log backup app writes it (XML, such as calls-….xml of “SMS Backup &amp; Restore”), or a list of calls in CSV with the columns start, direction, number and seconds.</source>
+        <translation>Журнал звонков телефона в том виде, в каком его сохраняет программа резервного копирования звонков (XML, например calls-….xml из «SMS Backup &amp; Restore»), или список звонков в CSV со столбцами start, direction, number и seconds.</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Добавить…</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Убрать</translation>
+    </message>
+    <message>
+        <source>Add call logs</source>
+        <translation>Добавить журналы звонков</translation>
+    </message>
+    <message>
+        <source>Remove the call logs selected</source>
+        <translation>Убрать выбранные журналы звонков</translation>
+    </message>
+    <message>
+        <source>Tells your own network&apos;s mobiles from other networks&apos; and from landlines. The Russian Ministry of Digital Development (Минцифры России) publishes it as open data, “Выписка из реестра Российской системы и плана нумерации”, at %1 (formerly rossvyaz.gov.ru). Download the files DEF-9xx.csv (mobiles) and ABC-3xx.csv, ABC-4xx.csv, ABC-8xx.csv (landlines) and add them all.</source>
+        <translation>Отличает мобильные номера вашей сети от номеров чужих сетей и от городских. Минцифры России публикует его как открытые данные, «Выписка из реестра Российской системы и плана нумерации», на %1 (раньше — на rossvyaz.gov.ru). Скачайте файлы DEF-9xx.csv (мобильные) и ABC-3xx.csv, ABC-4xx.csv, ABC-8xx.csv (городские) и добавьте их все.</translation>
+    </message>
+    <message>
+        <source>Numbering registry files</source>
+        <translation>Файлы реестра нумерации</translation>
+    </message>
+    <message>
+        <source>&amp;Numbering registry</source>
+        <translation>&amp;Реестр нумерации</translation>
+    </message>
+    <message>
+        <source>A&amp;dd…</source>
+        <translation>Доб&amp;авить…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>У&amp;брать</translation>
+    </message>
+    <message>
+        <source>Add registry files</source>
+        <translation>Добавить файлы реестра</translation>
+    </message>
+    <message>
+        <source>Remove the registry files selected</source>
+        <translation>Убрать выбранные файлы реестра</translation>
+    </message>
+    <message>
+        <source>Your &amp;operator</source>
+        <translation>Ваш &amp;оператор</translation>
+    </message>
+    <message>
+        <source>Tick the operator of your SIM card as the registry names it, and each other name it is written under. Without one, every mobile counts as another network&apos;s.</source>
+        <translation>Отметьте оператора своей SIM-карты так, как его называет реестр, и каждое другое название, под которым он записан. Без этого все мобильные считаются номерами чужих сетей.</translation>
+    </message>
+    <message>
+        <source>Rules file</source>
+        <translation>Файл правил</translation>
+    </message>
+    <message>
+        <source>&amp;Rules file (optional)</source>
+        <translation>Файл &amp;правил (необязательно)</translation>
+    </message>
+    <message>
+        <source>A CSV file with the columns prefix and class (own, other, landline or skip) that classes numbers by their first digits before the registry does. Leave it empty if you have none.</source>
+        <translation>Файл CSV со столбцами prefix и class (own, other, landline или skip), который относит номера к направлениям по первым цифрам раньше реестра. Если такого файла нет, оставьте поле пустым.</translation>
+    </message>
+    <message>
+        <source>Browse for the rules file</source>
+        <translation>Выбрать файл правил</translation>
+    </message>
+</context>
+<context>
+    <name>compare::OperatorPicker</name>
+    <message>
+        <source>Type a part of the name or the INN</source>
+        <translation>Введите часть названия или ИНН</translation>
+    </message>
+    <message>
+        <source>Find an operator</source>
+        <translation>Поиск оператора</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <source>Reading the registry files</source>
+        <translation>Чтение файлов реестра</translation>
+    </message>
+    <message>
+        <source>%1 (INN %2)</source>
+        <translation>%1 (ИНН %2)</translation>
+    </message>
+    <message>
+        <source>Problems in the registry files:</source>
+        <translation>Ошибки в файлах реестра:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>Add the registry files first: the operators are listed from them.</source>
+        <translation>Сначала добавьте файлы реестра: список операторов берётся из них.</translation>
+    </message>
+    <message>
+        <source>Reading the registry files…</source>
+        <translation>Чтение файлов реестра…</translation>
+    </message>
+    <message>
+        <source>These files hold no mobile numbers; add DEF-9xx.csv.</source>
+        <translation>В этих файлах нет мобильных номеров; добавьте DEF-9xx.csv.</translation>
+    </message>
+    <message>
+        <source>None ticked: every mobile number of the registry counts as another network&apos;s.</source>
+        <translation>Ничего не отмечено: все мобильные номера реестра считаются номерами чужих сетей.</translation>
+    </message>
+    <message>
+        <source>Ticked: %1.</source>
+        <translation>Отмечено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,10 @@
 #ifndef COMPARE_WIDGETS_IMPORT_CALLS_DIALOG_H
 #define COMPARE_WIDGETS_IMPORT_CALLS_DIALOG_H
 
-// File > Import Calls…: the call logs, the registry files, the rules file
-// and one's own operator, as the last import left them in the settings.
+// File > Import Calls…: the call logs, the registry files, one's own
+// operators ticked in the list the registry gives and the rules file, as
+// the last import left them in the settings. Each file says what it is and
+// where it comes from, for one who has never seen a registry.
 
 #include <QDialog>
 #include <QStringList>
@@ -12,12 +14,15 @@
 
 QT_BEGIN_NAMESPACE
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSettings;
 QT_END_NAMESPACE
 
 namespace compare {
+
+class OperatorPicker;
 
 class ImportCallsDialog : public QDialog {
   Q_OBJECT
@@ -26,22 +31,39 @@ class ImportCallsDialog : public QDialog {
   // Reads the choices from `settings`, and writes them there when accepted.
   explicit ImportCallsDialog(QSettings& settings, QWidget* parent = nullptr);
 
+  // Once the registry files are read: OK waits for them.
   calls::UsageRequest request() const;
+  OperatorPicker* operatorPicker() const { return operators_; }
 
   void accept() override;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  struct FileListTexts {
+    QString addObject, removeObject;  // the buttons' object names
+    QString add, remove;              // the buttons, with their letters
+    QString addName, removeName;      // what a screen reader says of them
+    QString caption, filter;          // of the file dialog
+  };
+
   // A list of files with buttons to add and remove some.
-  QWidget* makeFileList(QListWidget* list, const QString& caption, const QString& filter);
+  QWidget* makeFileList(QListWidget* list, const FileListTexts& texts);
   void browseRules();
   void updateOk();
+  // The wrapped texts need their height at a width: the least size keeps
+  // every one whole, unless the screen is too small for it, where the
+  // buttons stay on it rather than the texts whole.
+  void fitTexts();
+  QSize room() const;
 
   QSettings& settings_;
-  QListWidget* callLogs_;
-  QListWidget* numbering_;
-  QLineEdit* rules_;
-  QLineEdit* own_;
-  QDialogButtonBox* buttons_;
+  QListWidget* callLogs_ = nullptr;
+  QListWidget* numbering_ = nullptr;
+  OperatorPicker* operators_ = nullptr;
+  QLineEdit* rules_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
 };
 
 }  // namespace compare

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/import_calls_dialog.h"
+#include "compare/widgets/operator_picker.h"
 #include "compare/widgets/usage_panel.h"
 #include "plans/cheapest.h"
 #include "plans/plan_reader.h"
@@ -365,12 +367,17 @@ TEST_F(CompareWindowTest, ImportingCallsReplacesTheUsageAsOneUndoStep) {
   const QString summary = MessageOf([&] { imported = window_.importCalls(request); });
   ASSERT_TRUE(imported);
   EXPECT_EQ(summary,
-            "Calls read: 4, counted: 3.\n"
-            "Skipped: 0 not talk time, 0 of zero length, 1 to unknown numbers, 0 of another SIM card, 0 by the class "
-            "skip, 0 outside the months used.\n"
-            "Months: 2024-05 to 2024-05, 1 in all.\n"
-            "Classed by the number alone, for want of a rule or a registry range: 66,6667 % of the counted calls. "
-            "The larger this share, the less the shares can be trusted.");
+            "Calls read: 4. Counted: 3.\n"
+            "Not counted:\n"
+            "– hidden numbers: 1\n"
+            "Month used: May 2024.\n"
+            "No registry files were given: a mobile number that your rules do not know counts as another "
+            "network's.\n"
+            "Calls with mobile numbers that neither the registry nor your rules know: 1 (33,3333 % of those "
+            "counted). Whether they are your own network's is a guess; the smaller this share, the more the shares "
+            "can be trusted.\n"
+            "The calls were read in memory only: the usage takes these figures, and the calls themselves are "
+            "written nowhere, not to the plan file either.");
 
   const compare::ComparisonDocument& after = window_.editor()->document();
   const std::array<std::string, compare::kUsageFields> want = {"3,8333", "0",       "43,4783", "0",  "43,4782",
@@ -452,23 +459,33 @@ TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage)
 
 TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {
   QSettings settings(folder_.filePath("settings.ini"), QSettings::IniFormat);
+  const QString registry = Write("DEF-9xx.csv",
+                                 "АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n"
+                                 "916;0000000;9999999;10000000;Оператор А;Край;7700000001\n");
+  const auto read = [](const compare::ImportCallsDialog& dialog) {
+    return QTest::qWaitFor([&dialog] { return !dialog.operatorPicker()->isReading(); }, 10000);
+  };
   {
     compare::ImportCallsDialog dialog(settings);
     auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(ok->isEnabled());
     dialog.findChild<QListWidget*>("callLogList")->addItems({"calls.xml", "more.csv"});
     EXPECT_TRUE(ok->isEnabled());
-    dialog.findChild<QListWidget*>("numberingList")->addItem("DEF-9xx.csv");
+    dialog.findChild<QListWidget*>("numberingList")->addItem(registry);
     dialog.findChild<QLineEdit*>("rulesEdit")->setText("rules.csv");
-    dialog.findChild<QLineEdit*>("ownEdit")->setText("7700000001");
+    ASSERT_TRUE(read(dialog));
+    QAbstractItemModel* operators = dialog.findChild<QListView*>("operatorList")->model();
+    ASSERT_EQ(operators->rowCount(), 1);
+    operators->setData(operators->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     dialog.accept();
   }
   const compare::ImportCallsDialog again(settings);
+  ASSERT_TRUE(read(again));
   const calls::UsageRequest request = again.request();
   EXPECT_EQ(request.callLogs, (std::vector<std::string>{"calls.xml", "more.csv"}));
-  EXPECT_EQ(request.numbering, std::vector<std::string>{"DEF-9xx.csv"});
+  EXPECT_EQ(request.numbering, std::vector<std::string>{registry.toStdString()});
   EXPECT_EQ(request.rules, std::optional<std::string>("rules.csv"));
-  EXPECT_EQ(request.own, std::vector<std::string>{"7700000001"});
+  EXPECT_EQ(request.own, std::vector<std::string>{"Оператор А"});
 }
 
 // A name longer than a field's usual limit of 32 767 characters is edited

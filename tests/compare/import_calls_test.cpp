@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: MIT
+// File > Import Calls… for one who has never seen a registry: the summary
+// of a synthetic import in both languages, the operators listed from the
+// registry files and ticked, the choices remembered, and the dialog as a
+// keyboard and a screen reader go through it, on small screens (run on
+// those of tests/compare/screens too).
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <iostream>
+
+#include "compare/document/comparison_document.h"
+#include "compare/files/call_import.h"
+#include "compare/translations.h"
+#include "compare/widgets/import_calls_dialog.h"
+#include "compare/widgets/operator_picker.h"
+#include "tests/accessible_walk.h"
+#include "tests/calls/call_generator.h"
+#include "tests/calls/scoped_time_zone.h"
+#include "tests/qt_printers.h"
+#include "tests/scoped_decimal_separator.h"
+
+namespace compare {
+namespace {
+
+void RemoveTranslations() {
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+}
+
+class ImportCallsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { RemoveTranslations(); }
+  QString Write(const QString& name, const QByteArray& text) const {
+    QFile file(folder_.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+  }
+
+  calc::testing::ScopedDecimalSeparator comma_{','};
+  QTemporaryDir folder_;
+};
+
+// Two months of synthetic calls (the generator's own, other and landline
+// numbers, a missed call, one of zero length and a hidden number a month),
+// and a call list with a call of each other kind.
+constexpr std::uint32_t kSeed = 20240201;
+constexpr const char* kMoreCalls =
+    "start,direction,number,seconds,class\n"
+    "2024-02-10 10:00:00,out,112,30,\n"             // short
+    "2024-02-10 11:00:00,in,+441234567890,40,\n"    // foreign
+    "2024-02-11 10:00:00,out,9990000001,60,\n"      // a mobile the registry does not know
+    "2024-02-11 11:00:00,in,9990000002,60,\n"       // and another
+    "2024-03-01 10:00:00,out,3020000001,60,\n"      // a landline it does not know: no doubt
+    "2024-03-02 10:00:00,out,9000000005,20,skip\n"  // left out by the call list
+    "2024-03-03 10:00:00,out,3021000001,20,\n";     // and by the rules file
+
+struct SummaryCase {
+  const char* name;
+  QLocale locale;
+  const char* text;  // %1 calls read, %2 counted
+};
+
+TEST_F(ImportCallsTest, TheSummarySaysInPlainWordsWhatWasCountedAndWhy) {
+  const calls::testing::ScopedTimeZone zone("UTC");
+  std::cout << "seed " << kSeed << '\n';
+  calls::testing::UsageProfile profile;
+  profile.firstYear = 2024;
+  profile.firstMonth = 2;
+  profile.months = 2;
+  profile.shares = {40, 15, 5, 25, 10, 5};
+  const calls::testing::GeneratedCalls generated = calls::testing::GenerateCalls(profile, kSeed);
+  // The share of the two doubtful calls below is worked out for this count.
+  ASSERT_EQ(generated.talkCalls, 114U);
+  calls::UsageRequest request;
+  request.callLogs = {Write("calls.xml", QByteArray::fromStdString(generated.xml)).toStdString(),
+                      Write("more.csv", kMoreCalls).toStdString()};
+  request.numbering = {Write("DEF-9xx.csv", QByteArray::fromStdString(generated.registry)).toStdString()};
+  request.rules = Write("rules.csv", "prefix,class\n3021,skip\n").toStdString();
+  request.own = {calls::testing::kOwnTaxNumber};
+  // 114 + 6 + 7 read; 114 + 3 counted, 2 of them doubtful: 1,7094 %.
+  const SummaryCase cases[] = {
+      {"English", QLocale::c(),
+       "Calls read: 127. Counted: 117.\n"
+       "Not counted:\n"
+       "– not talked (missed, rejected, voicemail and the like): 2\n"
+       "– of zero length: 2\n"
+       "– hidden numbers: 2\n"
+       "– short numbers, such as 112: 1\n"
+       "– foreign numbers: 1\n"
+       "– left out by your rules file or call list: 2\n"
+       "Months used: February 2024 to March 2024, 2 in all.\n"
+       "Calls with mobile numbers that neither the registry nor your rules know: 2 (1,7094 % of those counted). "
+       "Whether they are your own network's is a guess; the smaller this share, the more the shares can be "
+       "trusted.\n"
+       "The calls were read in memory only: the usage takes these figures, and the calls themselves are written "
+       "nowhere, not to the plan file either."},
+      {"Russian", QLocale(QLocale::Russian, QLocale::Russia),
+       "Прочитано звонков: 127. Учтено: 117.\n"
+       "Не учтены:\n"
+       "– без разговора (пропущенные, отклонённые, автоответчик и т. п.): 2\n"
+       "– нулевой длины: 2\n"
+       "– скрытые номера: 2\n"
+       "– короткие номера, например 112: 1\n"
+       "– иностранные номера: 1\n"
+       "– исключены файлом правил или списком звонков: 2\n"
+       "Учтённые месяцы: февраль 2024 — март 2024, всего 2.\n"
+       "Звонки с мобильными номерами, которых не знают ни реестр, ни ваши правила: 2 (1,7094 % учтённых). Своей ли "
+       "они сети, можно лишь гадать; чем меньше эта доля, тем больше можно доверять долям.\n"
+       "Звонки прочитаны только в памяти: в расход попадают лишь эти цифры, а сами звонки никуда не "
+       "записываются, в файл тарифов тоже."},
+  };
+  for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallCompareTranslations(*qApp, c.locale);
+    const CallImportResult result = CallImport::Run(request, "28,6");
+    RemoveTranslations();
+    ASSERT_TRUE(result.ok) << result.text.toStdString();
+    EXPECT_EQ(result.text, QString::fromUtf8(c.text));
+    for (const char* keyword : {"skip", "class", "landline", "out_", "in_"}) {
+      EXPECT_FALSE(result.text.contains(QLatin1String(keyword))) << keyword;
+    }
+  }
+}
+
+TEST_F(ImportCallsTest, TheSummarySaysWhenTheRegistryOrOneOwnOperatorIsMissing) {
+  const QString log = Write("calls.csv",
+                            "start,direction,number,seconds\n"
+                            "2024-05-01 10:00:00,out,9160000001,60\n"
+                            "2024-05-01 11:00:00,in,4950000001,60\n");
+  const QString registry = Write("DEF-9xx.csv",
+                                 "АВС/ DEF;От;До;Емкость;Оператор;Регион\n"
+                                 "916;0000000;9999999;10000000;Оператор А;Край\n");
+  calls::UsageRequest request;
+  request.callLogs = {log.toStdString()};
+  EXPECT_TRUE(CallImport::Run(request, "28,6")
+                  .text.contains("No registry files were given: a mobile number that your rules do not know counts "
+                                 "as another network's.\n"
+                                 "Calls with mobile numbers that neither the registry nor your rules know: 1 (50 % "
+                                 "of those counted)."));
+  request.numbering = {registry.toStdString()};
+  const QString withRegistry = CallImport::Run(request, "28,6").text;
+  EXPECT_TRUE(
+      withRegistry.contains("Month used: May 2024.\n"
+                            "No operator was ticked as your own: every mobile number counts as another "
+                            "network's.\n"
+                            "Every mobile number is known to the registry or to your rules.\n"))
+      << withRegistry.toStdString();
+  EXPECT_FALSE(withRegistry.contains("Not counted")) << "no reason without a call";
+}
+
+// The registry of the dialog's tests: two mobile files, one with tax
+// numbers and one without, and a landline file.
+class ImportDialogTest : public ImportCallsTest {
+ protected:
+  void SetUp() override {
+    defFile_ = Write("DEF-9xx.csv",
+                     "АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n"
+                     "900;0000000;9999999;10000000;\"ООО \"\"Альфа Связь\"\"\";Край;7700000011\n"
+                     "901;0000000;9999999;10000000;\"ПАО \"\"Бета Мобайл\"\"\";Край;7700000012\n");
+    oldDefFile_ = Write("DEF-9xx-old.csv",
+                        "АВС/ DEF;От;До;Емкость;Оператор;Регион\n"
+                        "902;0000000;9999999;10000000;Бета Мобайл ПАО;Край\n");
+    abcFile_ = Write("ABC-4xx.csv",
+                     "АВС/ DEF;От;До;Емкость;Оператор;Регион\n"
+                     "495;0000000;9999999;10000000;Городская Сеть;г. Москва\n");
+  }
+  QSettings Settings() const { return QSettings(folder_.filePath("settings.ini"), QSettings::IniFormat); }
+  static bool Read(const ImportCallsDialog& dialog) {
+    return QTest::qWaitFor([&dialog] { return !dialog.operatorPicker()->isReading(); }, 10000);
+  }
+  static QStringList Shown(const ImportCallsDialog& dialog) {
+    const QAbstractItemModel& shown = *dialog.operatorPicker()->list()->model();
+    QStringList texts;
+    for (int row = 0; row < shown.rowCount(); ++row) {
+      const QModelIndex index = shown.index(row, 0);
+      texts << (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? "[x] " : "[ ] ") + index.data().toString();
+    }
+    return texts;
+  }
+  // Ticks or unticks a row as a user does, with the space bar.
+  static void Toggle(const ImportCallsDialog& dialog, int row) {
+    QListView* list = dialog.operatorPicker()->list();
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+  }
+  static QPushButton* Ok(const ImportCallsDialog& dialog) {
+    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  }
+
+  QString defFile_, oldDefFile_, abcFile_;
+};
+
+TEST_F(ImportDialogTest, ListsTheMobileOperatorsOfTheFilesAndImportsThoseTicked) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv",
+                                                              "start,direction,number,seconds\n"
+                                                              "2024-05-01 10:00:00,out,9000000001,60\n"
+                                                              "2024-05-01 10:00:00,out,9010000001,60\n"
+                                                              "2024-05-01 10:00:00,out,9020000001,60\n"
+                                                              "2024-05-01 10:00:00,out,4950000001,60\n")});
+  ImportCallsDialog dialog(settings);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* files = dialog.findChild<QListWidget*>("numberingList");
+  files->addItems({defFile_, oldDefFile_});
+  EXPECT_FALSE(Ok(dialog)->isEnabled()) << "OK waits while the files are read";
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_TRUE(Ok(dialog)->isEnabled());
+  EXPECT_EQ(Shown(dialog), (QStringList{"[ ] Бета Мобайл ПАО", "[ ] ООО \"Альфа Связь\" (INN 7700000011)",
+                                        "[ ] ПАО \"Бета Мобайл\" (INN 7700000012)"}));
+  files->addItem(abcFile_);
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(Shown(dialog).size(), 3) << "a landline's operator is never one's own";
+
+  QLineEdit* filter = dialog.operatorPicker()->filterEdit();
+  filter->setText("бета");  // as typed: QTest types only ASCII
+  EXPECT_EQ(Shown(dialog), (QStringList{"[ ] Бета Мобайл ПАО", "[ ] ПАО \"Бета Мобайл\" (INN 7700000012)"}));
+  Toggle(dialog, 0);
+  filter->clear();
+  filter->setFocus();
+  QTest::keyClicks(filter, "7700000011");
+  EXPECT_EQ(Shown(dialog), QStringList{"[ ] ООО \"Альфа Связь\" (INN 7700000011)"});
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "Enter in the field goes on to the list, not OK";
+  EXPECT_EQ(QApplication::focusWidget(), dialog.operatorPicker()->list());
+  Toggle(dialog, 0);
+  filter->clear();
+  EXPECT_EQ(Shown(dialog), (QStringList{"[x] Бета Мобайл ПАО", "[x] ООО \"Альфа Связь\" (INN 7700000011)",
+                                        "[ ] ПАО \"Бета Мобайл\" (INN 7700000012)"}));
+  EXPECT_EQ(dialog.findChild<QLabel*>("operatorStatus")->text(), "Ticked: Бета Мобайл ПАО, ООО \"Альфа Связь\".");
+
+  const calls::UsageRequest request = dialog.request();
+  EXPECT_EQ(request.own, (std::vector<std::string>{"Бета Мобайл ПАО", "ООО \"Альфа Связь\""}));
+  const CallImportResult result = CallImport::Run(request, "28,6");
+  ASSERT_TRUE(result.ok) << result.text.toStdString();
+  // 900 and 902 own, 901 another network's, 495 a landline.
+  const auto share = [&result](UsageField field) { return result.usage.fields[static_cast<std::size_t>(field)]; };
+  EXPECT_EQ(share(UsageField::OutOwnShare), "50");
+  EXPECT_EQ(share(UsageField::OutOtherShare), "25");
+  EXPECT_EQ(share(UsageField::OutLandlineShare), "25");
+}
+
+TEST_F(ImportDialogTest, RemembersTheFilesAndTheTicksAndReadsTheOperatorTypedBefore) {
+  {
+    QSettings settings = Settings();
+    settings.setValue("importCalls/callLogs", QStringList{"calls.xml", "more.csv"});
+    settings.setValue("importCalls/numbering", QStringList{defFile_});
+    settings.setValue("importCalls/rules", "rules.csv");
+    settings.setValue("importCalls/own", " 7700000012 ");
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_EQ(Shown(dialog),
+              (QStringList{"[ ] ООО \"Альфа Связь\" (INN 7700000011)", "[x] ПАО \"Бета Мобайл\" (INN 7700000012)"}));
+    const calls::UsageRequest request = dialog.request();
+    EXPECT_EQ(request.callLogs, (std::vector<std::string>{"calls.xml", "more.csv"}));
+    EXPECT_EQ(request.numbering, std::vector<std::string>{defFile_.toStdString()});
+    EXPECT_EQ(request.rules, std::optional<std::string>("rules.csv"));
+    EXPECT_EQ(request.own, std::vector<std::string>{"ПАО \"Бета Мобайл\""});
+    Toggle(dialog, 0);
+    dialog.accept();
+  }
+  {
+    // The files without the operators ticked: the ticks wait for them.
+    QSettings settings = Settings();
+    EXPECT_FALSE(settings.contains("importCalls/own"));
+    settings.setValue("importCalls/numbering", QStringList{oldDefFile_});
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_EQ(Shown(dialog), QStringList{"[ ] Бета Мобайл ПАО"});
+    EXPECT_TRUE(dialog.request().own.empty());
+    dialog.accept();
+  }
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering", QStringList{defFile_});
+  const ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(dialog.request().own, (std::vector<std::string>{"ООО \"Альфа Связь\"", "ПАО \"Бета Мобайл\""}));
+}
+
+// A tax number typed before ticks every name it stands beside; unticking one
+// keeps the others.
+TEST_F(ImportDialogTest, UntickingOneNameOfATaxNumberKeepsItsOtherNames) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering",
+                    QStringList{Write("DEF-9xx.csv",
+                                      "АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n"
+                                      "900;0000000;4999999;5000000;Гамма;Край;7700000013\n"
+                                      "900;5000000;9999999;5000000;Гамма-Сеть;Край;7700000013\n")});
+  settings.setValue("importCalls/own", "7700000013");
+  ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(Shown(dialog), (QStringList{"[x] Гамма (INN 7700000013)", "[x] Гамма-Сеть (INN 7700000013)"}));
+  Toggle(dialog, 0);
+  EXPECT_EQ(Shown(dialog), (QStringList{"[ ] Гамма (INN 7700000013)", "[x] Гамма-Сеть (INN 7700000013)"}));
+  EXPECT_EQ(dialog.operatorPicker()->picks(), QStringList{"Гамма-Сеть"});
+}
+
+TEST_F(ImportDialogTest, AFileThatIsNoRegistrySaysSoUnderTheList) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering", QStringList{Write("calls.csv", "start,direction,number,seconds\n"),
+                                                         folder_.filePath("missing.csv")});
+  ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  const QString status = dialog.findChild<QLabel*>("operatorStatus")->text();
+  EXPECT_TRUE(status.startsWith("Problems in the registry files:\ncalls.csv:1:1: ")) << status.toStdString();
+  EXPECT_TRUE(status.contains("\nmissing.csv: ")) << status.toStdString();
+  EXPECT_TRUE(status.endsWith("\nThese files hold no mobile numbers; add DEF-9xx.csv.")) << status.toStdString();
+}
+
+struct Language {
+  const char* name;
+  QLocale locale;
+};
+
+void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
+
+class ImportDialogLanguageTest : public ImportDialogTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    ImportDialogTest::SetUp();
+    InstallCompareTranslations(*qApp, GetParam().locale);
+  }
+};
+
+// Every control reached with Tab in the order it is seen, named for a
+// screen reader, and each caption's letter its own.
+TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering", QStringList{defFile_});
+  settings.setValue("importCalls/callLogs", QStringList{"calls.xml"});
+  ImportCallsDialog dialog(settings);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Read(dialog));
+  dialog.findChild<QListWidget*>("callLogList")->setFocus();
+  // A label's links take a Tab each before the next control.
+  QList<QWidget*> reached{QApplication::focusWidget()};
+  for (int i = 0; i < 30; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == reached.front()) break;
+    if (QApplication::focusWidget() != reached.back()) reached << QApplication::focusWidget();
+  }
+  QStringList order;
+  for (const QWidget* widget : reached) {
+    order << (qobject_cast<const QPushButton*>(widget) && widget->objectName().isEmpty() ? QStringLiteral("button")
+                                                                                         : widget->objectName());
+  }
+  EXPECT_EQ(order, (QStringList{"callLogList", "addCallLogs", "removeCallLogs", "registryText", "numberingList",
+                                "addRegistryFiles", "removeRegistryFiles", "operatorFilter", "operatorList",
+                                "rulesEdit", "browseRules", "button", "button"}));
+  EXPECT_EQ(QApplication::focusWidget(), reached.front()) << "round to the first again";
+
+  int focusable = 0;
+  Walk(QAccessible::queryAccessibleInterface(&dialog), "", [&](QAccessibleInterface* node, const std::string& path) {
+    if (!node->state().focusable) return;
+    ++focusable;
+    EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
+  });
+  EXPECT_GE(focusable, 13);
+
+  QList<QChar> letters;
+  for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    const qsizetype amp = text.indexOf(u'&');
+    if (amp < 0 || amp + 1 >= text.size()) continue;
+    const QChar letter = text.at(amp + 1).toLower();
+    EXPECT_FALSE(letters.contains(letter)) << "the letter " << QString(letter).toStdString() << " twice";
+    letters << letter;
+  }
+  EXPECT_EQ(letters.size(), 9) << "four captions and five buttons";
+}
+
+// Room for a window manager's title and borders.
+constexpr QSize kFrameAllowance(16, 40);
+
+// On every screen with its frame; on a laptop's 1366 x 768, run on that
+// screen, with every wrapped text whole even at the least size.
+TEST_P(ImportDialogLanguageTest, FitsTheScreenWithItsTextsWhole) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering", QStringList{defFile_});
+  ImportCallsDialog dialog(settings);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Read(dialog));
+  const QSize screen = dialog.screen()->availableGeometry().size();
+  for (const QSize& size : {dialog.size(), dialog.minimumSize()}) {
+    const QSize framed = size + kFrameAllowance;
+    EXPECT_LE(framed.width(), screen.width()) << ::testing::PrintToString(size);
+    EXPECT_LE(framed.height(), screen.height()) << ::testing::PrintToString(size);
+  }
+  if (screen.width() >= 1366 && screen.height() >= 768) {
+    EXPECT_GE(dialog.minimumHeight(), dialog.layout()->totalHeightForWidth(dialog.minimumWidth()));
+    EXPECT_GE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ImportDialogLanguageTest,
+                         ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
+                                           Language{"English", QLocale::c()}),
+                         [](const ::testing::TestParamInfo<Language>& language) {
+                           return std::string(language.param.name);
+                         });
+
+}  // namespace
+}  // namespace compare
