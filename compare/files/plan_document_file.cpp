@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <cstdio>
 
 #include "compare/model/diagnostic_texts.h"
 #include "plans/comparison.h"
@@ -13,12 +14,23 @@
 
 namespace compare {
 
-OpenedDocument PlanDocumentFile::Open(const QString& path) {
-  const plans::ReadResult read = plans::ReadPlanFile(QFile::encodeName(path).toStdString());
+namespace {
+
+OpenedDocument Opened(const plans::ReadResult& read, const QString& shownName) {
   if (read.ok()) return {compare::DocumentFromPlanFile(read.file), {}};
   QStringList lines;
-  for (const plans::Diagnostic& error : read.errors) lines.append(DiagnosticTexts::FileMessage(path, error));
+  for (const plans::Diagnostic& error : read.errors) lines.append(DiagnosticTexts::FileMessage(shownName, error));
   return {std::nullopt, lines.join(QLatin1Char('\n'))};
+}
+
+}  // namespace
+
+OpenedDocument PlanDocumentFile::Open(const QString& path) {
+  return Opened(plans::ReadPlanFile(QFile::encodeName(path).toStdString()), path);
+}
+
+OpenedDocument PlanDocumentFile::OpenStandardInput() {
+  return Opened(plans::ReadPlanStream(stdin), QStringLiteral("<stdin>"));
 }
 
 QString PlanDocumentFile::Save(const compare::DocumentCheck& check, const QString& path) {
