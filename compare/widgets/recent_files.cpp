@@ -17,7 +17,13 @@ const QString kKey = QStringLiteral("recentFiles");
 
 RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) { fillMenu(); }
 
-QStringList RecentFiles::files() const { return CompareSettings().value(kKey).toStringList(); }
+// A settings file written by hand may hold any number: only the first are
+// kept, so that a list of a million names cannot hold up the start.
+QStringList RecentFiles::files() const {
+  QStringList list = CompareSettings().value(kKey).toStringList();
+  if (list.size() > kMostFiles) list.resize(kMostFiles);
+  return list;
+}
 
 void RecentFiles::add(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
