@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calc/money.h"
+#include "compare/files/file_name.h"
 #include "compare/headless_export.h"
 #include "compare/terminal_message.h"
 #include "compare/translations.h"
@@ -53,7 +54,8 @@ int Print(const QString& text) {
 // The request, or the exit status when the arguments are done with.
 std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  // Names as the file system has them, whatever their bytes.
+  for (int i = 0; i < argc; ++i) arguments.append(FileNameFromNative(argv[i]));
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Compares calling plans for one's own usage."));
   parser.addPositionalArgument(QStringLiteral("FILE"),

@@ -11,8 +11,9 @@
 
 namespace compare {
 
-// `text` in the locale's encoding, each of its lines with every control
-// character and bidirectional control written as an escape ("\x1B").
+// `text` in UTF-8, each of its lines with every control character and
+// bidirectional control written as an escape ("\x1B"), and each byte of a
+// file name that is not UTF-8 too ("\xFF").
 QByteArray TerminalText(const QString& text);
 
 // "zolvex-compare: " and `message` on standard error, with a line end.

@@ -42,14 +42,17 @@ void WriteAll(int to, const std::string& text) {
   }
 }
 
-// The address space the process has now, in bytes.
-rlim_t AddressSpace() {
-  std::ifstream statm("/proc/self/statm");
-  std::string first;
-  std::getline(statm, first, ' ');
-  rlim_t pages = 0;
-  std::from_chars(first.data(), first.data() + first.size(), pages);
-  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+// The process's data (heap and private mappings written to) now, in bytes.
+rlim_t DataSize() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmData:", 0) != 0) continue;
+    const std::size_t digits = line.find_first_of("0123456789");
+    rlim_t kilobytes = 0;
+    if (digits != std::string::npos) std::from_chars(line.data() + digits, line.data() + line.size(), kilobytes);
+    return kilobytes * 1024;
+  }
+  return 0;
 }
 
 // Runs `body` in a child under `limit`; what it returned, if it ended
@@ -98,9 +101,11 @@ std::optional<std::string> InChildWithMemoryLimit(rlim_t bytes, const std::funct
         for (std::size_t taken = 0, free = mallinfo2().fordblks; taken < free; taken += kPiece) {
           if (std::malloc(kPiece) == nullptr) return false;
         }
-        const rlim_t most = AddressSpace() + bytes;
+        // The data limit, not the address space's: a thread's arena has
+        // address space reserved that it grows into without asking more.
+        const rlim_t most = DataSize() + bytes;
         const rlimit limit{most, most};
-        return setrlimit(RLIMIT_AS, &limit) == 0;
+        return setrlimit(RLIMIT_DATA, &limit) == 0;
       },
       body);
 }

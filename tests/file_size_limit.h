@@ -17,9 +17,8 @@
 // nothing when the child did not end normally within a minute.
 std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body);
 
-// The same with room for `bytes` more of address space than the child has
-// when it starts: an allocation beyond that fails, as when the memory runs
-// out.
+// The same with room for `bytes` more of data than the child has when it
+// starts: an allocation beyond that fails, as when the memory runs out.
 std::optional<std::string> InChildWithMemoryLimit(rlim_t bytes, const std::function<std::string()>& body);
 
 #endif  // TESTS_FILE_SIZE_LIMIT_H

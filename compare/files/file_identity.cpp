@@ -3,38 +3,45 @@
 
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
+#include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "compare/files/file_name.h"
 
 namespace compare {
 namespace {
 
-std::optional<std::pair<dev_t, ino_t>> DeviceAndInode(const QString& path) {
+std::optional<std::pair<dev_t, ino_t>> DeviceAndInode(const QByteArray& path) {
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  if (::stat(path.constData(), &status) != 0) return std::nullopt;
   return std::pair(status.st_dev, status.st_ino);
 }
 
-// The links of the folder resolved; the name itself as written, since it
-// may not exist yet.
-QString CanonicalPath(const QString& path) {
-  const QFileInfo info(path);
-  if (info.exists()) return info.canonicalFilePath();
-  const QString folder = info.absoluteDir().canonicalPath();
-  return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName());
+// The folder's links resolved; the name itself as written, since the file
+// does not exist yet.
+QByteArray CanonicalPath(QByteArray path) {
+  if (!path.startsWith('/')) path.prepend("./");
+  const qsizetype slash = path.lastIndexOf('/');
+  QByteArray folder = path.left(slash + 1);
+  if (char* real = ::realpath(folder.constData(), nullptr)) {
+    folder = QByteArray(real) + '/';
+    std::free(real);
+  }
+  return folder + path.mid(slash + 1);
 }
 
 }  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
-  const auto first = DeviceAndInode(a);
-  const auto second = DeviceAndInode(b);
-  if (first && second) return *first == *second;
-  if (first || second) return false;
-  return CanonicalPath(a) == CanonicalPath(b);
+  const QByteArray first = NativeFileName(a);
+  const QByteArray second = NativeFileName(b);
+  const auto firstFile = DeviceAndInode(first);
+  const auto secondFile = DeviceAndInode(second);
+  if (firstFile && secondFile) return *firstFile == *secondFile;
+  if (firstFile || secondFile) return false;
+  return CanonicalPath(first) == CanonicalPath(second);
 }
 
 }  // namespace compare

@@ -38,6 +38,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/files/call_import.h"
 #include "compare/files/file_identity.h"
+#include "compare/files/file_name.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
@@ -293,7 +294,7 @@ bool CompareWindow::mayOverwrite(const QString& path) {
       this, MessageKind::Caution, tr("File Changed"),
       tr("%1 has changed on disk since it was opened or saved here, by another program or window. "
          "Overwrite it with the plans of this window?")
-          .arg(QFileInfo(path).fileName()),
+          .arg(ShownFileName(QFileInfo(path).fileName())),
       QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel, {{QMessageBox::Save, tr("&Overwrite")}});
   return answer == QMessageBox::Save;
 }
@@ -510,7 +511,7 @@ QString CompareWindow::incompleteReason() const {
 }
 
 void CompareWindow::showError(const QString& text) {
-  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), text);
+  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), ShownFileName(text));
 }
 
 void CompareWindow::setFilePath(const QString& path) {
@@ -519,7 +520,7 @@ void CompareWindow::setFilePath(const QString& path) {
 }
 
 void CompareWindow::updateTitle() {
-  const QString name = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
+  const QString name = filePath_.isEmpty() ? tr("Untitled") : ShownFileName(QFileInfo(filePath_).fileName());
   setWindowTitle(tr("%1[*] — Zolvex: plan comparison").arg(name));
   setWindowModified(!editor_->undoStack()->isClean());
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "compare/files/file_name.h"
 #include "compare/widgets/compare_settings.h"
 
 namespace compare {
@@ -26,6 +27,9 @@ QStringList RecentFiles::files() const {
 }
 
 void RecentFiles::add(const QString& path) {
+  // The settings hold text: a name that is not UTF-8 would come back as
+  // another.
+  if (ShownFileName(path) != path) return;
   const QString absolute = QFileInfo(path).absoluteFilePath();
   QStringList list = files();
   list.removeAll(absolute);

@@ -275,6 +275,49 @@ TEST_F(CompareCommandLineTest, MessagesEscapeControlCharacters) {
   EXPECT_TRUE(usage.err.contains("\\x1B[2J")) << usage.err.toStdString();
 }
 
+// A name that is not UTF-8 names the file it is: the plan file opens, the
+// export goes to that very name, and a message shows its bytes escaped.
+TEST_F(CompareCommandLineTest, NamesThatAreNotUtf8AreTakenByteForByte) {
+  const QByteArray folder = QFile::encodeName(folder_.path()) + '/';
+  const auto writeRaw = [&](const QByteArray& name, const QByteArray& bytes) {
+    const int file = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    ::close(file);
+  };
+  writeRaw("p\xff.toml", compare::testing::kTwoPlans);
+  writeRaw("b\xff.toml", "rate = 28.6\nrate = 1\n");
+  // The shell makes the names, as QProcess takes only texts.
+  const auto run = [&](const char* script) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder_.path());
+    process.start("/bin/sh", {"-c", script, ZOLVEX_COMPARE});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return ProcessResult{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  };
+  const ProcessResult exported = run(R"sh(exec "$0" "$(printf 'p\377.toml')" --export-csv "$(printf 'o\376.csv')")sh");
+  EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+  EXPECT_EQ(Read(QFile::decodeName(folder) + "o\uFFFD.csv"), "") << "no other name";
+  const int csv = ::open((folder + "o\xfe.csv").constData(), O_RDONLY);
+  ASSERT_GE(csv, 0);
+  QFile written;
+  ASSERT_TRUE(written.open(csv, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  EXPECT_EQ(written.readAll(), compare::testing::kTwoPlansCsv);
+
+  const ProcessResult broken = run(R"sh(exec "$0" "$(printf 'b\377\033.toml')" --export-csv x.csv)sh");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "zolvex-compare: b\\xFF\\x1B.toml: the file cannot be opened: there is no such file\n")
+      << broken.err.toStdString();
+  const ProcessResult bad = run(R"sh(exec "$0" "$(printf 'b\377.toml')" --export-csv x.csv)sh");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_TRUE(bad.err.startsWith("zolvex-compare: b\\xFF.toml:2:")) << bad.err.toStdString();
+}
+
 TEST_F(CompareCommandLineTest, StandardInputAndOutputAreDash) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

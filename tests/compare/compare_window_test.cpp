@@ -3,7 +3,9 @@
 // the shares' message and the chart's ranges.
 #include "compare/widgets/compare_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,6 +37,7 @@
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
+#include "compare/files/file_name.h"
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
 #include "compare/widgets/cost_chart.h"
@@ -551,6 +554,47 @@ TEST_F(CompareWindowTest, TheExportDialogsRefuseTheOpenPlanFile) {
         << message.toStdString();
     EXPECT_EQ(Read(path), kTwoPlans);
   }
+}
+
+TEST(FileNameTest, EveryByteComesBackAsItWas) {
+  const struct {
+    const char* name;
+    QByteArray native;
+    QString shown;
+  } cases[] = {
+      {"UTF-8", "план.toml", QStringLiteral("план.toml")},
+      {"a stray byte", "a\xff.toml", QStringLiteral("a\uFFFD.toml")},
+      {"a sequence cut short", "a\xd0", QStringLiteral("a\uFFFD")},
+      {"an overlong slash", "\xc0\xaf", QStringLiteral("\uFFFD\uFFFD")},
+      {"an encoded surrogate", "\xed\xb3\xbf", QStringLiteral("\uFFFD\uFFFD\uFFFD")},
+      {"Latin-1", "caf\xe9", QStringLiteral("caf\uFFFD")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = FileNameFromNative(c.native);
+    EXPECT_EQ(NativeFileName(name), c.native);
+    EXPECT_EQ(ShownFileName(name), c.shown);
+  }
+}
+
+// A plan file whose name is not UTF-8 opens, shows in the title, and is
+// saved under its own name, not another.
+TEST_F(CompareWindowTest, AFileWhoseNameIsNotUtf8IsSavedUnderItsOwnName) {
+  const QByteArray native = QFile::encodeName(folder_.path()) + "/p\xff.toml";
+  const int file = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::write(file, kTwoPlans.constData(), static_cast<std::size_t>(kTwoPlans.size())), kTwoPlans.size());
+  ::close(file);
+  ASSERT_TRUE(window_.openFile(FileNameFromNative(native)));
+  EXPECT_TRUE(window_.windowTitle().startsWith(QStringLiteral("p\uFFFD.toml"))) << window_.windowTitle().toStdString();
+  Type(0, kFeeColumn, QStringLiteral("3"));
+  ASSERT_TRUE(window_.saveFile(window_.filePath()));
+  const int saved = ::open(native.constData(), O_RDONLY);
+  ASSERT_GE(saved, 0);
+  QFile read;
+  ASSERT_TRUE(read.open(saved, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  EXPECT_TRUE(read.readAll().contains("fee = 3"));
+  EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("p\uFFFD.toml"))));
 }
 
 TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {
