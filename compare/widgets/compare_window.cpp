@@ -339,17 +339,15 @@ void CompareWindow::chooseCalls() {
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
   const std::string rate = editor_->document().Usage(UsageField::Rate);
   CallImportResult result;
-  // Whatever stops the import, the usage and the plans stay as they were.
+  // Whatever stops the import, the usage and the plans stay as they were;
+  // `result` is assigned only when the import returns.
   try {
     result = CallImport::Run(request, rate);
   } catch (const std::bad_alloc&) {
-    result = {};
     result.text = tr("The calls are not imported: there is not enough memory to read them.");
   } catch (const std::exception& error) {
-    result = {};
     result.text = tr("The calls are not imported: %1").arg(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    result = {};
     result.text = tr("The calls are not imported: their reading failed.");
   }
   if (!result.ok) {
