@@ -17,6 +17,13 @@ class HeadlessExport {
   // The picture's size.
   static constexpr QSize kChartSize{1000, 600};
 
+  // As a plan file, standard input; as the CSV's file, standard output.
+  static inline const QString kStandardStream = QStringLiteral("-");
+
+  // Why the exports cannot be written where they are to go: onto the plan
+  // file, or both onto one file; empty when they can.
+  static QString ClashingPaths(const QString& planFile, const QString& csvPath, const QString& chartPath);
+
   // Reads `planFile` and writes the comparison's CSV to `csvPath` and the
   // chart to `chartPath` (each when not empty). 0 when all is written;
   // otherwise 1, the reason on standard error as "zolvex-compare: ...".

@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "calc/money.h"
+#include "compare/files/file_name.h"
 #include "compare/headless_export.h"
+#include "compare/terminal_message.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "desktop/artwork.h"
@@ -30,8 +32,9 @@ struct CommandLine {
   bool exports() const { return !csv.isEmpty() || !chart.isEmpty(); }
 };
 
-int Usage(const char* message) {
-  std::fprintf(stderr, "zolvex-compare: %s\nTry 'zolvex-compare --help'.\n", message);
+int Usage(const QString& message) {
+  PrintMessage(message);
+  std::fputs("Try 'zolvex-compare --help'.\n", stderr);
   return 2;
 }
 
@@ -51,14 +54,17 @@ int Print(const QString& text) {
 // The request, or the exit status when the arguments are done with.
 std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  // Names as the file system has them, whatever their bytes.
+  for (int i = 0; i < argc; ++i) arguments.append(FileNameFromNative(argv[i]));
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Compares calling plans for one's own usage."));
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A plan file to open."),
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A plan file to open; - reads standard input for an export."),
                                QStringLiteral("[FILE]"));
-  const QCommandLineOption csv(QStringLiteral("export-csv"),
-                               QStringLiteral("Write the comparison of FILE as CSV to OUT, show no window."),
-                               QStringLiteral("OUT"));
+  const QCommandLineOption csv(
+      QStringLiteral("export-csv"),
+      QStringLiteral("Write the comparison of FILE as CSV to OUT (- for standard output), show no window."),
+      QStringLiteral("OUT"));
   const QCommandLineOption chart(QStringLiteral("export-chart"),
                                  QStringLiteral("Draw the chart of FILE into OUT (.png or .svg), show no window."),
                                  QStringLiteral("OUT"));
@@ -69,20 +75,29 @@ std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and end."));
   parser.addOption(help);
   parser.addOption(version);
-  if (!parser.parse(arguments)) return Usage(parser.errorText().toLocal8Bit().constData());
+  if (!parser.parse(arguments)) return Usage(parser.errorText());
   if (parser.isSet(help)) {
     return Print(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("zolvex-compare")));
   }
   if (parser.isSet(version)) return Print(QStringLiteral("zolvex-compare " ZOLVEX_COMPARE_VERSION "\n"));
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return Usage("one plan file at most");
+  const QString& standard = HeadlessExport::kStandardStream;
+  if (files.count(standard) > 1) return Usage(QStringLiteral("standard input (-) given twice"));
+  if (files.size() > 1) return Usage(QStringLiteral("one plan file at most"));
   line.file = files.value(0);
   line.csv = parser.value(csv);
   line.chart = parser.value(chart);
   if ((parser.isSet(csv) && line.csv.isEmpty()) || (parser.isSet(chart) && line.chart.isEmpty())) {
-    return Usage("an export needs a file name");
+    return Usage(QStringLiteral("an export needs a file name"));
   }
-  if (line.exports() && line.file.isEmpty()) return Usage("an export needs a plan file");
+  if (parser.values(csv).size() > 1 || parser.values(chart).size() > 1) {
+    return Usage(QStringLiteral("each export is asked for once"));
+  }
+  if (line.csv == standard && line.chart == standard) return Usage(QStringLiteral("standard output (-) given twice"));
+  if (line.exports() && line.file.isEmpty()) return Usage(QStringLiteral("an export needs a plan file"));
+  if (!line.exports() && line.file == standard) {
+    return Usage(QStringLiteral("standard input (-) is read for an export only"));
+  }
   return std::nullopt;
 }
 

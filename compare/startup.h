@@ -8,7 +8,9 @@
 // is closed. With one, writes the exports of FILE without showing a window
 // (on the offscreen platform unless QT_QPA_PLATFORM names another) and ends:
 // 0 when every file was written, 1 with a message when FILE does not read or
-// an export cannot be written, 2 on bad usage.
+// an export cannot be written or would be written over FILE or the other
+// export, 2 on bad usage. For an export, FILE "-" is standard input and the
+// CSV's OUT "-" standard output.
 
 #include <functional>
 

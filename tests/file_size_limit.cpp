@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "tests/file_size_limit.h"
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -38,17 +42,28 @@ void WriteAll(int to, const std::string& text) {
   }
 }
 
-}  // namespace
+// The process's data (heap and private mappings written to) now, in bytes.
+rlim_t DataSize() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmData:", 0) != 0) continue;
+    const std::size_t digits = line.find_first_of("0123456789");
+    rlim_t kilobytes = 0;
+    if (digits != std::string::npos) std::from_chars(line.data() + digits, line.data() + line.size(), kilobytes);
+    return kilobytes * 1024;
+  }
+  return 0;
+}
 
-std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body) {
+// Runs `body` in a child under `limit`; what it returned, if it ended
+// normally within a minute.
+std::optional<std::string> InChild(const std::function<bool()>& limit, const std::function<std::string()>& body) {
   int ends[2];
   if (pipe(ends) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
-    const rlimit limit{bytes, bytes};
-    std::signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(1);
+    if (!limit()) _exit(1);
     WriteAll(ends[1], body());
     // Nothing of this process's: no exit handlers, no test report.
     _exit(0);
@@ -63,4 +78,34 @@ std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::fun
   waitpid(child, &status, 0);
   if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body) {
+  return InChild(
+      [bytes] {
+        const rlimit limit{bytes, bytes};
+        std::signal(SIGXFSZ, SIG_IGN);
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+      },
+      body);
+}
+
+std::optional<std::string> InChildWithMemoryLimit(rlim_t bytes, const std::function<std::string()>& body) {
+  return InChild(
+      [bytes] {
+        // What the heap holds free would serve an allocation past the
+        // limit: it is taken first, and kept until the child ends.
+        constexpr std::size_t kPiece = 4096;
+        for (std::size_t taken = 0, free = mallinfo2().fordblks; taken < free; taken += kPiece) {
+          if (std::malloc(kPiece) == nullptr) return false;
+        }
+        // The data limit, not the address space's: a thread's arena has
+        // address space reserved that it grows into without asking more.
+        const rlim_t most = DataSize() + bytes;
+        const rlimit limit{most, most};
+        return setrlimit(RLIMIT_DATA, &limit) == 0;
+      },
+      body);
 }

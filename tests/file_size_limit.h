@@ -3,7 +3,8 @@
 #define TESTS_FILE_SIZE_LIMIT_H
 
 // A full disk without root: a child process whose files may not grow beyond
-// a limit, so that a write past it fails with EFBIG.
+// a limit, so that a write past it fails with EFBIG; and likewise a memory
+// that runs out.
 
 #include <sys/resource.h>
 
@@ -15,5 +16,9 @@
 // grow beyond `bytes`, SIGXFSZ ignored. Gives what `body` returned, or
 // nothing when the child did not end normally within a minute.
 std::optional<std::string> InChildWithFileSizeLimit(rlim_t bytes, const std::function<std::string()>& body);
+
+// The same with room for `bytes` more of data than the child has when it
+// starts: an allocation beyond that fails, as when the memory runs out.
+std::optional<std::string> InChildWithMemoryLimit(rlim_t bytes, const std::function<std::string()>& body);
 
 #endif  // TESTS_FILE_SIZE_LIMIT_H

@@ -26,6 +26,8 @@ class PlanDocumentFile {
 
  public:
   static OpenedDocument Open(const QString& path);
+  // All that is left of standard input, "<stdin>" in the messages.
+  static OpenedDocument OpenStandardInput();
 
   // The canonical plan file of a complete check; an empty error when saved.
   static QString Save(const compare::DocumentCheck& check, const QString& path);

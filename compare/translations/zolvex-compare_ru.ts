@@ -645,6 +645,21 @@
     </message>
 </context>
 <context>
+    <name>HeadlessExport</name>
+    <message>
+        <source>the CSV cannot be written to standard output: %1</source>
+        <translation>не удаётся записать CSV в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>%1 is the plan file: an export is never written over it</source>
+        <translation>%1 — это файл тарифов: экспорт никогда не записывается поверх него</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one file: each export needs a file of its own</source>
+        <translation>%1 и %2 — один и тот же файл: каждому экспорту нужен свой файл</translation>
+    </message>
+</context>
+<context>
     <name>MovePlanCommand</name>
     <message>
         <source>plan move</source>
@@ -946,6 +961,42 @@
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
+    <message>
+        <source>Not a Plan File</source>
+        <translation>Не файл тарифов</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device: reading it may never end. Open it anyway?</source>
+        <translation>%1 — не обычный файл, а канал или устройство: его чтение может не закончиться никогда. Всё равно открыть?</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Файл изменён</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or saved here, by another program or window. Overwrite it with the plans of this window?</source>
+        <translation>%1 изменён на диске другой программой или другим окном после того, как был открыт или сохранён здесь. Перезаписать его тарифами этого окна?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>%1 is the plan file open in this window: an export is never written over it.</source>
+        <translation>%1 — файл тарифов, открытый в этом окне: экспорт никогда не записывается поверх него.</translation>
+    </message>
+    <message>
+        <source>The calls are not imported: there is not enough memory to read them.</source>
+        <translation>Звонки не импортированы: не хватает памяти, чтобы их прочитать.</translation>
+    </message>
+    <message>
+        <source>The calls are not imported: %1</source>
+        <translation>Звонки не импортированы: %1</translation>
+    </message>
+    <message>
+        <source>The calls are not imported: their reading failed.</source>
+        <translation>Звонки не импортированы: их чтение не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -1127,6 +1178,10 @@
     <message>
         <source>Plans not drawn: %1</source>
         <translation>Не показано тарифов: %1</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation>$</translation>
     </message>
 </context>
 <context>

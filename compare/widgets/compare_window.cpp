@@ -28,11 +28,17 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <new>
 
 #include "compare/document/chart_minutes.h"
 #include "compare/document/figure_places.h"
 #include "compare/editing/document_editor.h"
 #include "compare/files/call_import.h"
+#include "compare/files/file_identity.h"
+#include "compare/files/file_name.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
 #include "compare/model/problem_texts.h"
@@ -49,6 +55,7 @@
 #include "compare/widgets/table_clipboard.h"
 #include "compare/widgets/undo_actions.h"
 #include "compare/widgets/usage_panel.h"
+#include "plans/figure_text.h"
 
 namespace compare {
 
@@ -231,6 +238,7 @@ bool CompareWindow::openFile(const QString& path) {
     return false;
   }
   editor_->reset(std::move(*opened.document));
+  fileStamp_ = FileStamp::Of(path);
   setFilePath(path);
   recentFiles_->add(path);
   return true;
@@ -238,6 +246,15 @@ bool CompareWindow::openFile(const QString& path) {
 
 void CompareWindow::openChosen(const QString& path) {
   if (!maybeSave()) return;
+  // Reading a FIFO waits for a writer, a device may never end.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile() && !info.isDir() &&
+      ShowMessage(this, MessageKind::Caution, tr("Not a Plan File"),
+                  tr("%1 is not a plain file but a pipe or a device: reading it may never end. Open it anyway?")
+                      .arg(info.fileName()),
+                  QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Open) {
+    return;
+  }
   if (!openFile(path)) recentFiles_->remove(path);
 }
 
@@ -256,14 +273,36 @@ void CompareWindow::dropEvent(QDropEvent* event) {
 
 bool CompareWindow::saveFile(const QString& path) {
   QString error = incompleteReason();
+  if (error.isEmpty() && !mayOverwrite(path)) return false;
   if (error.isEmpty()) error = PlanDocumentFile::Save(editor_->check(), path);
   if (!error.isEmpty()) {
     showError(tr("The plans are not saved. %1").arg(error));
     return false;
   }
+  fileStamp_ = FileStamp::Of(path);
   editor_->undoStack()->setClean();
   setFilePath(path);
   recentFiles_->add(path);
+  return true;
+}
+
+bool CompareWindow::mayOverwrite(const QString& path) {
+  if (filePath_.isEmpty() || !SameFile(path, filePath_)) return true;
+  const FileStamp now = FileStamp::Of(path);
+  if (!now.exists || !now.differsFrom(fileStamp_)) return true;
+  const QMessageBox::StandardButton answer = ShowMessage(
+      this, MessageKind::Caution, tr("File Changed"),
+      tr("%1 has changed on disk since it was opened or saved here, by another program or window. "
+         "Overwrite it with the plans of this window?")
+          .arg(ShownFileName(QFileInfo(path).fileName())),
+      QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel, {{QMessageBox::Save, tr("&Overwrite")}});
+  return answer == QMessageBox::Save;
+}
+
+// The export would replace the plans it was made of.
+bool CompareWindow::isOpenFile(const QString& exportPath) {
+  if (filePath_.isEmpty() || !SameFile(exportPath, filePath_)) return false;
+  showError(tr("%1 is the plan file open in this window: an export is never written over it.").arg(exportPath));
   return true;
 }
 
@@ -279,6 +318,7 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 void CompareWindow::newFile() {
   if (!maybeSave()) return;
   editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  fileStamp_ = {};
   setFilePath({});
 }
 
@@ -298,14 +338,34 @@ void CompareWindow::chooseCalls() {
 
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
   const std::string rate = editor_->document().Usage(UsageField::Rate);
-  const CallImportResult result = CallImport::Run(request, rate);
+  CallImportResult result;
+  // Whatever stops the import, the usage and the plans stay as they were;
+  // `result` is assigned only when the import returns.
+  try {
+    result = CallImport::Run(request, rate);
+  } catch (const std::bad_alloc&) {
+    result.text = tr("The calls are not imported: there is not enough memory to read them.");
+  } catch (const std::exception& error) {
+    result.text = tr("The calls are not imported: %1").arg(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    result.text = tr("The calls are not imported: their reading failed.");
+  }
   if (!result.ok) {
     showError(result.text);
     return false;
   }
   editor_->replaceUsage(result.usage, tr("call import"));
+  reachUsageMinutes();
   ShowMessage(this, MessageKind::Information, tr("Calls Imported"), result.text);
   return true;
+}
+
+void CompareWindow::reachUsageMinutes() {
+  const std::optional<calc::TMoney> minutes = plans::FigureValue(editor_->check().file.usage.minutes.text);
+  if (!minutes || *minutes < static_cast<calc::TMoney>(chartMinutes_->value()) * calc::kMoneyOne) return;
+  // A tenth beyond the usage, in whole hundreds.
+  const double beyond = static_cast<double>(*minutes) / static_cast<double>(calc::kMoneyOne) * 1.1;
+  chartMinutes_->setValue(static_cast<int>(std::min(std::ceil(beyond / 100) * 100, double(kMostChartMinutes))));
 }
 
 bool CompareWindow::save() { return filePath_.isEmpty() ? saveAs() : saveFile(filePath_); }
@@ -326,7 +386,7 @@ void CompareWindow::exportCsv() {
   }
   const QString path =
       QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(), tr("CSV files (*.csv)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || isOpenFile(path)) return;
   error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(editor_->check()));
   if (!error.isEmpty()) showError(error);
 }
@@ -334,7 +394,7 @@ void CompareWindow::exportCsv() {
 void CompareWindow::exportChart() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export Chart"), QFileInfo(filePath_).path(),
                                                     tr("PNG pictures (*.png);;SVG drawings (*.svg)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || isOpenFile(path)) return;
   const QString error = ChartExport::Save(*chart_, path, chart_->size(), chart_->devicePixelRatioF());
   if (!error.isEmpty()) showError(error);
 }
@@ -449,7 +509,7 @@ QString CompareWindow::incompleteReason() const {
 }
 
 void CompareWindow::showError(const QString& text) {
-  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), text);
+  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), ShownFileName(text));
 }
 
 void CompareWindow::setFilePath(const QString& path) {
@@ -458,7 +518,7 @@ void CompareWindow::setFilePath(const QString& path) {
 }
 
 void CompareWindow::updateTitle() {
-  const QString name = filePath_.isEmpty() ? tr("Untitled") : QFileInfo(filePath_).fileName();
+  const QString name = filePath_.isEmpty() ? tr("Untitled") : ShownFileName(QFileInfo(filePath_).fileName());
   setWindowTitle(tr("%1[*] — Zolvex: plan comparison").arg(name));
   setWindowModified(!editor_->undoStack()->isClean());
 }

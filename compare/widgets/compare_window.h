@@ -11,6 +11,7 @@
 
 #include "calls/usage_import.h"
 #include "compare/document/cost_curves.h"
+#include "compare/files/file_stamp.h"
 
 QT_BEGIN_NAMESPACE
 class QAction;
@@ -40,11 +41,15 @@ class CompareWindow : public QMainWindow {
   // changes.
   bool openFile(const QString& path);
   // Saves to `path`, which becomes the window's file; when that fails, says
-  // why and keeps everything as it was.
+  // why and keeps everything as it was. When `path` is the window's file
+  // and someone else has written it since it was opened or saved, asks
+  // first whether to overwrite it.
   bool saveFile(const QString& path);
   // Replaces the usage with that of the call logs of `request`, as one undo
-  // step, and shows a summary of the calls; when they do not read, says why
-  // and keeps the usage as it was. The plans stay as they are.
+  // step, shows a summary of the calls and widens the chart to the usage's
+  // minutes; when they do not read, or their reading fails in any way (out
+  // of memory too), says why and keeps the usage as it was. The plans stay
+  // as they are.
   bool importCalls(const calls::UsageRequest& request);
 
   DocumentEditor* editor() const { return editor_; }
@@ -89,9 +94,16 @@ class CompareWindow : public QMainWindow {
   // fits the screen.
   void restoreLayout();
   void saveLayout() const;
+  // False when `path` is the window's file, changed on disk since, and the
+  // user would rather not overwrite it.
+  bool mayOverwrite(const QString& path);
+  // True, after saying so, when an export would go onto the window's file.
+  bool isOpenFile(const QString& exportPath);
   // Asks what to do with unsaved changes; false when the user cancels or a
   // save fails.
   bool maybeSave();
+  // Widens the chart past the usage's minutes, so that its marker shows.
+  void reachUsageMinutes();
   // The reason the document cannot be written as a plan file, if any.
   QString incompleteReason() const;
   void showError(const QString& text);
@@ -112,6 +124,7 @@ class CompareWindow : public QMainWindow {
   CostChart* chart_;
   compare::CostCurves curves_;
   QString filePath_;
+  FileStamp fileStamp_;  // of filePath_ when last read or written here
   QSplitter* splitter_;
   RecentFiles* recentFiles_ = nullptr;
 };

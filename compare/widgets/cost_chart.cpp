@@ -91,6 +91,7 @@ CostChart::CostChart(QWidget* parent)
   minutesAxis_->setTickType(QValueAxis::TicksDynamic);
   minutesAxis_->setTickAnchor(0);
   costAxis_->setTitleText(tr("Monthly cost, $"));
+  connect(chart, &QChart::plotAreaChanged, this, &CostChart::fitCostTitle);
   costAxis_->setTickType(QValueAxis::TicksDynamic);
   costAxis_->setTickAnchor(0);
   chart->addAxis(minutesAxis_, Qt::AlignBottom);
@@ -118,6 +119,15 @@ CostChart::CostChart(QWidget* parent)
   setAxes(0);
 }
 
+// Qt Charts cuts a title longer than its axis to "Mon...": on a plot too
+// low for the whole title, the axis says only its unit.
+void CostChart::fitCostTitle(const QRectF& plot) {
+  const QString whole = tr("Monthly cost, $");
+  const QString title =
+      QFontMetricsF(costAxis_->titleFont()).horizontalAdvance(whole) <= plot.height() ? whole : tr("$");
+  if (costAxis_->titleText() != title) costAxis_->setTitleText(title);
+}
+
 void CostChart::setAxes(double highestCost) {
   // Each change lays the chart out anew: only when there is one. The range
   // and the interval change in the order that never asks for more ticks
@@ -143,8 +153,12 @@ void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResu
   const std::vector<std::size_t> plans =
       ranges_.empty() ? std::vector<std::size_t>{} : PlansToDraw(check, results, ranges_, currentRow);
   std::vector<QString> names;
-  for (const std::size_t plan : plans) names.push_back(QString::fromStdString(check.file.plans[plan].name));
-  const std::vector<std::size_t> slotOf = colours_.assign(names);
+  std::vector<std::size_t> rows;
+  for (const std::size_t plan : plans) {
+    names.push_back(QString::fromStdString(check.file.plans[plan].name));
+    rows.push_back(check.rowOfPlan[plan]);
+  }
+  const std::vector<std::size_t> slotOf = colours_.assign(names, rows);
   const std::vector<CostLine> lines = curves.lines(check, plans);
 
   drawn_.clear();

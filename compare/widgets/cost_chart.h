@@ -77,6 +77,7 @@ class CostChart : public QChartView {
   void describe(const DocumentCheck& check);
   void markBandEntry();
   void setAxes(double highestCost);
+  void fitCostTitle(const QRectF& plot);
 
   QValueAxis* minutesAxis_;
   QValueAxis* costAxis_;

@@ -16,7 +16,7 @@ QColor LineColours::Colour(std::size_t slot) {
 
 QColor LineColours::NotDrawnColour() { return QColor(0xDD, 0xDD, 0xDD); }
 
-std::vector<std::size_t> LineColours::assign(const std::vector<QString>& names) {
+std::vector<std::size_t> LineColours::assign(const std::vector<QString>& names, const std::vector<std::size_t>& rows) {
   std::vector<std::size_t> slotOf(names.size(), kColours);
   std::array<bool, kColours> taken{};
   // Plans drawn before first, then the new ones into what is left.
@@ -31,7 +31,8 @@ std::vector<std::size_t> LineColours::assign(const std::vector<QString>& names) 
   }
   for (std::size_t i = 0; i < names.size() && i < kColours; ++i) {
     if (slotOf[i] != kColours) continue;
-    const auto free = std::find(taken.begin(), taken.end(), false);
+    const std::size_t ofRow = rows[i] % kColours;
+    const auto free = taken[ofRow] ? std::find(taken.begin(), taken.end(), false) : taken.begin() + ofRow;
     slotOf[i] = static_cast<std::size_t>(free - taken.begin());
     *free = true;
   }

@@ -26,9 +26,11 @@ class LineColours {
   // The band's colour where the cheapest plan has no line.
   static QColor NotDrawnColour();
 
-  // The slot of each plan (by name; at most kColours): a plan drawn before
-  // keeps its slot, a new one takes the first free one.
-  std::vector<std::size_t> assign(const std::vector<QString>& names);
+  // The slot of each plan (by name, with its row in the table; at most
+  // kColours): a plan drawn before keeps its slot, a new one takes that of
+  // its row when free, else the first free one. So a chart drawn afresh
+  // gives plan 2 the second colour, whether or not plan 1 can be priced.
+  std::vector<std::size_t> assign(const std::vector<QString>& names, const std::vector<std::size_t>& rows);
 
  private:
   std::array<QString, kColours> names_;  // of each slot; empty when free

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 namespace compare {
 
@@ -15,10 +17,14 @@ enum class MessageKind { Information, Caution, Error };
 
 QIcon MessageIcon(MessageKind kind);
 
-// Shows the box modally and returns the button pressed.
+using ButtonTexts = std::initializer_list<std::pair<QMessageBox::StandardButton, QString>>;
+
+// Shows the box modally and returns the button pressed; `texts` name
+// buttons whose standard texts do not say what they do.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                        ButtonTexts texts = {});
 
 }  // namespace compare
 

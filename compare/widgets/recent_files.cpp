@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "compare/files/file_name.h"
 #include "compare/widgets/compare_settings.h"
 
 namespace compare {
@@ -17,9 +18,18 @@ const QString kKey = QStringLiteral("recentFiles");
 
 RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) { fillMenu(); }
 
-QStringList RecentFiles::files() const { return CompareSettings().value(kKey).toStringList(); }
+// A settings file written by hand may hold any number: only the first are
+// kept, so that a list of a million names cannot hold up the start.
+QStringList RecentFiles::files() const {
+  QStringList list = CompareSettings().value(kKey).toStringList();
+  if (list.size() > kMostFiles) list.resize(kMostFiles);
+  return list;
+}
 
 void RecentFiles::add(const QString& path) {
+  // The settings hold text: a name that is not UTF-8 would come back as
+  // another.
+  if (ShownFileName(path) != path) return;
   const QString absolute = QFileInfo(path).absoluteFilePath();
   QStringList list = files();
   list.removeAll(absolute);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -221,6 +222,134 @@ TEST_F(CompareCommandLineTest, BadUsageEndsWith2) {
   const ProcessResult help = Start(ZOLVEX_COMPARE, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains("--export-csv"));
+}
+
+// However the name is spelt, an export never goes onto the plan file nor
+// onto the other export's file; nothing is written then.
+TEST_F(CompareCommandLineTest, AnExportOntoThePlanFileOrTheOtherExportEndsWith1) {
+  ASSERT_TRUE(QFile::link(plans_, Out("link.toml")));
+  const QString spelt = folder_.path() + "/./plans.toml";
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {"the CSV onto the plan file",
+       {plans_, "--export-csv", plans_},
+       plans_ + " is the plan file: an export is never written over it"},
+      {"the chart onto the plan file spelt otherwise",
+       {plans_, "--export-chart", spelt},
+       spelt + " is the plan file: an export is never written over it"},
+      {"the CSV onto a link to the plan file",
+       {Out("link.toml"), "--export-csv", plans_},
+       plans_ + " is the plan file: an export is never written over it"},
+      {"both onto one new file",
+       {plans_, "--export-csv", Out("x.png"), "--export-chart", Out("./x.png")},
+       Out("x.png") + " and " + Out("./x.png") + " are one file: each export needs a file of its own"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList before = Files();
+    const ProcessResult run = Start(ZOLVEX_COMPARE, c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zolvex-compare: " + c.message.toUtf8() + "\n");
+    EXPECT_EQ(Read(plans_), compare::testing::kTwoPlans);
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+// A plan's name and a file's name holding terminal controls reach the
+// terminal as escapes.
+TEST_F(CompareCommandLineTest, MessagesEscapeControlCharacters) {
+  const QString name = Out(QString::fromUtf8("bad\x1b[31m\u202e.toml"));
+  Write(QFileInfo(name).fileName(), "rate = 28.6\nrate = 1\n");
+  const ProcessResult run = Start(ZOLVEX_COMPARE, {name, "--export-csv", Out("x.csv")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(run.err.contains('\x1b')) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains("\u202e")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith("zolvex-compare: " + Out("bad\\x1B[31m\\u202E.toml").toUtf8() + ":2:"))
+      << run.err.toStdString();
+  const ProcessResult usage = Start(ZOLVEX_COMPARE, {"--\x1b[2J"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_FALSE(usage.err.contains('\x1b')) << usage.err.toStdString();
+  EXPECT_TRUE(usage.err.contains("\\x1B[2J")) << usage.err.toStdString();
+}
+
+// A name that is not UTF-8 names the file it is: the plan file opens, the
+// export goes to that very name, and a message shows its bytes escaped.
+TEST_F(CompareCommandLineTest, NamesThatAreNotUtf8AreTakenByteForByte) {
+  const QByteArray folder = QFile::encodeName(folder_.path()) + '/';
+  const auto writeRaw = [&](const QByteArray& name, const QByteArray& bytes) {
+    const int file = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    ::close(file);
+  };
+  writeRaw("p\xff.toml", compare::testing::kTwoPlans);
+  writeRaw("b\xff.toml", "rate = 28.6\nrate = 1\n");
+  // The shell makes the names, as QProcess takes only texts.
+  const auto run = [&](const char* script) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder_.path());
+    process.start("/bin/sh", {"-c", script, ZOLVEX_COMPARE});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return ProcessResult{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  };
+  const ProcessResult exported = run(R"sh(exec "$0" "$(printf 'p\377.toml')" --export-csv "$(printf 'o\376.csv')")sh");
+  EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+  EXPECT_EQ(Read(QFile::decodeName(folder) + "o\uFFFD.csv"), "") << "no other name";
+  const int csv = ::open((folder + "o\xfe.csv").constData(), O_RDONLY);
+  ASSERT_GE(csv, 0);
+  QFile written;
+  ASSERT_TRUE(written.open(csv, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  EXPECT_EQ(written.readAll(), compare::testing::kTwoPlansCsv);
+
+  const ProcessResult broken = run(R"sh(exec "$0" "$(printf 'b\377\033.toml')" --export-csv x.csv)sh");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "zolvex-compare: b\\xFF\\x1B.toml: the file cannot be opened: there is no such file\n")
+      << broken.err.toStdString();
+  const ProcessResult bad = run(R"sh(exec "$0" "$(printf 'b\377.toml')" --export-csv x.csv)sh");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_TRUE(bad.err.startsWith("zolvex-compare: b\\xFF.toml:2:")) << bad.err.toStdString();
+}
+
+TEST_F(CompareCommandLineTest, StandardInputAndOutputAreDash) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+  process.setProcessEnvironment(environment);
+  process.start(ZOLVEX_COMPARE, {"-", "--export-csv", "-"});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write(compare::testing::kTwoPlans);
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.readAllStandardOutput(), compare::testing::kTwoPlansCsv);
+
+  const struct {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {"standard input twice", {"-", "-", "--export-csv", "x.csv"}, "standard input (-) given twice"},
+      {"standard output twice", {"-", "--export-csv", "-", "--export-chart", "-"}, "standard output (-) given twice"},
+      {"standard input for the window", {"-"}, "standard input (-) is read for an export only"},
+      {"an export asked for twice",
+       {plans_, "--export-csv", "a.csv", "--export-csv", "b.csv"},
+       "each export is asked for once"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult run = Start(ZOLVEX_COMPARE, c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QByteArray("zolvex-compare: ") + c.message + "\n")) << run.err.toStdString();
+  }
 }
 
 TEST_F(CompareCommandLineTest, HelpAndVersionThatCannotBeWrittenEndWith1) {

@@ -3,6 +3,7 @@
 // window opens, the files last used are a menu away, and Help > About says
 // what the program is.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -150,6 +151,42 @@ TEST_F(CompareDesktopTest, TheRecentListKeepsTheLatestEight) {
   ASSERT_EQ(texts.size(), 9);
   EXPECT_EQ(texts.first(), "&1 10.toml");
   EXPECT_EQ(texts.at(7), "&8 3.toml");
+}
+
+// A settings file written by hand with a hundred thousand names: the menu
+// lists eight of them, the first.
+TEST_F(CompareDesktopTest, TheRecentListReadsNoMoreThanEightOfAHugeList) {
+  QStringList names;
+  for (int i = 0; i < 100000; ++i) names.append(folder_.filePath(QStringLiteral("%1.toml").arg(i)));
+  CompareSettings().setValue(QStringLiteral("recentFiles"), names);
+  CompareWindow window;
+  const QStringList texts = Texts(*RecentMenu(window));
+  ASSERT_EQ(texts.size(), 9);
+  EXPECT_EQ(texts.first(), "&1 0.toml");
+  EXPECT_EQ(texts.at(7), "&8 7.toml");
+}
+
+// Reading a FIFO would wait for a writer that never comes: the recent file
+// or the dropped one is read only when the user says so.
+TEST_F(CompareDesktopTest, AFifoAmongTheRecentFilesOpensOnlyAfterAQuestion) {
+  const QString fifo = folder_.filePath(QStringLiteral("pipe.toml"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  CompareSettings().setValue(QStringLiteral("recentFiles"), QStringList{fifo});
+  CompareWindow window;
+  const compare::ComparisonDocument before = window.editor()->document();
+  QString question;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  RecentMenu(window)->actions().at(0)->trigger();
+  EXPECT_EQ(question,
+            "pipe.toml is not a plain file but a pipe or a device: reading it may never end. Open it anyway?");
+  EXPECT_EQ(window.editor()->document(), before);
+  EXPECT_TRUE(window.filePath().isEmpty());
+  EXPECT_EQ(Texts(*RecentMenu(window)).first(), "&1 pipe.toml") << "kept for when it has a writer";
 }
 
 // Help > About in both languages: the name, version, author, licence and

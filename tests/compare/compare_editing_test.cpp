@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "compare/document/plan_columns.h"
@@ -245,3 +247,103 @@ TEST_F(CompareEditingTest, SaveAsAddsTheSuffixOfPlanFiles) {
 }
 
 }  // namespace
+
+namespace compare {
+namespace {
+
+// The document of plans named `names`, each with the default figures.
+ComparisonDocument Named(const std::vector<std::string>& names) {
+  ComparisonDocument document = DefaultDocument("unused");
+  document.plans.clear();
+  for (const std::string& name : names) document.plans.push_back(DefaultPlan(name));
+  return document;
+}
+
+std::vector<std::string> NamesOf(const DocumentEditor& editor) {
+  std::vector<std::string> names;
+  for (const PlanRow& plan : editor.document().plans) names.push_back(plan.name);
+  return names;
+}
+
+// Every way a plan is added names it: the names each gets, undone and
+// redone.
+TEST(PlanNamesTest, EveryWayOfAddingPlansNamesThem) {
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Names before;
+    std::function<void(DocumentEditor&)> add;
+    Names after;
+  } cases[] = {
+      {"insert into an empty file", {}, [](DocumentEditor& e) { e.addPlan(0); }, {"Plan 1"}},
+      {"insert after the names",
+       {"Plan 1", "Plan 2"},
+       [](DocumentEditor& e) { e.addPlan(2); },
+       {"Plan 1", "Plan 2", "Plan 3"}},
+      {"insert between two", {"A", "B"}, [](DocumentEditor& e) { e.addPlan(1); }, {"A", "Plan 3", "B"}},
+      {"insert onto a name taken",
+       {"Plan 3", "B"},
+       [](DocumentEditor& e) { e.addPlan(2); },
+       {"Plan 3", "B", "Plan 3 (2)"}},
+      {"insert onto two names taken",
+       {"Plan 3", "Plan 3 (2)"},
+       [](DocumentEditor& e) { e.addPlan(0); },
+       {"Plan 3 (3)", "Plan 3", "Plan 3 (2)"}},
+      {"duplicate", {"Простой", "B"}, [](DocumentEditor& e) { e.duplicatePlan(0); }, {"Простой", "Простой (2)", "B"}},
+      {"duplicate onto a copy's name",
+       {"A", "A (2)"},
+       [](DocumentEditor& e) { e.duplicatePlan(0); },
+       {"A", "A (3)", "A (2)"}},
+      {"duplicate a copy", {"A", "A (2)"}, [](DocumentEditor& e) { e.duplicatePlan(1); }, {"A", "A (2)", "A (2) (2)"}},
+      {"paste fees into an empty file",
+       {},
+       [](DocumentEditor& e) { e.pasteCells(0, kFeeColumn, "1\n2\n"); },
+       {"Plan 1", "Plan 2"}},
+      {"paste fees after the names",
+       {"A", "B"},
+       [](DocumentEditor& e) { e.pasteCells(2, kFeeColumn, "1\n2"); },
+       {"A", "B", "Plan 3", "Plan 4"}},
+      {"paste fees over a row and past it",
+       {"A", "B"},
+       [](DocumentEditor& e) { e.pasteCells(1, kFeeColumn, "1\n2"); },
+       {"A", "B", "Plan 3"}},
+      {"paste fees past names taken",
+       {"Plan 2", "Plan 3"},
+       [](DocumentEditor& e) { e.pasteCells(2, kFeeColumn, "1\n2"); },
+       {"Plan 2", "Plan 3", "Plan 3 (2)", "Plan 4"}},
+      {"paste names into an empty file",
+       {},
+       [](DocumentEditor& e) { e.pasteCells(0, kNameColumn, "X\t1\nY\t2"); },
+       {"X", "Y"}},
+      // Kept as pasted, for the table to mark as repeated.
+      {"paste a name taken", {"X"}, [](DocumentEditor& e) { e.pasteCells(1, kNameColumn, "X"); }, {"X", "X"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentEditor editor;
+    editor.reset(Named(c.before));
+    c.add(editor);
+    EXPECT_EQ(NamesOf(editor), c.after);
+    editor.undoStack()->undo();
+    EXPECT_EQ(NamesOf(editor), c.before);
+    editor.undoStack()->redo();
+    EXPECT_EQ(NamesOf(editor), c.after);
+  }
+}
+
+// Paste in the window, from the current cell down past the last plan: the
+// new rows get the names of their places.
+TEST(PlanNamesTest, PasteInTheWindowNamesTheNewRows) {
+  CompareWindow window;
+  window.editor()->reset(Named({"A"}));
+  window.table()->setCurrentIndex(window.model()->index(0, kFeeColumn));
+  QApplication::clipboard()->setText(QStringLiteral("5\n6\n7\n"));
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence::Paste) action->trigger();
+  }
+  EXPECT_EQ(NamesOf(*window.editor()), (std::vector<std::string>{"A", "Plan 2", "Plan 3"}));
+  EXPECT_EQ(window.editor()->document().plans[2].fee, "7");
+}
+
+}  // namespace
+}  // namespace compare

@@ -3,7 +3,9 @@
 // the shares' message and the chart's ranges.
 #include "compare/widgets/compare_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -26,6 +29,7 @@
 #include <QTranslator>
 #include <QUndoStack>
 #include <clocale>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -34,6 +38,7 @@
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
+#include "compare/files/file_name.h"
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
 #include "compare/widgets/cost_chart.h"
@@ -455,6 +460,181 @@ TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage)
     EXPECT_EQ(window_.editor()->document(), before);
     EXPECT_EQ(window_.editor()->undoStack()->count(), 0);
   }
+}
+
+// A call log too large for the memory left: the import says so and leaves
+// the usage, the plans and their unsaved changes as they were.
+TEST_F(CompareWindowTest, AnImportThatRunsOutOfMemoryKeepsEverything) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  Type(0, kFeeColumn, QStringLiteral("3"));
+  const compare::ComparisonDocument before = window_.editor()->document();
+  const QString huge = folder_.filePath("huge.csv");
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(60 << 20));  // under the largest file read, over the memory left
+  }
+  const std::optional<std::string> seen = InChildWithMemoryLimit(16 << 20, [&] {
+    calls::UsageRequest request;
+    request.callLogs = {huge.toStdString()};
+    bool imported = true;
+    const QString message = MessageOf([&] { imported = window_.importCalls(request); });
+    const bool kept = window_.editor()->document() == before && window_.isWindowModified();
+    return (message + '\n' + (imported ? "imported" : "not imported") + '\n' + (kept ? "kept" : "lost")).toStdString();
+  });
+  ASSERT_TRUE(seen) << "the child did not end";
+  EXPECT_EQ(*seen,
+            "The calls are not imported: there is not enough memory to read them.\n"
+            "not imported\n"
+            "kept");
+}
+
+// 2 400 minutes a month: the chart reaches past them, its marker in view.
+TEST_F(CompareWindowTest, TheChartReachesPastTheImportedMinutes) {
+  ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
+  QByteArray log = "start,direction,number,seconds,class\n";
+  for (int day = 1; day <= 20; ++day) {
+    for (const char* hour : {"08", "12"}) {
+      log += QStringLiteral("2024-05-%1 %2:00:00,out,+7 916 000-00-01,3600,own\n")
+                 .arg(day, 2, 10, QLatin1Char('0'))
+                 .arg(QLatin1String(hour))
+                 .toUtf8();
+    }
+  }
+  calls::UsageRequest request;
+  request.callLogs = {Write("calls.csv", log).toStdString()};
+  bool imported = false;
+  MessageOf([&] { imported = window_.importCalls(request); });
+  ASSERT_TRUE(imported);
+  ASSERT_EQ(window_.editor()->document().Usage(UsageField::Minutes), "2400");
+  EXPECT_GT(window_.chartMinutes()->value(), 2400);
+  EXPECT_LE(window_.chartMinutes()->value(), 3000);
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  EXPECT_TRUE(window_.chart()->foreground(QFontMetricsF(window_.font())).usageLine);
+}
+
+// Someone else writes the file after it was opened here: Save asks before
+// overwriting; Cancel keeps their file and the changes here unsaved.
+TEST_F(CompareWindowTest, SaveAsksBeforeOverwritingAFileChangedSinceItWasOpened) {
+  const QString path = Write("plans.toml", kTwoPlans);
+  const QByteArray theirs = QByteArray(kTwoPlans).replace("fee = 5", "fee = 7");  // what they write
+  const struct {
+    const char* name;
+    std::function<void()> write;
+  } writers[] = {
+      {"another program", [&] { Write("plans.toml", theirs); }},
+      {"another window",
+       [&] {
+         CompareWindow other;
+         ASSERT_TRUE(other.openFile(path));
+         other.editor()->setCellText(1, kFeeColumn, QStringLiteral("7"));
+         ASSERT_TRUE(other.saveFile(path));
+       }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    Write("plans.toml", kTwoPlans);
+    ASSERT_TRUE(window_.openFile(path));
+    Type(0, kFeeColumn, QStringLiteral("3"));
+    // Unchanged on disk: no question.
+    ASSERT_TRUE(window_.saveFile(path));
+    const QByteArray ours = Read(path);
+    Type(0, kFeeColumn, QStringLiteral("4"));
+    writer.write();
+    const QByteArray written = Read(path);
+    ASSERT_NE(written, ours);
+
+    bool saved = true;
+    const QString question = MessageOf([&] { saved = window_.saveFile(path); }, QMessageBox::Cancel);
+    EXPECT_EQ(question,
+              "plans.toml has changed on disk since it was opened or saved here, by another program or window. "
+              "Overwrite it with the plans of this window?");
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Read(path), written);
+    EXPECT_TRUE(window_.isWindowModified());
+    EXPECT_EQ(window_.editor()->document().plans[0].fee, "4");
+
+    QString overwrite;
+    WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      overwrite = box->button(QMessageBox::Save)->text();
+      box->button(QMessageBox::Save)->click();
+    });
+    EXPECT_TRUE(window_.saveFile(path));
+    EXPECT_EQ(overwrite, "&Overwrite");
+    EXPECT_TRUE(Read(path).contains("fee = 4"));
+    EXPECT_FALSE(window_.isWindowModified());
+  }
+}
+
+// An export chosen onto the plan file, by another spelling of its name: the
+// plan file stays as it is.
+TEST_F(CompareWindowTest, TheExportDialogsRefuseTheOpenPlanFile) {
+  const QString path = Write("plans.toml", kTwoPlans);
+  ASSERT_TRUE(window_.openFile(path));
+  const QString otherSpelling = folder_.path() + "/./plans.toml";
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}) {
+    SCOPED_TRACE(keys.toString().toStdString());
+    QString message;
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      WhenModal([&message](QWidget* box) {
+        if (auto* shown = qobject_cast<QMessageBox*>(box)) message = shown->text();
+      });
+      dialog->setOption(QFileDialog::DontConfirmOverwrite);
+      dialog->selectFile(otherSpelling);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    Trigger(keys);
+    EXPECT_TRUE(message.endsWith("is the plan file open in this window: an export is never written over it."))
+        << message.toStdString();
+    EXPECT_EQ(Read(path), kTwoPlans);
+  }
+}
+
+TEST(FileNameTest, EveryByteComesBackAsItWas) {
+  const struct {
+    const char* name;
+    QByteArray native;
+    QString shown;
+  } cases[] = {
+      {"UTF-8", "план.toml", QStringLiteral("план.toml")},
+      {"a stray byte", "a\xff.toml", QStringLiteral("a\uFFFD.toml")},
+      {"a sequence cut short", "a\xd0", QStringLiteral("a\uFFFD")},
+      {"an overlong slash", "\xc0\xaf", QStringLiteral("\uFFFD\uFFFD")},
+      {"an encoded surrogate", "\xed\xb3\xbf", QStringLiteral("\uFFFD\uFFFD\uFFFD")},
+      {"Latin-1", "caf\xe9", QStringLiteral("caf\uFFFD")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = FileNameFromNative(c.native);
+    EXPECT_EQ(NativeFileName(name), c.native);
+    EXPECT_EQ(ShownFileName(name), c.shown);
+  }
+}
+
+// A plan file whose name is not UTF-8 opens, shows in the title, and is
+// saved under its own name, not another.
+TEST_F(CompareWindowTest, AFileWhoseNameIsNotUtf8IsSavedUnderItsOwnName) {
+  const QByteArray native = QFile::encodeName(folder_.path()) + "/p\xff.toml";
+  const int file = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::write(file, kTwoPlans.constData(), static_cast<std::size_t>(kTwoPlans.size())), kTwoPlans.size());
+  ::close(file);
+  ASSERT_TRUE(window_.openFile(FileNameFromNative(native)));
+  EXPECT_TRUE(window_.windowTitle().startsWith(QStringLiteral("p\uFFFD.toml"))) << window_.windowTitle().toStdString();
+  Type(0, kFeeColumn, QStringLiteral("3"));
+  ASSERT_TRUE(window_.saveFile(window_.filePath()));
+  const int saved = ::open(native.constData(), O_RDONLY);
+  ASSERT_GE(saved, 0);
+  QFile read;
+  ASSERT_TRUE(read.open(saved, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  EXPECT_TRUE(read.readAll().contains("fee = 3"));
+  EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("p\uFFFD.toml"))));
 }
 
 TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {

@@ -8,10 +8,13 @@
 
 #include <QAccessible>
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+#include <QUndoStack>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +22,7 @@
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
+#include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
@@ -91,6 +95,89 @@ TEST_F(CostChartTest, APlanKeepsItsColourWhenOthersAreAddedRemovedOrRankedAnew) 
   EXPECT_EQ(after.at("p3"), before.at("p3"));
   EXPECT_EQ(after.at("p5"), before.at("p5"));
   EXPECT_EQ(after.count("p1"), 0u);
+}
+
+// A typo leaves a plan out of the pricing, or its figures price nothing:
+// the others keep their colours all the same, and it gets its own back.
+TEST_F(CostChartTest, APlanKeepsItsColourWhenAnotherCannotBePriced) {
+  const struct {
+    const char* name;
+    int column;
+    const char* text;
+  } cases[] = {
+      {"a fee that is no number", kFeeColumn, "1x"},
+      {"a fee beyond the money range", kFeeColumn, "1e15"},
+      {"an empty name", kNameColumn, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(ManyPlans(3));
+    const std::map<QString, QRgb> before = Colours();
+    ASSERT_EQ(before.size(), 3u);
+    window_.model()->setData(window_.model()->index(0, c.column), QString::fromUtf8(c.text));
+    const std::map<QString, QRgb> after = Colours();
+    EXPECT_EQ(after.at("p1"), before.at("p1"));
+    EXPECT_EQ(after.at("p2"), before.at("p2"));
+    window_.editor()->undoStack()->undo();
+    EXPECT_EQ(Colours(), before);
+
+    // Drawn afresh, with the typo already there: plan 2 has the second
+    // colour still, as in an exported chart.
+    window_.model()->setData(window_.model()->index(0, c.column), QString::fromUtf8(c.text));
+    CompareWindow fresh;
+    fresh.editor()->reset(window_.editor()->document());
+    int checked = 0;
+    for (QLineSeries* line : fresh.chart()->lines()) {
+      if (line->name() != "p1" && line->name() != "p2") continue;
+      EXPECT_EQ(line->color().rgb(), before.at(line->name())) << line->name().toStdString();
+      ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+  }
+}
+
+// The texts the chart's scene draws, as drawn (Qt Charts cuts a title that
+// does not fit with "...").
+QStringList DrawnTexts(const CostChart& chart) {
+  QStringList texts;
+  for (const QGraphicsItem* item : chart.scene()->items()) {
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible()) {
+      texts.append(text->toPlainText());
+    }
+  }
+  return texts;
+}
+
+TEST_F(CostChartTest, TheCostAxisTitleIsWholeInTheLeastWindowAndWithLargeCosts) {
+  const struct {
+    const char* name;
+    const char* fee;
+  } cases[] = {{"small costs", "1"}, {"large costs", "123456789012"}};
+  for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+    InstallCompareTranslations(*qApp, locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(locale.name().toStdString() + ", " + c.name);
+      CompareWindow window;
+      window.show();
+      window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      window.model()->setData(window.model()->index(0, kFeeColumn), QString::fromLatin1(c.fee));
+      const QAbstractAxis* costAxis = window.chart()->chart()->axes(Qt::Vertical).value(0);
+      // The chart lays itself out in events of its own.
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !costAxis->titleText().isEmpty() && DrawnTexts(*window.chart()).contains(costAxis->titleText());
+      })) << DrawnTexts(*window.chart()).join(" | ").toStdString();
+      // With room, the whole title.
+      window.resize(1120, 780);
+      const QString whole = CostChart::tr("Monthly cost, $");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnTexts(*window.chart()).contains(whole); }))
+          << DrawnTexts(*window.chart()).join(" | ").toStdString();
+    }
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
 }
 
 bool Crosses(const QLineF& vertical, const QRectF& rect) {

@@ -166,14 +166,17 @@ TEST(CostCurvesTest, TheCheapestAlongTheMinutesAreDrawnFirstThenByRankAndTheCurr
 
 TEST(CostCurvesTest, APlanKeepsItsColourWhileOthersComeGoAndMove) {
   LineColours colours;
-  EXPECT_EQ(colours.assign({"a", "b", "c"}), (std::vector<std::size_t>{0, 1, 2}));
-  // "b" re-ranked first, "a" gone, "d" new: "d" takes the first free colour.
-  EXPECT_EQ(colours.assign({"b", "c", "d"}), (std::vector<std::size_t>{1, 2, 0}));
-  EXPECT_EQ(colours.assign({"e", "d", "c", "b"}), (std::vector<std::size_t>{3, 0, 2, 1}));
+  EXPECT_EQ(colours.assign({"a", "b", "c"}, {0, 1, 2}), (std::vector<std::size_t>{0, 1, 2}));
+  // "b" re-ranked first, "a" gone, "d" new on the row of "c": "d" takes the
+  // first free colour.
+  EXPECT_EQ(colours.assign({"b", "c", "d"}, {0, 1, 2}), (std::vector<std::size_t>{1, 2, 0}));
+  EXPECT_EQ(colours.assign({"e", "d", "c", "b"}, {0, 1, 2, 3}), (std::vector<std::size_t>{3, 0, 2, 1}));
+  // A new plan whose row's colour is free takes it.
+  EXPECT_EQ(colours.assign({"b", "f"}, {0, 5}), (std::vector<std::size_t>{1, 5}));
 
   std::vector<QString> nine;
   for (int i = 0; i < 9; ++i) nine.push_back(QString::number(i));
-  const std::vector<std::size_t> ninth = colours.assign(nine);
+  const std::vector<std::size_t> ninth = colours.assign(nine, {0, 1, 2, 3, 4, 5, 6, 7, 8});
   std::vector<QRgb> distinct;
   for (const std::size_t slot : ninth) distinct.push_back(LineColours::Colour(slot).rgb());
   std::sort(distinct.begin(), distinct.end());
