@@ -2,8 +2,8 @@
 #ifndef CALLS_CALL_H
 #define CALLS_CALL_H
 
-// One call of a call log, as far as the usage figures need it: no names, no
-// times finer than the month.
+// One call of a call log, as far as the usage figures and the pricing of
+// each call need it: no names.
 
 #include <cstdint>
 #include <optional>
@@ -25,12 +25,18 @@ enum class PartyClass : std::uint8_t { kOwn, kOther, kLandline, kSkip };
 // A calendar month as year * 12 + (month - 1).
 using MonthIndex = std::int32_t;
 
+// A date and time to the second on the local clock, as seconds since
+// 1970-01-01 00:00:00 of that clock: the same arithmetic as UTC, so that a
+// date's seconds need no time zone.
+using LocalSeconds = std::int64_t;
+
 // The 10-digit national number as an integer, or kUnknownNumber.
 using NationalNumber = std::uint64_t;
 inline constexpr NationalNumber kUnknownNumber = ~NationalNumber{0};
 
 struct Call {
-  MonthIndex month = 0;  // of the local start time
+  LocalSeconds start = 0;  // the local start time
+  MonthIndex month = 0;    // of `start`
   std::uint64_t seconds = 0;
   NationalNumber number = kUnknownNumber;
   CallKind kind = CallKind::kNotTalkTime;

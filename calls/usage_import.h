@@ -31,6 +31,7 @@ struct UsageRequest {
 
 struct UsageImport {
   std::optional<UsageSummary> summary;  // when there are no errors
+  std::optional<CountedCalls> counted;  // likewise: for pricing call by call
   std::vector<FileDiagnostic> errors;
   bool ok() const { return errors.empty(); }
 };
