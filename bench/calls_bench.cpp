@@ -2,7 +2,10 @@
 // Usage from call logs at the size of real ones: 100 000 calls against the
 // registry's 300 000 ranges, the files read included (target: 0.3 s on one
 // core), next to only reading the same files; and zolvex-calc usage on them
-// as a whole process, for its peak resident memory (target: under 100 MB).
+// as a whole process, for its peak resident memory (target: under 100 MB);
+// and the same calls read and classed into the counted calls alone, the
+// registry read beforehand: the ground that pricing every call of 100
+// billed plans stands on (target for that: 0.3 s).
 // The files are generated here, with made-up numbers, into a temporary
 // folder removed at the end.
 #include <benchmark/benchmark.h>
@@ -16,8 +19,10 @@
 #include <vector>
 
 #include "bench/process_run.h"
+#include "calls/call_log_reader.h"
 #include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
+#include "calls/usage_tally.h"
 #include "plans/file_bytes.h"
 
 namespace {
@@ -137,6 +142,40 @@ void BM_ReadCallFilesOnly(benchmark::State& state, bool xml) {
 }
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The calls of a log in memory read, classed and kept as counted calls in
+// the order they are priced in. Counters: the calls kept and the bytes
+// their list takes.
+void BM_CountedCalls(benchmark::State& state, bool xml) {
+  const plans::FileBytes log = plans::ReadFileBytes(xml ? Files().xml() : Files().csv());
+  const plans::FileBytes registryFile = plans::ReadFileBytes(Files().registry());
+  std::vector<calls::FileDiagnostic> errors;
+  calls::NumberingRegistry registry;
+  registry.AddFile(Files().registry(), registryFile.text, errors);
+  registry.Finish(errors);
+  const calls::PrefixRules rules;
+  const calls::Classifier classifier(rules, registry, {"7700000001"});
+  double kept = 0;
+  double bytes = 0;
+  for (auto _ : state) {
+    calls::UsageTally tally(classifier, {});
+    const calls::CallLog read = calls::ReadCallLogText(log.text);
+    for (const calls::Call& call : read.calls) tally.Add(call, 0);
+    const std::optional<calls::CountedCalls> counted = tally.TakeCounted();
+    if (!counted) {
+      state.SkipWithError("no call counts");
+      return;
+    }
+    kept = static_cast<double>(counted->calls.size());
+    bytes = static_cast<double>(counted->calls.capacity() * sizeof(calls::CountedCall));
+    benchmark::DoNotOptimize(counted->calls.data());
+  }
+  state.counters["calls"] = kept;
+  state.counters["list_bytes"] = bytes;
+  state.SetItemsProcessed(state.iterations() * kCalls);
+}
+BENCHMARK_CAPTURE(BM_CountedCalls, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CountedCalls, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // zolvex-calc usage on the XML as a process; counters: its peak resident
 // memory in MiB (target: under 100) and its wall time.
