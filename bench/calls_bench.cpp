@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.h"
 #include "bench/process_run.h"
 #include "calls/call_log_reader.h"
 #include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
 #include "calls/usage_tally.h"
-#include "plans/file_bytes.h"
 
 namespace {
 
@@ -135,8 +135,8 @@ BENCHMARK_CAPTURE(BM_UsageOfCalls, Csv, false)->Unit(benchmark::kMillisecond)->U
 void BM_ReadCallFilesOnly(benchmark::State& state, bool xml) {
   const std::string log = xml ? Files().xml() : Files().csv();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plans::ReadFileBytes(log));
-    benchmark::DoNotOptimize(plans::ReadFileBytes(Files().registry()));
+    benchmark::DoNotOptimize(base::ReadFileBytes(log));
+    benchmark::DoNotOptimize(base::ReadFileBytes(Files().registry()));
   }
   state.SetBytesProcessed(state.iterations() * (FileBytes(log) + FileBytes(Files().registry())));
 }
@@ -147,8 +147,8 @@ BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecon
 // the order they are priced in. Counters: the calls kept and the bytes
 // their list takes.
 void BM_CountedCalls(benchmark::State& state, bool xml) {
-  const plans::FileBytes log = plans::ReadFileBytes(xml ? Files().xml() : Files().csv());
-  const plans::FileBytes registryFile = plans::ReadFileBytes(Files().registry());
+  const base::FileBytes log = base::ReadFileBytes(xml ? Files().xml() : Files().csv());
+  const base::FileBytes registryFile = base::ReadFileBytes(Files().registry());
   std::vector<calls::FileDiagnostic> errors;
   calls::NumberingRegistry registry;
   registry.AddFile(Files().registry(), registryFile.text, errors);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "plans/plan_file.h"
+#include "base/source_position.h"
 
 namespace calls {
 
@@ -42,7 +42,7 @@ struct Call {
   CallKind kind = CallKind::kNotTalkTime;
   std::optional<PartyClass> givenClass;  // a CSV class column that is not empty
   std::string sim;                       // the SIM card it went through; empty when not written
-  plans::SourcePosition position;        // its element or line
+  base::SourcePosition position;         // its element or line
 };
 
 }  // namespace calls

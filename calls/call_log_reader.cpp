@@ -19,7 +19,7 @@ CallLog ReadCallLogText(std::string text) {
   const std::string_view body = WithoutByteOrderMark(text);
   const std::size_t first = body.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) {
-    log.errors.emplace_back(plans::SourcePosition{1, 1}, DiagnosticKind::kEmptyCallLog);
+    log.errors.emplace_back(base::SourcePosition{1, 1}, DiagnosticKind::kEmptyCallLog);
     return log;
   }
   if (body[first] == '<') return ReadXmlCallLog(std::move(text));

@@ -10,12 +10,12 @@
 #include <span>
 #include <vector>
 
+#include "base/source_position.h"
 #include "calls/call.h"
-#include "plans/plan_file.h"
 
 namespace calls {
 
-// The direction of a counted call, in the order of plans::kDirectionKeys.
+// The direction of a counted call, in the order of base::kDirectionKeys.
 enum class Direction : std::uint8_t { kOutOwn, kOutOther, kOutLandline, kInOwn, kInOther, kInLandline };
 
 struct CountedCall {
@@ -25,7 +25,7 @@ struct CountedCall {
   std::uint64_t seconds = 0;
   // Where the log writes it: the call log's index in the order the logs
   // were given, and its element or line there.
-  plans::SourcePosition position;
+  base::SourcePosition position;
   std::uint32_t file = 0;
   Direction direction = Direction::kOutOwn;
   bool byNumberAlone = false;  // classed by the number itself for want of any rule

@@ -5,7 +5,7 @@
 
 namespace calls {
 
-Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width) {
+Diagnostic FieldCountDiagnostic(base::SourcePosition at, std::size_t fields, std::size_t width) {
   Diagnostic diagnostic(at, DiagnosticKind::kFieldCount);
   diagnostic.number = static_cast<int>(fields);
   diagnostic.wanted = static_cast<int>(width);
@@ -50,7 +50,7 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
 bool HasHeaderWidth(const CsvReader& reader, const std::vector<CsvField>& record, std::size_t width,
                     std::vector<Diagnostic>& errors) {
   if (record.size() == width) return true;
-  const plans::SourcePosition at = record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record);
+  const base::SourcePosition at = record.size() > width ? reader.PositionOf(record[width]) : reader.EndOf(record);
   errors.push_back(FieldCountDiagnostic(at, record.size(), width));
   return false;
 }

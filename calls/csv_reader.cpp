@@ -26,11 +26,11 @@ bool CsvReader::Fail(std::size_t offset, DiagnosticKind kind) {
   return false;
 }
 
-plans::SourcePosition CsvReader::PositionOf(const CsvField& field) const {
+base::SourcePosition CsvReader::PositionOf(const CsvField& field) const {
   return {field.line, ColumnAt(text_, field.lineStart, field.offset)};
 }
 
-plans::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
+base::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
   const CsvField& last = fields.back();
   return {last.line, ColumnAt(text_, last.lineStart, last.end)};
 }

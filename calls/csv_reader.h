@@ -36,9 +36,9 @@ class CsvReader {
   bool Next(std::vector<CsvField>& fields);
   const std::optional<Diagnostic>& error() const { return error_; }
 
-  plans::SourcePosition PositionOf(const CsvField& field) const;
+  base::SourcePosition PositionOf(const CsvField& field) const;
   // The place just after the last field of `fields`, for what is missing.
-  plans::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
+  base::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
 
  private:
   bool ReadQuoted(CsvField& field);

@@ -14,7 +14,7 @@ LineIndex::LineIndex(std::string_view text) : text_(text) {
   }
 }
 
-plans::SourcePosition LineIndex::PositionAt(std::size_t offset) const {
+base::SourcePosition LineIndex::PositionAt(std::size_t offset) const {
   offset = std::min(offset, text_.size());
   const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
   const auto line = static_cast<std::size_t>(next - lineStarts_.begin()) - 1;

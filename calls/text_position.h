@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plans/plan_file.h"
+#include "base/source_position.h"
 
 namespace calls {
 
@@ -18,7 +18,7 @@ class LineIndex {
  public:
   explicit LineIndex(std::string_view text);
 
-  plans::SourcePosition PositionAt(std::size_t offset) const;
+  base::SourcePosition PositionAt(std::size_t offset) const;
 
  private:
   std::string_view text_;

@@ -3,21 +3,21 @@
 
 #include <cstdio>
 
+#include "base/file_bytes.h"
 #include "calls/call_log_reader.h"
 #include "calls/months.h"
 #include "calls/time_zone.h"
-#include "plans/file_bytes.h"
 
 namespace calls {
 namespace {
 
 // A file that cannot be read, as its reading told it.
-Diagnostic FileProblem(const plans::Diagnostic& problem) {
+Diagnostic FileProblem(const base::FileBytes& bytes) {
   Diagnostic diagnostic;
-  diagnostic.number = problem.number;
-  switch (problem.kind) {
-    case plans::DiagnosticKind::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
-    case plans::DiagnosticKind::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
+  diagnostic.number = bytes.errorNumber;
+  switch (bytes.problem) {
+    case base::FileProblem::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
+    case base::FileProblem::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
     default: diagnostic.kind = DiagnosticKind::kCannotRead;
   }
   return diagnostic;
@@ -25,9 +25,9 @@ Diagnostic FileProblem(const plans::Diagnostic& problem) {
 
 // The file's bytes, or nothing after reporting why they cannot be read.
 std::optional<std::string> Bytes(const std::string& path, std::vector<FileDiagnostic>& errors) {
-  plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
+  base::FileBytes bytes = path == kStandardInput ? base::ReadStreamBytes(stdin) : base::ReadFileBytes(path);
   if (bytes.ok()) return std::move(bytes.text);
-  errors.push_back({path, FileProblem(bytes.error)});
+  errors.push_back({path, FileProblem(bytes)});
   return std::nullopt;
 }
 

@@ -18,9 +18,9 @@ Direction DirectionOf(CallKind kind, PartyClass partyClass) {
   return static_cast<Direction>(base + static_cast<int>(partyClass));
 }
 
-plans::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
+base::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
 
-plans::Figure Average(Uint128 seconds, std::uint64_t calls) {
+base::Figure Average(Uint128 seconds, std::uint64_t calls) {
   return Figure(calls == 0 ? 0 : RoundedTenThousandths(seconds, calls));
 }
 
@@ -136,7 +136,7 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   Uint128 total = 0;
   for (const Uint128 s : seconds) total += s;
   const Uint128 monthCount = summary.months.size();
-  plans::Usage& usage = summary.usage;
+  base::Usage& usage = summary.usage;
   usage.minutes = Figure(RoundedTenThousandths(total, kSecondsPerMinute * monthCount));
   usage.shortShare = Figure(RoundedTenThousandths(kPerCent * shortSeconds, total));
   usage.shortSeconds = Average(shortSeconds, shortCalls);

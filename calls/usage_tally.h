@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/usage.h"
 #include "calls/call.h"
 #include "calls/classifier.h"
 #include "calls/counted_calls.h"
 #include "calls/rounding.h"
 #include "calls/sim_use.h"
-#include "plans/plan_file.h"
 
 namespace calls {
 
@@ -48,7 +48,7 @@ struct MonthUsage {
 };
 
 struct UsageSummary {
-  plans::Usage usage;  // the figures as a plan file's [usage] holds them
+  base::Usage usage;  // the figures as a plan file's [usage] holds them
   CallCounts counts;
   MonthChoice monthChoice = MonthChoice::kWhole;
   std::vector<MonthUsage> months;                        // every month used, those without calls too

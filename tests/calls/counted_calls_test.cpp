@@ -106,7 +106,7 @@ TEST_F(CountedCallsTest, KeepsEveryCountedCallInTheOrderOfPricing) {
     EXPECT_EQ(call.seconds, want.seconds);
     EXPECT_EQ(call.direction, want.direction);
     EXPECT_EQ(call.file, want.file);
-    EXPECT_EQ(call.position, (plans::SourcePosition{want.line, want.column}));
+    EXPECT_EQ(call.position, (base::SourcePosition{want.line, want.column}));
     EXPECT_EQ(call.byNumberAlone, want.byNumberAlone);
   }
 }
