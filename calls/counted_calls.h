@@ -24,9 +24,9 @@ struct CountedCall {
   // type could hold every one exactly.
   std::uint64_t seconds = 0;
   // Where the log writes it: the call log's index in the order the logs
-  // were given, and its element or line there.
-  base::SourcePosition position;
+  // were given, and the line and column of its element or line there.
   std::uint32_t file = 0;
+  base::SourcePosition position;
   Direction direction = Direction::kOutOwn;
   bool byNumberAlone = false;  // classed by the number itself for want of any rule
   friend bool operator==(const CountedCall&, const CountedCall&) = default;

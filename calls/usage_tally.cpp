@@ -62,7 +62,7 @@ void UsageTally::Add(const Call& call, std::uint32_t file) {
 
   const bool byNumberAlone = classification.source == ClassSource::kNumber;
   if (byNumberAlone && selection_.listNumbers) unclassified_.push_back({call.month, call.number});
-  counted_.push_back({call.start, call.seconds, call.position, file, DirectionOf(call.kind, classification.partyClass),
+  counted_.push_back({call.start, call.seconds, file, call.position, DirectionOf(call.kind, classification.partyClass),
                       byNumberAlone});
 }
 
