@@ -2,14 +2,14 @@
 #ifndef CALLS_CALL_H
 #define CALLS_CALL_H
 
-// One call of a call log, as far as the usage figures need it: no names, no
-// times finer than the month.
+// One call of a call log, as far as the usage figures and the pricing of
+// each call need it: no names.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "plans/plan_file.h"
+#include "base/source_position.h"
 
 namespace calls {
 
@@ -25,6 +25,11 @@ enum class PartyClass : std::uint8_t { kOwn, kOther, kLandline, kSkip };
 // A calendar month as year * 12 + (month - 1).
 using MonthIndex = std::int32_t;
 
+// A date and time to the second on the local clock, as seconds since
+// 1970-01-01 00:00:00 of that clock: the same arithmetic as UTC, so that a
+// date's seconds need no time zone.
+using LocalSeconds = std::int64_t;
+
 // The 10-digit national number as an integer, or kUnknownNumber.
 using NationalNumber = std::uint64_t;
 inline constexpr NationalNumber kUnknownNumber = ~NationalNumber{0};
@@ -33,14 +38,15 @@ inline constexpr NationalNumber kUnknownNumber = ~NationalNumber{0};
 enum class UnknownNumberKind : std::uint8_t { kHidden, kShort, kForeign };
 
 struct Call {
-  MonthIndex month = 0;  // of the local start time
+  LocalSeconds start = 0;  // the local start time
+  MonthIndex month = 0;    // of `start`
   std::uint64_t seconds = 0;
   NationalNumber number = kUnknownNumber;
   UnknownNumberKind unknownKind = UnknownNumberKind::kHidden;  // when the number is unknown
   CallKind kind = CallKind::kNotTalkTime;
   std::optional<PartyClass> givenClass;  // a CSV class column that is not empty
   std::string sim;                       // the SIM card it went through; empty when not written
-  plans::SourcePosition position;        // its element or line
+  base::SourcePosition position;         // its element or line
 };
 
 }  // namespace calls

@@ -37,9 +37,8 @@ std::optional<int> UtcOffset(std::string_view suffix) {
   return suffix[0] == '-' ? -offset : offset;
 }
 
-// The month of a start time: as written, or, with a UTC offset, in the local
-// time zone.
-std::optional<MonthIndex> StartMonth(std::string_view text) {
+// A start time: as written, or, with a UTC offset, in the local time zone.
+std::optional<LocalSeconds> StartTime(std::string_view text) {
   if (text.size() < kDateTimeLength || !Separators(text)) return std::nullopt;
   const int year = FixedDigits(text, 0, 4);
   const int month = FixedDigits(text, 5, 2);
@@ -51,10 +50,10 @@ std::optional<MonthIndex> StartMonth(std::string_view text) {
       hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
-  if (text.size() == kDateTimeLength) return MakeMonth(year, month);
+  if (text.size() == kDateTimeLength) return LocalTime(year, month, day, hour, minute, second);
   const std::optional<int> offset = UtcOffset(text.substr(kDateTimeLength));
   if (!offset) return std::nullopt;
-  return LocalMonthOfUtc(UtcSeconds(year, month, day, hour, minute, second) - *offset);
+  return LocalTimeOfUtc(UtcSeconds(year, month, day, hour, minute, second) - *offset);
 }
 
 }  // namespace
@@ -83,8 +82,9 @@ CallLog ReadCsvCallLog(std::string_view text) {
     Call call;
     call.position = {fields.front().line, 1};
     bool ok = true;
-    if (const std::optional<MonthIndex> month = StartMonth(field(kStart).text)) {
-      call.month = *month;
+    if (const std::optional<LocalSeconds> start = StartTime(field(kStart).text)) {
+      call.start = *start;
+      call.month = MonthOf(*start);
     } else {
       error(kStart, DiagnosticKind::kBadStart);
       ok = false;

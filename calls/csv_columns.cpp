@@ -5,7 +5,7 @@
 
 namespace calls {
 
-Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width) {
+Diagnostic FieldCountDiagnostic(base::SourcePosition at, std::size_t fields, std::size_t width) {
   Diagnostic diagnostic(at, DiagnosticKind::kFieldCount);
   diagnostic.number = static_cast<int>(fields);
   diagnostic.wanted = static_cast<int>(width);

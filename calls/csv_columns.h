@@ -37,7 +37,7 @@ std::optional<std::vector<std::optional<std::size_t>>> FindColumns(const CsvRead
                                                                    OtherColumns others, DiagnosticList& errors);
 
 // A record of `fields` fields under a header of `width`.
-Diagnostic FieldCountDiagnostic(plans::SourcePosition at, std::size_t fields, std::size_t width);
+Diagnostic FieldCountDiagnostic(base::SourcePosition at, std::size_t fields, std::size_t width);
 
 // Reports a record whose number of fields is not the header's; `record`
 // holds at least its first width + 1 fields.

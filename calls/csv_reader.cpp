@@ -26,9 +26,9 @@ bool CsvReader::Fail(std::size_t offset, DiagnosticKind kind) {
   return false;
 }
 
-plans::SourcePosition CsvReader::PositionOf(const CsvField& field) const { return positions_.PositionAt(field.offset); }
+base::SourcePosition CsvReader::PositionOf(const CsvField& field) const { return positions_.PositionAt(field.offset); }
 
-plans::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
+base::SourcePosition CsvReader::EndOf(const std::vector<CsvField>& fields) const {
   return positions_.PositionAt(fields.back().end);
 }
 

@@ -40,9 +40,9 @@ class CsvReader {
   const std::optional<Diagnostic>& error() const { return error_; }
 
   // Places asked for in about the order of the text cost one walk over it.
-  plans::SourcePosition PositionOf(const CsvField& field) const;
+  base::SourcePosition PositionOf(const CsvField& field) const;
   // The place just after the last field of `fields`, for what is missing.
-  plans::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
+  base::SourcePosition EndOf(const std::vector<CsvField>& fields) const;
 
  private:
   bool ReadQuoted(CsvField& field, bool kept);

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/source_position.h"
 #include "calls/sim_use.h"
-#include "plans/plan_file.h"
 
 namespace calls {
 
@@ -21,7 +21,7 @@ enum class DiagnosticKind {
   // Reading a file.
   kCannotOpen,  // errno `number`
   kCannotRead,  // errno `number`
-  kTooLarge,    // larger than plans::kMaxPlanFileBytes
+  kTooLarge,    // larger than base::kMaxFileBytes
   kNotUtf8,
   kEmptyFile,     // a registry or rules file
   kEmptyCallLog,  // a call log
@@ -97,10 +97,10 @@ struct NamedOperator {
 
 struct Diagnostic {
   Diagnostic() = default;
-  Diagnostic(plans::SourcePosition at, DiagnosticKind what, std::string valueText = {})
+  Diagnostic(base::SourcePosition at, DiagnosticKind what, std::string valueText = {})
       : position(at), kind(what), value(std::move(valueText)) {}
 
-  plans::SourcePosition position;  // {0, 0} when it concerns the file as a whole
+  base::SourcePosition position;  // {0, 0} when it concerns the file as a whole
   DiagnosticKind kind = DiagnosticKind::kNone;
   std::string name;       // a column, element or attribute name
   std::string value;      // the text at fault, as written
@@ -115,7 +115,7 @@ struct Diagnostic {
 };
 
 // A problem that names a column, an element or an attribute.
-inline Diagnostic NamedDiagnostic(plans::SourcePosition at, DiagnosticKind what, std::string nameText) {
+inline Diagnostic NamedDiagnostic(base::SourcePosition at, DiagnosticKind what, std::string nameText) {
   Diagnostic diagnostic(at, what);
   diagnostic.name = std::move(nameText);
   return diagnostic;

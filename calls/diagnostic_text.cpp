@@ -4,9 +4,10 @@
 
 #include <string_view>
 
+#include "base/file_bytes.h"
+#include "base/message_text.h"
+#include "base/source_position.h"
 #include "calls/months.h"
-#include "plans/diagnostic_text.h"
-#include "plans/message_text.h"
 
 namespace calls {
 namespace {
@@ -16,13 +17,6 @@ std::string Quoted(std::string_view text) {
   quoted += text;
   quoted += '"';
   return quoted;
-}
-
-// The file-reading problems word as a plan file's do.
-std::string FileProblem(plans::DiagnosticKind kind, int errorNumber) {
-  plans::Diagnostic diagnostic({}, kind);
-  diagnostic.number = errorNumber;
-  return plans::DiagnosticMessage(diagnostic);
 }
 
 std::string Overlap(const Diagnostic& d) {
@@ -54,7 +48,7 @@ std::string SeveralSims(const Diagnostic& d) {
   std::string message = "the calls are of " + std::to_string(d.sims.size()) + " SIM cards: ";
   for (std::size_t i = 0; i < d.sims.size(); ++i) {
     const SimUse& use = d.sims[i];
-    message += (i > 0 ? ", " : "") + Quoted(plans::CutForMessage(use.sim)) + " (" + std::to_string(use.calls) +
+    message += (i > 0 ? ", " : "") + Quoted(base::CutForMessage(use.sim)) + " (" + std::to_string(use.calls) +
                (use.calls == 1 ? " call, " : " calls, ") + MonthText(use.first);
     if (use.last != use.first) message += " to " + MonthText(use.last);
     message += ')';
@@ -67,9 +61,9 @@ std::string SeveralSims(const Diagnostic& d) {
 std::string DiagnosticMessage(const Diagnostic& d) {
   switch (d.kind) {
     case DiagnosticKind::kNone: return {};
-    case DiagnosticKind::kCannotOpen: return FileProblem(plans::DiagnosticKind::kCannotOpen, d.number);
-    case DiagnosticKind::kCannotRead: return FileProblem(plans::DiagnosticKind::kCannotRead, d.number);
-    case DiagnosticKind::kTooLarge: return FileProblem(plans::DiagnosticKind::kTooLarge, 0);
+    case DiagnosticKind::kCannotOpen: return base::FileProblemMessage(base::FileProblem::kCannotOpen, d.number);
+    case DiagnosticKind::kCannotRead: return base::FileProblemMessage(base::FileProblem::kCannotRead, d.number);
+    case DiagnosticKind::kTooLarge: return base::FileProblemMessage(base::FileProblem::kTooLarge, 0);
     case DiagnosticKind::kNotUtf8: return "the file is not UTF-8";
     case DiagnosticKind::kEmptyFile: return "the file is empty";
     case DiagnosticKind::kEmptyCallLog: return "the file is empty: it holds no call log";
@@ -116,7 +110,7 @@ std::string DiagnosticMessage(const Diagnostic& d) {
     case DiagnosticKind::kNoCallCounts: return NoCallCounts(d);
     case DiagnosticKind::kSeveralSims: return SeveralSims(d);
     case DiagnosticKind::kUnknownTimeZone:
-      return "the time zone TZ=" + Quoted(plans::CutForMessage(d.value)) +
+      return "the time zone TZ=" + Quoted(base::CutForMessage(d.value)) +
              " is neither a zone of the system's database (such as Europe/Moscow) nor a POSIX rule (such as MSK-3)";
   }
   return {};
@@ -124,7 +118,7 @@ std::string DiagnosticMessage(const Diagnostic& d) {
 
 std::string FileDiagnosticText(const FileDiagnostic& error) {
   if (error.file.empty()) return DiagnosticMessage(error.diagnostic);
-  return plans::PlaceText(error.file, error.diagnostic.position) + ": " + DiagnosticMessage(error.diagnostic);
+  return base::PlaceText(error.file, error.diagnostic.position) + ": " + DiagnosticMessage(error.diagnostic);
 }
 
 }  // namespace calls

@@ -3,18 +3,18 @@
 
 #include <cstdio>
 
-#include "plans/file_bytes.h"
+#include "base/file_bytes.h"
 
 namespace calls {
 namespace {
 
 // A file that cannot be read, as its reading told it.
-Diagnostic FileProblem(const plans::Diagnostic& problem) {
+Diagnostic FileProblem(const base::FileBytes& bytes) {
   Diagnostic diagnostic;
-  diagnostic.number = problem.number;
-  switch (problem.kind) {
-    case plans::DiagnosticKind::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
-    case plans::DiagnosticKind::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
+  diagnostic.number = bytes.errorNumber;
+  switch (bytes.problem) {
+    case base::FileProblem::kCannotOpen: diagnostic.kind = DiagnosticKind::kCannotOpen; break;
+    case base::FileProblem::kTooLarge: diagnostic.kind = DiagnosticKind::kTooLarge; break;
     default: diagnostic.kind = DiagnosticKind::kCannotRead;
   }
   return diagnostic;
@@ -23,9 +23,9 @@ Diagnostic FileProblem(const plans::Diagnostic& problem) {
 }  // namespace
 
 std::optional<std::string> ReadInputFile(const std::string& path, FileDiagnostics& errors) {
-  plans::FileBytes bytes = path == kStandardInput ? plans::ReadStreamBytes(stdin) : plans::ReadFileBytes(path);
+  base::FileBytes bytes = path == kStandardInput ? base::ReadStreamBytes(stdin) : base::ReadFileBytes(path);
   if (bytes.ok()) return std::move(bytes.text);
-  errors.Add(path, FileProblem(bytes.error));
+  errors.Add(path, FileProblem(bytes));
   return std::nullopt;
 }
 

@@ -8,6 +8,34 @@
 namespace calls {
 namespace {
 
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kDaysPerEra = 146097;  // 400 years of the Gregorian calendar
+constexpr std::int64_t kEpochDay = 719468;    // 1970-01-01 counted from 0000-03-01
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar,
+// counted in eras of 400 years from March so that leap days come last.
+std::int64_t DaysOfDate(int year, int month, int day) {
+  const std::int64_t y = year - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yearOfEra = y - era * 400;
+  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * kDaysPerEra + dayOfEra - kEpochDay;
+}
+
+// The month of a day counted as DaysOfDate counts it.
+MonthIndex MonthOfDay(std::int64_t days) {
+  days += kEpochDay;
+  const std::int64_t era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
+  const std::int64_t dayOfEra = days - era * kDaysPerEra;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t marchMonth = (5 * dayOfYear + 2) / 153;  // 0 for March
+  const std::int64_t month = marchMonth < 10 ? marchMonth + 3 : marchMonth - 9;
+  const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  return static_cast<MonthIndex>(year * 12 + month - 1);
+}
+
 void AppendDigits(std::string& text, int value, int count) {
   std::string digits(static_cast<std::size_t>(count), '0');
   for (int i = count - 1; i >= 0; --i, value /= 10)
@@ -19,14 +47,26 @@ void AppendDigits(std::string& text, int value, int count) {
 
 void ReadTimeZone() { tzset(); }
 
-std::optional<MonthIndex> LocalMonthOfUtc(std::int64_t seconds) {
+std::optional<LocalSeconds> LocalTimeOfUtc(std::int64_t seconds) {
   const auto time = static_cast<std::time_t>(seconds);
   std::tm local{};
   if (localtime_r(&time, &local) == nullptr) return std::nullopt;
   const long long year = static_cast<long long>(local.tm_year) + 1900;
   if (year < kMinYear || year > kMaxYear) return std::nullopt;
-  return MakeMonth(static_cast<int>(year), local.tm_mon + 1);
+  return LocalTime(static_cast<int>(year), local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
+
+LocalSeconds LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  return DaysOfDate(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+}
+
+MonthIndex MonthOf(LocalSeconds time) {
+  std::int64_t days = time / kSecondsPerDay;
+  if (time % kSecondsPerDay < 0) --days;
+  return MonthOfDay(days);
+}
+
+LocalSeconds MonthStart(MonthIndex month) { return LocalTime(month / 12, month % 12 + 1, 1, 0, 0, 0); }
 
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
   std::tm utc{};

@@ -22,9 +22,15 @@ constexpr MonthIndex MakeMonth(int year, int month) { return year * 12 + (month 
 // Reads TZ again, so that a change of it since the last call counts.
 void ReadTimeZone();
 
-// The local month of a time in seconds since 1970-01-01 UTC; nothing
-// outside the years kMinYear..kMaxYear.
-std::optional<MonthIndex> LocalMonthOfUtc(std::int64_t seconds);
+// The local date and time of a time in seconds since 1970-01-01 UTC;
+// nothing outside the years kMinYear..kMaxYear.
+std::optional<LocalSeconds> LocalTimeOfUtc(std::int64_t seconds);
+
+// A date and time on the local clock, the fields in range.
+LocalSeconds LocalTime(int year, int month, int day, int hour, int minute, int second);
+MonthIndex MonthOf(LocalSeconds time);
+// Midnight on the first day of `month`.
+LocalSeconds MonthStart(MonthIndex month);
 
 // Seconds since 1970-01-01 UTC of a UTC date and time, the fields in range.
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second);

@@ -18,7 +18,7 @@ TextPositions::TextPositions(std::string_view text) : text_(text), lineEnds_(tex
   last_.offset = beforeLast_.offset = firstOffset_;
 }
 
-plans::SourcePosition TextPositions::PositionAt(std::size_t offset) {
+base::SourcePosition TextPositions::PositionAt(std::size_t offset) {
   offset = std::min(offset, text_.size());
   if (offset < firstOffset_) return {1, 1};
   if (offset == last_.offset) return {last_.line, last_.column};

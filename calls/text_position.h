@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plans/plan_file.h"
+#include "base/source_position.h"
 
 namespace calls {
 
@@ -24,7 +24,7 @@ class TextPositions {
  public:
   explicit TextPositions(std::string_view text);
 
-  plans::SourcePosition PositionAt(std::size_t offset);
+  base::SourcePosition PositionAt(std::size_t offset);
   // The bytes walked over so far, to show that the walk stays linear.
   std::size_t bytesWalked() const { return walked_; }
 

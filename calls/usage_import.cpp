@@ -37,12 +37,13 @@ UsageImport ImportUsage(const UsageRequest& request) {
 
   const Classifier classifier(rules, registry, request.own);
   UsageTally tally(classifier, {request.month, request.sims, request.listNumbers});
-  for (const std::string& path : request.callLogs) {
+  for (std::uint32_t file = 0; file < request.callLogs.size(); ++file) {
+    const std::string& path = request.callLogs[file];
     std::optional<std::string> text = ReadInputFile(path, result.errors);
     if (!text) continue;
     const CallLog log = ReadCallLogText(std::move(*text));
     result.errors.Add(path, log.errors);
-    for (const Call& call : log.calls) tally.Add(call);
+    for (const Call& call : log.calls) tally.Add(call, file);
   }
   if (!result.errors.empty()) return result;
   if (std::vector<SimUse> sims = tally.UnchosenSims(); !sims.empty()) {
@@ -55,7 +56,9 @@ UsageImport ImportUsage(const UsageRequest& request) {
   if (!result.summary) {
     result.errors.Add(
         {{}, Diagnostic({}, DiagnosticKind::kNoCallCounts, request.month ? MonthText(*request.month) : std::string())});
+    return result;
   }
+  result.counted = tally.TakeCounted();
   return result;
 }
 

@@ -3,8 +3,9 @@
 #define CALLS_USAGE_IMPORT_H
 
 // From call-log files to usage figures: the rules file, the registry files
-// and the call logs read, every call classed and added up. Several call
-// logs are read as one. Nothing of them is written anywhere.
+// and the call logs read, every call classed and added up, and the counted
+// calls kept for pricing each. Several call logs are read as one. Nothing
+// of them is written anywhere.
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct UsageRequest {
 
 struct UsageImport {
   std::optional<UsageSummary> summary;  // when there are no errors
+  std::optional<CountedCalls> counted;  // likewise: for pricing call by call
   FileDiagnostics errors;               // the first kMostDiagnosticsKept, the others counted
   bool ok() const { return errors.empty(); }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calls/months.h"
 #include "calls/phone_number.h"
 
 namespace calls {
@@ -12,17 +13,15 @@ namespace {
 constexpr std::uint64_t kShortCallSeconds = 60;  // a call shorter than this is short
 constexpr std::uint64_t kSecondsPerMinute = 60;
 constexpr std::uint64_t kPerCent = 100;
-constexpr MonthIndex kFewestMonthsToLeaveEndsOut = 3;
 
-// out_own, out_other, out_landline, in_own, in_other, in_landline.
-std::size_t DirectionIndex(CallKind kind, PartyClass partyClass) {
-  const std::size_t base = kind == CallKind::kOutgoing ? 0 : 3;
-  return base + static_cast<std::size_t>(partyClass);
+Direction DirectionOf(CallKind kind, PartyClass partyClass) {
+  const int base = kind == CallKind::kOutgoing ? 0 : 3;
+  return static_cast<Direction>(base + static_cast<int>(partyClass));
 }
 
-plans::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
+base::Figure Figure(Uint128 tenThousandths) { return {TenThousandthsText(tenThousandths), {}}; }
 
-plans::Figure Average(Uint128 seconds, std::uint64_t calls) {
+base::Figure Average(Uint128 seconds, std::uint64_t calls) {
   return Figure(calls == 0 ? 0 : RoundedTenThousandths(seconds, calls));
 }
 
@@ -39,7 +38,7 @@ void CountUnknownNumber(UnknownNumberKind kind, UnknownNumberCounts& counts) {
 UsageTally::UsageTally(const Classifier& classifier, CallSelection selection)
     : classifier_(classifier), selection_(std::move(selection)) {}
 
-void UsageTally::Add(const Call& call) {
+void UsageTally::Add(const Call& call, std::uint32_t file) {
   ++counts_.read;
   if (call.kind == CallKind::kNotTalkTime) {
     ++counts_.skipped[kSkipNotTalkTime];
@@ -74,20 +73,11 @@ void UsageTally::Add(const Call& call) {
   sim.first = std::min(sim.first, call.month);
   sim.last = std::max(sim.last, call.month);
 
-  MonthSums& sums = months_[call.month];
-  if (classification.source == ClassSource::kNumber) {
-    ++sums.byNumberAlone;
-    if (IsMobileNumber(call.number)) ++sums.mobileByNumberAlone;
-    if (selection_.listNumbers) ++sums.unclassified[call.number];
-  }
-  sums.seconds[DirectionIndex(call.kind, classification.partyClass)] += call.seconds;
-  ++sums.calls;
-  if (call.seconds < kShortCallSeconds) {
-    sums.shortSeconds += call.seconds;
-    ++sums.shortCalls;
-  } else {
-    sums.longSeconds += call.seconds;
-  }
+  const bool byNumberAlone = classification.source == ClassSource::kNumber;
+  if (byNumberAlone && IsMobileNumber(call.number)) ++mobilesByNumberAlone_[call.month];
+  if (byNumberAlone && selection_.listNumbers) unclassified_.push_back({call.month, call.number});
+  counted_.push_back({call.start, call.seconds, file, call.position, DirectionOf(call.kind, classification.partyClass),
+                      byNumberAlone});
 }
 
 std::vector<SimUse> UsageTally::UnchosenSims() const {
@@ -100,25 +90,27 @@ std::vector<SimUse> UsageTally::UnchosenSims() const {
   return written;
 }
 
-std::optional<UsageTally::MonthSpan> UsageTally::MonthsUsed() const {
-  if (selection_.month) {
-    if (!months_.contains(*selection_.month)) return std::nullopt;
-    return MonthSpan{*selection_.month, *selection_.month, MonthChoice::kGiven};
+std::map<MonthIndex, UsageTally::MonthSums> UsageTally::MonthlySums() const {
+  std::map<MonthIndex, MonthSums> months;
+  for (const CountedCall& call : counted_) {
+    MonthSums& sums = months[MonthOf(call.start)];
+    if (call.byNumberAlone) ++sums.byNumberAlone;
+    sums.seconds[static_cast<std::size_t>(call.direction)] += call.seconds;
+    ++sums.calls;
+    if (call.seconds < kShortCallSeconds) {
+      sums.shortSeconds += call.seconds;
+      ++sums.shortCalls;
+    } else {
+      sums.longSeconds += call.seconds;
+    }
   }
-  if (months_.empty()) return std::nullopt;
-  const MonthIndex first = months_.begin()->first;
-  const MonthIndex last = months_.rbegin()->first;
-  // A phone keeps only its latest calls, so the first month is seldom whole,
-  // and the last one is usually not over.
-  if (last - first + 1 >= kFewestMonthsToLeaveEndsOut && months_.size() > 2) {
-    return MonthSpan{first + 1, last - 1, MonthChoice::kEndsLeftOut};
-  }
-  return MonthSpan{first, last, MonthChoice::kWhole};
+  return months;
 }
 
 std::optional<UsageSummary> UsageTally::Summary() const {
-  const std::optional<MonthSpan> span = MonthsUsed();
+  const std::optional<MonthSpan> span = MonthsUsed(counted_, selection_.month);
   if (!span) return std::nullopt;
+  const std::map<MonthIndex, MonthSums> months = MonthlySums();
   UsageSummary summary;
   summary.counts = counts_;
   summary.monthChoice = span->choice;
@@ -127,21 +119,25 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   Uint128 longSeconds = 0;
   std::uint64_t shortCalls = 0;
   std::uint64_t longCalls = 0;
-  for (const auto& [month, sums] : months_) {
+  for (const auto& [month, sums] : months) {
     if (month < span->first || month > span->last) {
       summary.counts.skipped[kSkipOutsideMonths] += sums.calls;
       continue;
     }
     summary.counts.counted += sums.calls;
     summary.counts.byNumberAlone += sums.byNumberAlone;
-    summary.counts.mobileByNumberAlone += sums.mobileByNumberAlone;
-    for (const auto& [number, calls] : sums.unclassified) summary.unclassified[number] += calls;
+  }
+  for (const auto& [month, calls] : mobilesByNumberAlone_) {
+    if (month >= span->first && month <= span->last) summary.counts.mobileByNumberAlone += calls;
+  }
+  for (const UnclassifiedCall& call : unclassified_) {
+    if (call.month >= span->first && call.month <= span->last) ++summary.unclassified[call.number];
   }
   for (MonthIndex month = span->first; month <= span->last; ++month) {
     MonthUsage& usage = summary.months.emplace_back();
     usage.month = month;
-    const auto found = months_.find(month);
-    if (found == months_.end()) continue;
+    const auto found = months.find(month);
+    if (found == months.end()) continue;
     const MonthSums& sums = found->second;
     for (std::size_t d = 0; d < seconds.size(); ++d) {
       seconds[d] += sums.seconds[d];
@@ -157,7 +153,7 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   Uint128 total = 0;
   for (const Uint128 s : seconds) total += s;
   const Uint128 monthCount = summary.months.size();
-  plans::Usage& usage = summary.usage;
+  base::Usage& usage = summary.usage;
   usage.minutes = Figure(RoundedTenThousandths(total, kSecondsPerMinute * monthCount));
   usage.shortShare = Figure(RoundedTenThousandths(kPerCent * shortSeconds, total));
   usage.shortSeconds = Average(shortSeconds, shortCalls);
@@ -165,6 +161,18 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   const auto shares = ShareTenThousandths(seconds);
   for (std::size_t d = 0; d < shares.size(); ++d) usage.shares[d] = Figure(shares[d]);
   return summary;
+}
+
+std::optional<CountedCalls> UsageTally::TakeCounted() {
+  const std::optional<MonthSpan> used = MonthsUsed(counted_, selection_.month);
+  if (!used) return std::nullopt;
+  CountedCalls counted;
+  counted.used = *used;
+  counted.usedWithoutMonth = *MonthsUsed(counted_, std::nullopt);
+  counted.calls = std::move(counted_);
+  counted_.clear();
+  SortForPricing(counted.calls);
+  return counted;
 }
 
 }  // namespace calls

@@ -2,8 +2,9 @@
 #ifndef CALLS_USAGE_TALLY_H
 #define CALLS_USAGE_TALLY_H
 
-// Calls added up month by month into the usage figures of a plan file.
-// Every sum is an exact integer; only the figures are rounded (rounding.h).
+// Calls chosen and classed into the counted calls, and these added up
+// month by month into the usage figures of a plan file. Every sum is an
+// exact integer; only the figures are rounded (rounding.h).
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/usage.h"
 #include "calls/call.h"
 #include "calls/classifier.h"
+#include "calls/counted_calls.h"
 #include "calls/rounding.h"
 #include "calls/sim_use.h"
-#include "plans/plan_file.h"
 
 namespace calls {
 
@@ -60,15 +62,8 @@ struct MonthUsage {
   Uint128 seconds = 0;
 };
 
-// How the months used were chosen.
-enum class MonthChoice : std::uint8_t {
-  kGiven,        // --month
-  kWhole,        // every month from the first call's to the last's
-  kEndsLeftOut,  // the same without the first and the last month
-};
-
 struct UsageSummary {
-  plans::Usage usage;  // the figures as a plan file's [usage] holds them
+  base::Usage usage;  // the figures as a plan file's [usage] holds them
   CallCounts counts;
   MonthChoice monthChoice = MonthChoice::kWhole;
   std::vector<MonthUsage> months;                        // every month used, those without calls too
@@ -85,12 +80,16 @@ class UsageTally {
  public:
   UsageTally(const Classifier& classifier, CallSelection selection);
 
-  void Add(const Call& call);
+  // `file`: the index of the call's log in the order the logs are given.
+  void Add(const Call& call, std::uint32_t file);
   // The SIM cards of the calls that would count, by SIM value, when no SIM
   // was chosen and more than one that is not empty would count; else none.
   std::vector<SimUse> UnchosenSims() const;
   // Nothing when no call is counted in the months used.
   std::optional<UsageSummary> Summary() const;
+  // The counted calls, moved out of the tally; nothing when no call is
+  // counted in the months used.
+  std::optional<CountedCalls> TakeCounted();
 
  private:
   struct MonthSums {
@@ -100,23 +99,23 @@ class UsageTally {
     std::uint64_t calls = 0;
     std::uint64_t shortCalls = 0;
     std::uint64_t byNumberAlone = 0;
-    std::uint64_t mobileByNumberAlone = 0;
-    std::map<NationalNumber, std::uint64_t> unclassified;
+  };
+  // A counted call classed by its number alone, kept when the numbers are
+  // asked for.
+  struct UnclassifiedCall {
+    MonthIndex month;
+    NationalNumber number;
   };
 
-  // The first and the last month used, and how they were chosen; nothing
-  // without a counted call.
-  struct MonthSpan {
-    MonthIndex first;
-    MonthIndex last;
-    MonthChoice choice;
-  };
-  std::optional<MonthSpan> MonthsUsed() const;
+  std::map<MonthIndex, MonthSums> MonthlySums() const;
 
   const Classifier& classifier_;
   CallSelection selection_;
   CallCounts counts_;
-  std::map<MonthIndex, MonthSums> months_;
+  std::vector<CountedCall> counted_;  // in log order
+  std::vector<UnclassifiedCall> unclassified_;
+  // Counted calls to mobiles classed by the number alone, by month.
+  std::map<MonthIndex, std::uint64_t> mobilesByNumberAlone_;
   std::map<std::string, SimUse> sims_;
 };
 

@@ -123,11 +123,11 @@ class XmlReader {
       ok = false;
     }
     std::int64_t milliseconds = 0;
-    std::optional<MonthIndex> month;
+    std::optional<LocalSeconds> start;
     if (!ParseWhole(date.value(), milliseconds)) {
       Error(Offset(date.value()), DiagnosticKind::kBadDate, date.value());
       ok = false;
-    } else if (!(month = LocalMonthOfUtc(WholeSeconds(milliseconds)))) {
+    } else if (!(start = LocalTimeOfUtc(WholeSeconds(milliseconds)))) {
       Error(Offset(date.value()), DiagnosticKind::kDateOutOfYears);
       ok = false;
     }
@@ -137,7 +137,8 @@ class XmlReader {
       ok = false;
     }
     if (!ok) return;
-    call.month = *month;
+    call.start = *start;
+    call.month = MonthOf(*start);
     call.kind = code == 1 ? CallKind::kIncoming : code == 2 ? CallKind::kOutgoing : CallKind::kNotTalkTime;
     call.number = NormaliseNumber(number.value());
     if (call.number == kUnknownNumber) call.unknownKind = KindOfUnknownNumber(number.value());

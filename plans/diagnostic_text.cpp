@@ -3,8 +3,8 @@
 #include "plans/diagnostic_text.h"
 
 #include <charconv>
-#include <cstring>
 
+#include "base/file_bytes.h"
 #include "plans/figures.h"
 #include "plans/message_text.h"
 #include "plans/plan_reader.h"
@@ -115,11 +115,9 @@ std::string Message(const Diagnostic& d) {
     case DiagnosticKind::kNoDirections: return Quoted(d.key) + " must hold one or more direction keys";
     case DiagnosticKind::kNotADirection: return Quoted(d.key) + " holds " + Quoted(d.value) + ", which is no direction";
     case DiagnosticKind::kRepeatedDirection: return Quoted(d.key) + " holds " + Quoted(d.value) + " twice";
-    case DiagnosticKind::kCannotOpen: return std::string("cannot open the file: ") + std::strerror(d.number);
-    case DiagnosticKind::kCannotRead: return std::string("cannot read the file: ") + std::strerror(d.number);
-    case DiagnosticKind::kTooLarge:
-      static_assert(kMaxPlanFileBytes == 64 << 20, "the message names the limit");
-      return "the file is larger than 64 MiB";
+    case DiagnosticKind::kCannotOpen: return base::FileProblemMessage(base::FileProblem::kCannotOpen, d.number);
+    case DiagnosticKind::kCannotRead: return base::FileProblemMessage(base::FileProblem::kCannotRead, d.number);
+    case DiagnosticKind::kTooLarge: return base::FileProblemMessage(base::FileProblem::kTooLarge, 0);
     case DiagnosticKind::kFigureBeyondAmounts:
       return Quoted(DottedKey(d.section, d.key)) + " " + CutForMessage(d.value) + " lies outside the range of amounts";
     case DiagnosticKind::kCostBeyondAmounts: return "the cost lies outside the range of amounts";
@@ -135,12 +133,6 @@ std::string Message(const Diagnostic& d) {
 std::string DiagnosticMessage(const Diagnostic& d) {
   if (d.kind == DiagnosticKind::kNone) return {};
   return ElementPrefix(d) + Message(d);
-}
-
-std::string PlaceText(std::string_view fileName, SourcePosition position) {
-  std::string text(fileName);
-  if (position.line > 0) text += ':' + Decimal(position.line) + ':' + Decimal(position.column);
-  return text;
 }
 
 std::string DiagnosticText(std::string_view fileName, const Diagnostic& diagnostic) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/source_position.h"
 #include "plans/diagnostic.h"
 
 namespace plans {
@@ -14,8 +15,7 @@ namespace plans {
 // "missing key \"rate\" at the top level"; empty for DiagnosticKind::kNone.
 std::string DiagnosticMessage(const Diagnostic& diagnostic);
 
-// "FILE:LINE:COLUMN", or "FILE" without a position.
-std::string PlaceText(std::string_view fileName, SourcePosition position);
+using base::PlaceText;
 
 // "FILE:LINE:COLUMN: message", or "FILE: message" without a position.
 std::string DiagnosticText(std::string_view fileName, const Diagnostic& diagnostic);

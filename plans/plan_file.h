@@ -14,48 +14,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/source_position.h"
+#include "base/usage.h"
 #include "calc/plan_cost.h"
 
 namespace plans {
 
-// Where something stands in a plan file: 1-based line, and column counted in
-// code points. {0, 0} for a default or for what a program made.
-struct SourcePosition {
-  int line = 0;
-  int column = 0;
-  friend bool operator==(const SourcePosition&, const SourcePosition&) = default;
-};
-
-// A figure as written: a TOML decimal integer or float with "." for the
-// decimal point and the digit separators dropped ("1000" for 1_000, "1.5e-2").
-struct Figure {
-  std::string text;
-  SourcePosition position;
-  friend bool operator==(const Figure&, const Figure&) = default;
-};
-
-// The text of a figure the file leaves out (fee, short_share, short_seconds).
-inline constexpr std::string_view kDefaultFigure = "0";
-
-// The keys of the call directions, in the order of TPlanInputs::Directions.
-inline constexpr std::array<std::string_view, calc::kCallDirections> kDirectionKeys = {
-    "out_own", "out_other", "out_landline", "in_own", "in_other", "in_landline",
-};
-
-using DirectionFigures = std::array<Figure, calc::kCallDirections>;
-
-// [usage] and [usage.shares].
-struct Usage {
-  Figure minutes;
-  Figure shortShare{std::string(kDefaultFigure), {}};
-  Figure shortSeconds{std::string(kDefaultFigure), {}};
-  // The average length of the calls of a minute and longer; only billed
-  // plans read it, so that no old plan's price depends on it.
-  Figure longSeconds{std::string(kDefaultFigure), {}};
-  DirectionFigures shares;        // per cent of talk time, adding up to exactly 100
-  SourcePosition position;        // the [usage] table
-  SourcePosition sharesPosition;  // the [usage.shares] table
-};
+// What calls/ writes as well, under the names plans/ has always used.
+using base::DirectionFigures;
+using base::Figure;
+using base::kDefaultFigure;
+using base::kDirectionKeys;
+using base::SourcePosition;
+using base::Usage;
 
 // How a billed plan bills a call, in whole seconds ([plan.billing]): a
 // call of 1 to `first` seconds is billed `first`, then blocks of `next`;

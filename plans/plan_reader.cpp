@@ -17,9 +17,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/file_bytes.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
-#include "plans/file_bytes.h"
 #include "plans/key_depth.h"
 #include "plans/source_text.h"
 #include "plans/toml_document.h"
@@ -522,11 +522,12 @@ ReadResult ReadPlanFile(const std::string& path) {
 }
 
 ReadResult ReadPlanStream(std::FILE* stream) {
-  FileBytes bytes = ReadStreamBytes(stream);
-  if (!bytes.ok()) {
-    ReadResult result;
-    result.errors.push_back(std::move(bytes.error));
-    return result;
+  const base::FileBytes bytes = base::ReadStreamBytes(stream);
+  switch (bytes.problem) {
+    case base::FileProblem::kNone: return ReadPlanText(bytes.text);
+    case base::FileProblem::kCannotOpen: return FileError(DiagnosticKind::kCannotOpen, bytes.errorNumber);
+    case base::FileProblem::kCannotRead: return FileError(DiagnosticKind::kCannotRead, bytes.errorNumber);
+    case base::FileProblem::kTooLarge: return FileError(DiagnosticKind::kTooLarge, 0);
   }
   return ReadPlanText(bytes.text);
 }

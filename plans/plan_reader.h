@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_bytes.h"
 #include "plans/diagnostic.h"
 #include "plans/plan_file.h"
 
@@ -29,7 +30,7 @@ struct ReadResult {
 };
 
 // The largest file ReadPlanFile reads.
-inline constexpr std::size_t kMaxPlanFileBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxPlanFileBytes = base::kMaxFileBytes;
 
 // A long text is read in pieces this large or larger (toml_document.h), so
 // that the parser's tree of the whole file is never held at once.

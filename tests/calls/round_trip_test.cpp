@@ -10,6 +10,7 @@
 #include "calls/diagnostic_text.h"
 #include "calls/months.h"
 #include "calls/usage_import.h"
+#include "plans/plan_file.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/diagnostic_line.h"
 #include "tests/calls/scoped_time_zone.h"

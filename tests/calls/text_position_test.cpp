@@ -17,13 +17,13 @@ TEST(TextPositionsTest, CountsLinesAndCodePoints) {
       "\xEF\xBB\xBF"
       "ab\nЖук;x\r\n\nz";
   TextPositions positions(text);
-  EXPECT_EQ(positions.PositionAt(3), (plans::SourcePosition{1, 1}));
-  EXPECT_EQ(positions.PositionAt(5), (plans::SourcePosition{1, 3}));
-  EXPECT_EQ(positions.PositionAt(12), (plans::SourcePosition{2, 4}));  // the ';' after Жук
-  EXPECT_EQ(positions.PositionAt(8), (plans::SourcePosition{2, 2}));   // back to the у
-  EXPECT_EQ(positions.PositionAt(17), (plans::SourcePosition{4, 1}));
-  EXPECT_EQ(positions.PositionAt(6), (plans::SourcePosition{2, 1}));  // before both places kept
-  EXPECT_EQ(positions.PositionAt(99), (plans::SourcePosition{4, 2}));
+  EXPECT_EQ(positions.PositionAt(3), (base::SourcePosition{1, 1}));
+  EXPECT_EQ(positions.PositionAt(5), (base::SourcePosition{1, 3}));
+  EXPECT_EQ(positions.PositionAt(12), (base::SourcePosition{2, 4}));  // the ';' after Жук
+  EXPECT_EQ(positions.PositionAt(8), (base::SourcePosition{2, 2}));   // back to the у
+  EXPECT_EQ(positions.PositionAt(17), (base::SourcePosition{4, 1}));
+  EXPECT_EQ(positions.PositionAt(6), (base::SourcePosition{2, 1}));  // before both places kept
+  EXPECT_EQ(positions.PositionAt(99), (base::SourcePosition{4, 2}));
 }
 
 // A position a call on one line of 40 000: the walk from the one before

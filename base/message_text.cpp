@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "plans/message_text.h"
+#include "base/message_text.h"
 
-namespace plans {
+namespace base {
 
 std::string CutForMessage(std::string_view text) {
   std::size_t characters = 0;
@@ -12,4 +12,4 @@ std::string CutForMessage(std::string_view text) {
   return std::string(text);
 }
 
-}  // namespace plans
+}  // namespace base

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/work_sharing.h"
+#include "base/work_sharing.h"
 
 #include <atomic>
 
@@ -7,7 +7,7 @@
 #include <sched.h>
 #endif
 
-namespace plans {
+namespace base {
 namespace {
 
 constexpr std::size_t kMaxThreads = 8;
@@ -38,4 +38,4 @@ std::size_t SharePerThread(std::size_t items, std::size_t leastPerThread) {
 ScopedThreadCount::ScopedThreadCount(std::size_t threads) : saved_(forcedThreads.exchange(threads)) {}
 ScopedThreadCount::~ScopedThreadCount() { forcedThreads.store(saved_); }
 
-}  // namespace plans
+}  // namespace base
