@@ -280,6 +280,17 @@ TEST_F(ImportDialogTest, OffersTheCardsOfATwoSimLogAndImportsOnlyThoseTicked) {
                                    "Only the calls of SIM cards 1, 2.\n"));
 }
 
+TEST_F(ImportDialogTest, ListsTheCardsInRussian) {
+  InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia));
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
+  const ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(ShownSims(dialog), (QStringList{"[ ] SIM 1 — звонков: 3, 2026-02", "[ ] SIM 2 — звонков: 2, 2026-02"}));
+  EXPECT_EQ(dialog.findChild<QLabel*>("simStatus")->text(),
+            "Звонки сделаны с нескольких SIM-карт: отметьте те, чьи звонки учитывать.");
+}
+
 // The generator's calls spread at random over the cards: the counts are its
 // own, and every card calls in both months.
 TEST_F(ImportDialogTest, OffersTheCardsOfAGeneratedLogWithTheirCalls) {
