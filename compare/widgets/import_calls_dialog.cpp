@@ -191,7 +191,7 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
   connect(callLogs_->model(), &QAbstractItemModel::rowsRemoved, this, &ImportCallsDialog::readSims);
   // The rules file may skip calls; read once it is typed, not at each key.
   connect(rules_, &QLineEdit::editingFinished, this, &ImportCallsDialog::readSims);
-  connect(sims_, &SimPicker::picksChanged, this, &ImportCallsDialog::updateOk);
+  connect(sims_, &SimPicker::choiceChanged, this, &ImportCallsDialog::updateOk);
   updateOk();
 
   fitTexts();

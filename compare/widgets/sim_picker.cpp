@@ -74,8 +74,7 @@ void SimPicker::setCallLogs(const std::vector<std::string>& callLogs, const std:
       watcher->deleteLater();
       busy_->hide();
       updateStatus();
-      emit readingChanged(false);
-      emit picksChanged();
+      emit choiceChanged();
     });
     watcher->setFuture(QtConcurrent::run([callLogs, rules] { return ReadCallLogSims(callLogs, rules); }));
     busy_->show();
@@ -83,8 +82,7 @@ void SimPicker::setCallLogs(const std::vector<std::string>& callLogs, const std:
     busy_->hide();
   }
   updateStatus();
-  emit readingChanged(isReading());
-  emit picksChanged();
+  emit choiceChanged();
 }
 
 void SimPicker::setPicks(const QStringList& picks) {
@@ -96,7 +94,7 @@ void SimPicker::setPicks(const QStringList& picks) {
   }
   filling_ = false;
   updateStatus();
-  emit picksChanged();
+  emit choiceChanged();
 }
 
 QStringList SimPicker::pickedSims() const {
@@ -133,7 +131,7 @@ void SimPicker::ticked() {
   if (filling_) return;
   picks_ = pickedSims();
   updateStatus();
-  emit picksChanged();
+  emit choiceChanged();
 }
 
 void SimPicker::updateStatus() {

@@ -49,8 +49,8 @@ class SimPicker : public QWidget {
   QListWidget* list() const { return list_; }
 
  signals:
-  void readingChanged(bool reading);
-  void picksChanged();
+  // The cards read anew, their reading begun, or a card ticked.
+  void choiceChanged();
 
  private:
   void showSims(const CallLogSims& read);
