@@ -150,6 +150,7 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
   left->addWidget(callLogsCaption);
   left->addWidget(callLogsText);
   left->addWidget(callLogsField);
+  left->addSpacing(fontMetrics().height() / 4);
   left->addWidget(simsCaption);
   left->addWidget(sims_);
   left->addSpacing(fontMetrics().height() / 2);
