@@ -6,6 +6,7 @@
 
 #include "calls/rounding.h"
 #include "compare/model/call_diagnostic_texts.h"
+#include "compare/model/sim_texts.h"
 #include "plans/figure_text.h"
 
 namespace compare {
@@ -86,6 +87,15 @@ QStringList Trust(const calls::UsageRequest& request, const calls::CallCounts& c
   return lines;
 }
 
+// The cards chosen, each as the dialog showed it.
+QString SimsUsed(const std::vector<std::string>& sims) {
+  QStringList shown;
+  for (const std::string& sim : sims) shown << SimText(sim);
+  const QString list = shown.join(QStringLiteral(", "));
+  return sims.size() == 1 ? CallImport::tr("Only the calls of SIM card %1.").arg(list)
+                          : CallImport::tr("Only the calls of SIM cards %1.").arg(list);
+}
+
 }  // namespace
 
 CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::string& rateText) {
@@ -110,6 +120,7 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   const calls::CallCounts& counts = summary.counts;
   QStringList lines;
   lines << tr("Calls read: %1. Counted: %2.").arg(Count(counts.read), Count(counts.counted));
+  if (!request.sims.empty()) lines << SimsUsed(request.sims);
   lines << NotCounted(counts);
   if (summary.months.size() == 1) {
     lines << tr("Month used: %1.").arg(MonthName(summary.months.front().month));

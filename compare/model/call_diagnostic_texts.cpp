@@ -6,6 +6,7 @@
 #include "calls/months.h"
 #include "compare/model/diagnostic_texts.h"
 #include "compare/model/long_texts.h"
+#include "compare/model/sim_texts.h"
 #include "plans/message_text.h"
 
 namespace compare {
@@ -66,11 +67,12 @@ QString SeveralSims(const calls::Diagnostic& d) {
   for (const calls::SimUse& use : d.sims) {
     const QString calls = QString::number(static_cast<qulonglong>(use.calls));
     cards << (use.first == use.last
-                  ? CallDiagnosticTexts::tr("“%1” (calls: %2, %3)").arg(Quoted(use.sim), calls, Month(use.first))
+                  ? CallDiagnosticTexts::tr("“%1” (calls: %2, %3)").arg(SimText(use.sim), calls, Month(use.first))
                   : CallDiagnosticTexts::tr("“%1” (calls: %2, %3 to %4)")
-                        .arg(Quoted(use.sim), calls, Month(use.first), Month(use.last)));
+                        .arg(SimText(use.sim), calls, Month(use.first), Month(use.last)));
   }
-  return CallDiagnosticTexts::tr("the calls are of %1 SIM cards: %2; only the calls of one card can be imported")
+  return CallDiagnosticTexts::tr(
+             "the calls are of %1 SIM cards: %2; tick those whose calls to import under “SIM cards”")
       .arg(d.sims.size())
       .arg(cards.join(QStringLiteral(", ")));
 }

@@ -211,10 +211,6 @@
         <translation>«%1» (звонков: %2, с %3 по %4)</translation>
     </message>
     <message>
-        <source>the calls are of %1 SIM cards: %2; only the calls of one card can be imported</source>
-        <translation>звонки сделаны с %1 SIM-карт: %2; импортировать можно звонки только одной карты</translation>
-    </message>
-    <message>
         <source>the time zone TZ=“%1” is neither a zone of the system&apos;s database (such as Europe/Moscow) nor a POSIX rule (such as MSK-3)</source>
         <translation>часовой пояс TZ=«%1» не найден в базе часовых поясов системы (например, Europe/Moscow) и не записан правилом POSIX (например, MSK-3)</translation>
     </message>
@@ -233,6 +229,10 @@
     <message>
         <source>the header has %1 columns, more than %2</source>
         <translation>в заголовке столбцов: %1, больше %2</translation>
+    </message>
+    <message>
+        <source>the calls are of %1 SIM cards: %2; tick those whose calls to import under “SIM cards”</source>
+        <translation>звонки сделаны с %1 SIM-карт: %2; отметьте в «SIM-карты» те, чьи звонки импортировать</translation>
     </message>
 </context>
 <context>
@@ -374,6 +374,14 @@
     <message>
         <source>made with another SIM card</source>
         <translation>с другой SIM-карты</translation>
+    </message>
+    <message>
+        <source>Only the calls of SIM card %1.</source>
+        <translation>Только звонки SIM-карты %1.</translation>
+    </message>
+    <message>
+        <source>Only the calls of SIM cards %1.</source>
+        <translation>Только звонки SIM-карт %1.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +743,17 @@
     <message>
         <source>billing per minute</source>
         <translation>отключение посекундной тарификации</translation>
+    </message>
+</context>
+<context>
+    <name>SimTexts</name>
+    <message>
+        <source>SIM %1 — calls: %2, %3</source>
+        <translation>SIM %1 — звонков: %2, %3</translation>
+    </message>
+    <message>
+        <source>SIM %1 — calls: %2, %3 – %4</source>
+        <translation>SIM %1 — звонков: %2, %3 – %4</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1348,10 @@
         <source>Browse for the rules file</source>
         <translation>Выбрать файл правил</translation>
     </message>
+    <message>
+        <source>&amp;SIM cards</source>
+        <translation>&amp;SIM-карты</translation>
+    </message>
 </context>
 <context>
     <name>compare::OperatorPicker</name>
@@ -1394,6 +1417,41 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Очистить список</translation>
+    </message>
+</context>
+<context>
+    <name>compare::SimPicker</name>
+    <message>
+        <source>SIM cards</source>
+        <translation>SIM-карты</translation>
+    </message>
+    <message>
+        <source>Reading the call logs</source>
+        <translation>Чтение журналов звонков</translation>
+    </message>
+    <message>
+        <source>Add the call logs first: the SIM cards are listed from them.</source>
+        <translation>Сначала добавьте журналы звонков: SIM-карты перечисляются по ним.</translation>
+    </message>
+    <message>
+        <source>Reading the call logs…</source>
+        <translation>Чтение журналов звонков…</translation>
+    </message>
+    <message>
+        <source>The SIM cards are listed once the call logs can be read; the import names the problem.</source>
+        <translation>SIM-карты появятся, когда журналы звонков удастся прочитать; при импорте будет указано, что мешает.</translation>
+    </message>
+    <message>
+        <source>The calls are of one SIM card, or the log names none: all of them are counted.</source>
+        <translation>Звонки сделаны с одной SIM-карты или журнал не указывает карту: учитываются все.</translation>
+    </message>
+    <message>
+        <source>The calls are of several SIM cards: tick those whose calls to count.</source>
+        <translation>Звонки сделаны с нескольких SIM-карт: отметьте те, чьи звонки учитывать.</translation>
+    </message>
+    <message>
+        <source>Only the calls of the cards ticked are counted.</source>
+        <translation>Учитываются только звонки отмеченных карт.</translation>
     </message>
 </context>
 <context>

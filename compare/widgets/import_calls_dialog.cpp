@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "compare/widgets/operator_picker.h"
+#include "compare/widgets/sim_picker.h"
 
 namespace compare {
 namespace {
@@ -22,6 +23,7 @@ const QString kCallLogsKey = QStringLiteral("importCalls/callLogs");
 const QString kNumberingKey = QStringLiteral("importCalls/numbering");
 const QString kRulesKey = QStringLiteral("importCalls/rules");
 const QString kOwnOperatorsKey = QStringLiteral("importCalls/ownOperators");
+const QString kSimsKey = QStringLiteral("importCalls/sims");
 // One operator as typed, before the list to tick them in; read still.
 const QString kOwnKey = QStringLiteral("importCalls/own");
 
@@ -84,6 +86,9 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
                                tr("R&emove"), tr("Add call logs"), tr("Remove the call logs selected"), tr("Call Logs"),
                                tr("Call logs (*.xml *.csv);;All files (*)")});
 
+  sims_ = new SimPicker(this);
+  auto* simsCaption = Caption(tr("&SIM cards"), sims_->list(), this);
+
   auto* registryText = new QLabel(this);
   registryText->setObjectName(QStringLiteral("registryText"));
   registryText->setWordWrap(true);
@@ -138,11 +143,16 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
     operators_->setPicks({typed});
   }
   operators_->setRegistryFiles(Paths(*numbering_));
+  sims_->setPicks(settings_.value(kSimsKey).toStringList());
+  readSims();
 
   auto* left = new QVBoxLayout;
   left->addWidget(callLogsCaption);
   left->addWidget(callLogsText);
   left->addWidget(callLogsField);
+  left->addSpacing(fontMetrics().height() / 4);
+  left->addWidget(simsCaption);
+  left->addWidget(sims_);
   left->addSpacing(fontMetrics().height() / 2);
   left->addWidget(numberingCaption);
   left->addWidget(registryText);
@@ -178,6 +188,11 @@ ImportCallsDialog::ImportCallsDialog(QSettings& settings, QWidget* parent) : QDi
   connect(numbering_->model(), &QAbstractItemModel::rowsInserted, this, readRegistry);
   connect(numbering_->model(), &QAbstractItemModel::rowsRemoved, this, readRegistry);
   connect(operators_, &OperatorPicker::readingChanged, this, &ImportCallsDialog::updateOk);
+  connect(callLogs_->model(), &QAbstractItemModel::rowsInserted, this, &ImportCallsDialog::readSims);
+  connect(callLogs_->model(), &QAbstractItemModel::rowsRemoved, this, &ImportCallsDialog::readSims);
+  // The rules file may skip calls; read once it is typed, not at each key.
+  connect(rules_, &QLineEdit::editingFinished, this, &ImportCallsDialog::readSims);
+  connect(sims_, &SimPicker::choiceChanged, this, &ImportCallsDialog::updateOk);
   updateOk();
 
   fitTexts();
@@ -235,22 +250,35 @@ QWidget* ImportCallsDialog::makeFileList(QListWidget* list, const FileListTexts&
 void ImportCallsDialog::browseRules() {
   const QString path =
       QFileDialog::getOpenFileName(this, tr("Rules File"), rules_->text(), tr("Rules files (*.csv);;All files (*)"));
-  if (!path.isEmpty()) rules_->setText(path);
+  if (path.isEmpty()) return;
+  rules_->setText(path);
+  readSims();
 }
 
+std::optional<std::string> ImportCallsDialog::rulesFile() const {
+  const QString path = rules_->text().trimmed();
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+void ImportCallsDialog::readSims() { sims_->setCallLogs(Paths(*callLogs_), rulesFile()); }
+
 void ImportCallsDialog::updateOk() {
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(callLogs_->count() > 0 && !operators_->isReading());
+  // With several cards and none ticked the import would only refuse.
+  const bool simsReady = !sims_->isReading() && (!sims_->offersChoice() || !sims_->pickedSims().isEmpty());
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(callLogs_->count() > 0 && !operators_->isReading() && simsReady);
 }
 
 calls::UsageRequest ImportCallsDialog::request() const {
   calls::UsageRequest request;
   request.callLogs = Paths(*callLogs_);
   request.numbering = Paths(*numbering_);
-  if (!rules_->text().trimmed().isEmpty()) request.rules = rules_->text().trimmed().toStdString();
+  request.rules = rulesFile();
   // One's own operator means something only with a registry.
   if (!request.numbering.empty()) {
     for (const QString& name : operators_->pickedNames()) request.own.push_back(name.toStdString());
   }
+  for (const QString& sim : sims_->pickedSims()) request.sims.push_back(sim.toStdString());
   return request;
 }
 
@@ -260,6 +288,7 @@ void ImportCallsDialog::accept() {
   settings_.setValue(kRulesKey, rules_->text());
   settings_.setValue(kOwnOperatorsKey, operators_->picks());
   settings_.remove(kOwnKey);
+  settings_.setValue(kSimsKey, sims_->picks());
   QDialog::accept();
 }
 

@@ -2,13 +2,15 @@
 #ifndef COMPARE_WIDGETS_IMPORT_CALLS_DIALOG_H
 #define COMPARE_WIDGETS_IMPORT_CALLS_DIALOG_H
 
-// File > Import Calls…: the call logs, the registry files, one's own
-// operators ticked in the list the registry gives and the rules file, as
-// the last import left them in the settings. Each file says what it is and
+// File > Import Calls…: the call logs with the SIM cards whose calls count,
+// the registry files, one's own operators ticked in the list the registry
+// gives and the rules file, as the last import left them in the settings. Each file says what it is and
 // where it comes from, for one who has never seen a registry.
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
+#include <string>
 
 #include "calls/usage_import.h"
 
@@ -23,6 +25,7 @@ QT_END_NAMESPACE
 namespace compare {
 
 class OperatorPicker;
+class SimPicker;
 
 class ImportCallsDialog : public QDialog {
   Q_OBJECT
@@ -34,6 +37,7 @@ class ImportCallsDialog : public QDialog {
   // Once the registry files are read: OK waits for them.
   calls::UsageRequest request() const;
   OperatorPicker* operatorPicker() const { return operators_; }
+  SimPicker* simPicker() const { return sims_; }
 
   void accept() override;
 
@@ -51,6 +55,9 @@ class ImportCallsDialog : public QDialog {
   // A list of files with buttons to add and remove some.
   QWidget* makeFileList(QListWidget* list, const FileListTexts& texts);
   void browseRules();
+  std::optional<std::string> rulesFile() const;
+  // The SIM cards of the call logs, to choose from.
+  void readSims();
   void updateOk();
   // The wrapped texts need their height at a width: the least size keeps
   // every one whole, unless the screen is too small for it, where the
@@ -61,6 +68,7 @@ class ImportCallsDialog : public QDialog {
   QSettings& settings_;
   QListWidget* callLogs_ = nullptr;
   QListWidget* numbering_ = nullptr;
+  SimPicker* sims_ = nullptr;
   OperatorPicker* operators_ = nullptr;
   QLineEdit* rules_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

@@ -282,7 +282,12 @@ TEST_F(CompareTranslationsTest, AnImportOfBadFilesSaysWhyInRussian) {
                             "2024-06-02 10:00:00,in,9160000001,75,2\n")};
   EXPECT_EQ(CallImport::Run(twoSims, "28,6").text,
             "Звонки не импортированы:\nзвонки сделаны с 2 SIM-карт: «1» (звонков: 1, 2024-05), «2» (звонков: 2, с "
-            "2024-05 по 2024-06); импортировать можно звонки только одной карты");
+            "2024-05 по 2024-06); отметьте в «SIM-карты» те, чьи звонки импортировать");
+  twoSims.sims = {"2"};
+  const QString oneCard = CallImport::Run(twoSims, "28,6").text;
+  EXPECT_TRUE(oneCard.startsWith("Прочитано звонков: 3. Учтено: 2.\nТолько звонки SIM-карты 2.\n"))
+      << oneCard.toStdString();
+  twoSims.sims.clear();
 
   const calls::testing::ScopedTimeZone zone("Mars/Olympus");
   EXPECT_EQ(CallImport::Run(twoSims, "28,6").text,

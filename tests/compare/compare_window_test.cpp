@@ -650,7 +650,8 @@ TEST_F(CompareWindowTest, TheImportDialogRemembersItsChoices) {
     auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(ok->isEnabled());
     dialog.findChild<QListWidget*>("callLogList")->addItems({"calls.xml", "more.csv"});
-    EXPECT_TRUE(ok->isEnabled());
+    // Once the logs are read for their SIM cards.
+    EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 10000));
     dialog.findChild<QListWidget*>("numberingList")->addItem(registry);
     dialog.findChild<QLineEdit*>("rulesEdit")->setText("rules.csv");
     ASSERT_TRUE(read(dialog));

@@ -25,9 +25,11 @@
 
 #include "compare/document/comparison_document.h"
 #include "compare/files/call_import.h"
+#include "compare/model/sim_texts.h"
 #include "compare/translations.h"
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/operator_picker.h"
+#include "compare/widgets/sim_picker.h"
 #include "tests/accessible_walk.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/scoped_time_zone.h"
@@ -184,7 +186,8 @@ class ImportDialogTest : public ImportCallsTest {
   }
   QSettings Settings() const { return QSettings(folder_.filePath("settings.ini"), QSettings::IniFormat); }
   static bool Read(const ImportCallsDialog& dialog) {
-    return QTest::qWaitFor([&dialog] { return !dialog.operatorPicker()->isReading(); }, 10000);
+    return QTest::qWaitFor(
+        [&dialog] { return !dialog.operatorPicker()->isReading() && !dialog.simPicker()->isReading(); }, 10000);
   }
   static QStringList Shown(const ImportCallsDialog& dialog) {
     const QAbstractItemModel& shown = *dialog.operatorPicker()->list()->model();
@@ -207,6 +210,220 @@ class ImportDialogTest : public ImportCallsTest {
 
   QString defFile_, oldDefFile_, abcFile_;
 };
+
+// The calls of two cards and one that names none, all in February 2026.
+constexpr const char* kTwoSimCalls =
+    "start,direction,number,seconds,sim\n"
+    "2026-02-01 10:00:00,out,9010000001,120,1\n"
+    "2026-02-02 10:00:00,out,4950000001,60,1\n"
+    "2026-02-03 10:00:00,in,9010000002,60,1\n"
+    "2026-02-04 10:00:00,out,4950000002,300,2\n"
+    "2026-02-05 10:00:00,out,9010000003,30,2\n"
+    "2026-02-06 10:00:00,in,4950000003,45,\n";
+
+QStringList ShownSims(const ImportCallsDialog& dialog) {
+  const QListWidget& list = *dialog.simPicker()->list();
+  QStringList texts;
+  for (int row = 0; row < list.count(); ++row) {
+    texts << (list.item(row)->checkState() == Qt::Checked ? "[x] " : "[ ] ") + list.item(row)->text();
+  }
+  return texts;
+}
+
+// Ticks or unticks a card as a user does, with the space bar.
+void ToggleSim(const ImportCallsDialog& dialog, int row) {
+  QListWidget* list = dialog.simPicker()->list();
+  list->setCurrentRow(row);
+  QTest::keyClick(list, Qt::Key_Space);
+}
+
+TEST_F(ImportDialogTest, OffersTheCardsOfATwoSimLogAndImportsOnlyThoseTicked) {
+  const calls::testing::ScopedTimeZone zone("UTC");
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
+  ImportCallsDialog dialog(settings);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(ShownSims(dialog), (QStringList{"[ ] SIM 1 — calls: 3, 2026-02", "[ ] SIM 2 — calls: 2, 2026-02"}));
+  EXPECT_TRUE(dialog.simPicker()->list()->isEnabled());
+  EXPECT_FALSE(Ok(dialog)->isEnabled()) << "none ticked: the import would refuse";
+  EXPECT_EQ(dialog.findChild<QLabel*>("simStatus")->text(),
+            "The calls are of several SIM cards: tick those whose calls to count.");
+
+  ToggleSim(dialog, 0);
+  EXPECT_TRUE(Ok(dialog)->isEnabled());
+  const calls::UsageRequest request = dialog.request();
+  EXPECT_EQ(request.sims, std::vector<std::string>{"1"});
+  const CallImportResult result = CallImport::Run(request, "28,6");
+  ASSERT_TRUE(result.ok) << result.text.toStdString();
+  // SIM 1 alone: 120 s out to a mobile, 60 s out to a landline and 60 s in
+  // from a mobile, 240 s in one month.
+  const auto field = [&result](UsageField usage) { return result.usage.fields[static_cast<std::size_t>(usage)]; };
+  EXPECT_EQ(field(UsageField::Minutes), "4");
+  EXPECT_EQ(field(UsageField::OutOtherShare), "50");
+  EXPECT_EQ(field(UsageField::OutLandlineShare), "25");
+  EXPECT_EQ(field(UsageField::InOtherShare), "25");
+  EXPECT_EQ(field(UsageField::InLandlineShare), "0");
+  EXPECT_EQ(field(UsageField::ShortShare), "0");
+  EXPECT_TRUE(
+      result.text.startsWith("Calls read: 6. Counted: 3.\n"
+                             "Only the calls of SIM card 1.\n"
+                             "Not counted:\n"
+                             "– made with another SIM card: 3\n"))
+      << result.text.toStdString();
+
+  ToggleSim(dialog, 1);
+  EXPECT_EQ(dialog.request().sims, (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(CallImport::Run(dialog.request(), "28,6")
+                  .text.startsWith("Calls read: 6. Counted: 5.\n"
+                                   "Only the calls of SIM cards 1, 2.\n"));
+}
+
+TEST_F(ImportDialogTest, ListsTheCardsInRussian) {
+  InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia));
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
+  const ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(ShownSims(dialog), (QStringList{"[ ] SIM 1 — звонков: 3, 2026-02", "[ ] SIM 2 — звонков: 2, 2026-02"}));
+  EXPECT_EQ(dialog.findChild<QLabel*>("simStatus")->text(),
+            "Звонки сделаны с нескольких SIM-карт: отметьте те, чьи звонки учитывать.");
+}
+
+// The generator's calls spread at random over the cards: the counts are its
+// own, and every card calls in both months.
+TEST_F(ImportDialogTest, OffersTheCardsOfAGeneratedLogWithTheirCalls) {
+  const calls::testing::ScopedTimeZone zone("UTC");
+  std::cout << "seed " << kSeed << '\n';
+  calls::testing::UsageProfile profile;
+  profile.firstYear = 2024;
+  profile.firstMonth = 2;
+  profile.months = 2;
+  profile.shares = {40, 15, 5, 25, 10, 5};
+  profile.sims = {"1", "2"};
+  const calls::testing::GeneratedCalls generated = calls::testing::GenerateCalls(profile, kSeed);
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.xml", QByteArray::fromStdString(generated.xml))});
+  ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  const auto text = [&generated](const std::string& sim) {
+    return QString("[ ] SIM %1 — calls: %2, 2024-02 – 2024-03")
+        .arg(QString::fromStdString(sim))
+        .arg(generated.talkCallsBySim.at(sim));
+  };
+  EXPECT_EQ(ShownSims(dialog), (QStringList{text("1"), text("2")}));
+}
+
+TEST_F(ImportDialogTest, ALogOfOneCardOrNoneOffersNoChoice) {
+  const struct {
+    const char* name;
+    const char* log;
+  } cases[] = {
+      {"one card",
+       "start,direction,number,seconds,sim\n"
+       "2026-02-01 10:00:00,out,9010000001,120,1\n"
+       "2026-02-02 10:00:00,out,9010000002,60,1\n"},
+      {"no card named",
+       "start,direction,number,seconds\n"
+       "2026-02-01 10:00:00,out,9010000001,120\n"},
+      {"a second card only in calls that do not count",
+       "start,direction,number,seconds,sim\n"
+       "2026-02-01 10:00:00,out,9010000001,120,1\n"
+       "2026-02-02 10:00:00,out,9010000002,0,2\n"
+       "2026-02-03 10:00:00,out,8001234567,60,2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSettings settings = Settings();
+    settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", c.log)});
+    settings.setValue("importCalls/sims", QStringList{"1"});
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_EQ(dialog.simPicker()->list()->count(), 0);
+    EXPECT_FALSE(dialog.simPicker()->list()->isEnabled());
+    EXPECT_EQ(dialog.findChild<QLabel*>("simStatus")->text(),
+              "The calls are of one SIM card, or the log names none: all of them are counted.");
+    EXPECT_TRUE(Ok(dialog)->isEnabled());
+    EXPECT_TRUE(dialog.request().sims.empty()) << "the log is read whole";
+    EXPECT_TRUE(CallImport::Run(dialog.request(), "28,6").ok);
+  }
+}
+
+TEST_F(ImportDialogTest, RemembersTheCardsTickedWhileTheLogsHoldThem) {
+  const QString twoSims = Write("calls.csv", kTwoSimCalls);
+  const QString missing = folder_.filePath("missing.csv");
+  {
+    QSettings settings = Settings();
+    settings.setValue("importCalls/callLogs", QStringList{twoSims});
+    settings.setValue("importCalls/sims", QStringList{"2", "9"});
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_EQ(ShownSims(dialog), (QStringList{"[ ] SIM 1 — calls: 3, 2026-02", "[x] SIM 2 — calls: 2, 2026-02"}));
+    EXPECT_EQ(dialog.request().sims, std::vector<std::string>{"2"});
+    dialog.accept();
+  }
+  EXPECT_EQ(Settings().value("importCalls/sims").toStringList(), QStringList{"2"}) << "a card no log holds goes";
+  {
+    // A log missing for a while loses no pick.
+    QSettings settings = Settings();
+    settings.setValue("importCalls/callLogs", QStringList{missing});
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_TRUE(dialog.request().sims.empty());
+    EXPECT_TRUE(Ok(dialog)->isEnabled()) << "the import names the missing file";
+    dialog.accept();
+  }
+  EXPECT_EQ(Settings().value("importCalls/sims").toStringList(), QStringList{"2"});
+  {
+    // Another log in the list: the picks follow what it holds.
+    QSettings settings = Settings();
+    settings.setValue("importCalls/callLogs", QStringList{twoSims});
+    ImportCallsDialog dialog(settings);
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_EQ(dialog.request().sims, std::vector<std::string>{"2"});
+    auto* logs = dialog.findChild<QListWidget*>("callLogList");
+    delete logs->takeItem(0);
+    logs->addItem(Write("one.csv",
+                        "start,direction,number,seconds,sim\n"
+                        "2026-02-01 10:00:00,out,9010000001,120,1\n"));
+    ASSERT_TRUE(Read(dialog));
+    EXPECT_TRUE(dialog.request().sims.empty());
+    dialog.accept();
+  }
+  EXPECT_TRUE(Settings().value("importCalls/sims").toStringList().isEmpty());
+}
+
+// A rules file that skips all the calls of a card leaves nothing to choose,
+// as it leaves the import nothing to refuse.
+TEST_F(ImportDialogTest, TheCardsAreThoseOfTheCallsTheRulesFileKeeps) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
+  ImportCallsDialog dialog(settings);
+  ASSERT_TRUE(Read(dialog));
+  ASSERT_EQ(dialog.simPicker()->list()->count(), 2);
+  auto* rules = dialog.findChild<QLineEdit*>("rulesEdit");
+  rules->setText(Write("rules.csv", "prefix,class\n4950000002,skip\n9010000003,skip\n"));
+  emit rules->editingFinished();
+  ASSERT_TRUE(Read(dialog));
+  EXPECT_EQ(dialog.simPicker()->list()->count(), 0);
+  EXPECT_TRUE(CallImport::Run(dialog.request(), "28,6").ok);
+}
+
+TEST(SimText, EscapesWhatWouldBreakTheLineAndCutsALongValue) {
+  const struct {
+    std::string sim;
+    QString shown;
+  } cases[] = {
+      {"1", "1"},
+      {"89701012345678901234", "89701012345678901234"},
+      {"\x1b[31mred", "\\x1B[31mred"},
+      {"a\tb\nc", "a\\x09b\\x0Ac"},
+      {"a\u202Eb", "a\\u202Eb"},
+      {std::string(60, '7'), QString(kMostSimChars, u'7') + "…"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SimText(c.sim), c.shown) << c.sim;
+}
 
 TEST_F(ImportDialogTest, ListsTheMobileOperatorsOfTheFilesAndImportsThoseTicked) {
   QSettings settings = Settings();
@@ -345,11 +562,13 @@ class ImportDialogLanguageTest : public ImportDialogTest, public ::testing::With
 TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
   QSettings settings = Settings();
   settings.setValue("importCalls/numbering", QStringList{defFile_});
-  settings.setValue("importCalls/callLogs", QStringList{"calls.xml"});
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
   ImportCallsDialog dialog(settings);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   ASSERT_TRUE(Read(dialog));
+  // A card ticked, so that OK takes its Tab too.
+  ToggleSim(dialog, 0);
   dialog.findChild<QListWidget*>("callLogList")->setFocus();
   // A label's links take a Tab each before the next control.
   QList<QWidget*> reached{QApplication::focusWidget()};
@@ -363,9 +582,9 @@ TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
     order << (qobject_cast<const QPushButton*>(widget) && widget->objectName().isEmpty() ? QStringLiteral("button")
                                                                                          : widget->objectName());
   }
-  EXPECT_EQ(order, (QStringList{"callLogList", "addCallLogs", "removeCallLogs", "registryText", "numberingList",
-                                "addRegistryFiles", "removeRegistryFiles", "operatorFilter", "operatorList",
-                                "rulesEdit", "browseRules", "button", "button"}));
+  EXPECT_EQ(order, (QStringList{"callLogList", "addCallLogs", "removeCallLogs", "simList", "registryText",
+                                "numberingList", "addRegistryFiles", "removeRegistryFiles", "operatorFilter",
+                                "operatorList", "rulesEdit", "browseRules", "button", "button"}));
   EXPECT_EQ(QApplication::focusWidget(), reached.front()) << "round to the first again";
 
   int focusable = 0;
@@ -374,7 +593,7 @@ TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
     ++focusable;
     EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
   });
-  EXPECT_GE(focusable, 13);
+  EXPECT_GE(focusable, 14);
 
   QList<QChar> letters;
   for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
@@ -387,7 +606,7 @@ TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
     EXPECT_FALSE(letters.contains(letter)) << "the letter " << QString(letter).toStdString() << " twice";
     letters << letter;
   }
-  EXPECT_EQ(letters.size(), 9) << "four captions and five buttons";
+  EXPECT_EQ(letters.size(), 10) << "five captions and five buttons";
 }
 
 // Room for a window manager's title and borders.
