@@ -28,12 +28,12 @@ CallLogSims ReadCallLogSims(const std::vector<std::string>& callLogs, const std:
   const std::vector<std::string> noOwnOperators;
   const calls::Classifier classifier(prefixRules, registry, noOwnOperators);
   calls::UsageTally tally(classifier, {});
-  for (const std::string& path : callLogs) {
-    std::optional<std::string> text = calls::ReadInputFile(path, errors);
+  for (std::uint32_t file = 0; file < callLogs.size(); ++file) {
+    std::optional<std::string> text = calls::ReadInputFile(callLogs[file], errors);
     if (!text) return result;
     const calls::CallLog log = calls::ReadCallLogText(std::move(*text));
     if (!log.errors.empty()) return result;
-    for (const calls::Call& call : log.calls) tally.Add(call);
+    for (const calls::Call& call : log.calls) tally.Add(call, file);
   }
   result.sims = tally.UnchosenSims();
   result.read = true;
