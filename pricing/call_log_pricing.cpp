@@ -83,16 +83,18 @@ Priced<TenThousandths> MonthCost(const BilledTerms& terms, const MonthCalls& mon
   }
   pools.EndMonth();
 
-  Uint128 charges = 0;  // sixtieths of a ten-thousandth
+  const std::optional<TenThousandths> fee = MonthFee(terms, month.month);
+  if (!fee) return Result::Failed(TooLarge(Quantity::kMonthCost, month.month));
+  // Sixtieths of a ten-thousandth, the fee among them: ties are to the even
+  // total, so the fee is rounded with the charges.
+  Uint128 total = static_cast<Uint128>(*fee) * kSecondsPerMinute;
   for (std::size_t d = 0; d < kDirections; ++d) {
     // A price below 2^63 times seconds below 2^64 stays below 2^127.
     const Uint128 charge = static_cast<Uint128>(terms.prices[d]) * paid[d];
-    if (__builtin_add_overflow(charges, charge, &charges))
+    if (__builtin_add_overflow(total, charge, &total))
       return Result::Failed(TooLarge(Quantity::kMonthCost, month.month));
   }
-  const std::optional<TenThousandths> fee = MonthFee(terms, month.month);
-  const std::optional<TenThousandths> calls = RoundedQuotient(charges, kSecondsPerMinute);
-  const std::optional<TenThousandths> cost = fee && calls ? CheckedSum(*fee, *calls) : std::nullopt;
+  const std::optional<TenThousandths> cost = RoundedQuotient(total, kSecondsPerMinute);
   if (!cost) return Result::Failed(TooLarge(Quantity::kMonthCost, month.month));
   return Result::Of(*cost);
 }

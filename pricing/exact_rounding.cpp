@@ -15,10 +15,4 @@ std::optional<TenThousandths> RoundedQuotient(Uint128 numerator, Uint128 denomin
   return static_cast<TenThousandths>(quotient);
 }
 
-std::optional<TenThousandths> CheckedSum(TenThousandths a, TenThousandths b) {
-  TenThousandths sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
-  return sum;
-}
-
 }  // namespace pricing

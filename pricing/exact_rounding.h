@@ -14,9 +14,6 @@ __extension__ typedef unsigned __int128 Uint128;
 // nothing when that count lies beyond TenThousandths.
 std::optional<TenThousandths> RoundedQuotient(Uint128 numerator, Uint128 denominator);
 
-// a + b, nothing when the sum lies beyond TenThousandths (both 0 or more).
-std::optional<TenThousandths> CheckedSum(TenThousandths a, TenThousandths b);
-
 }  // namespace pricing
 
 #endif  // PRICING_EXACT_ROUNDING_H

@@ -12,7 +12,8 @@ namespace pricing {
 // A plan-file figure ("510", "1.8", "1.5e-2", "0.00005": a TOML decimal
 // integer or float with "." and an optional exponent, digit separators
 // already dropped) as ten-thousandths, rounded ties to even from its
-// digits: "0.00005" is 0, "0.00015" is 2. kNotANumber for any other text,
+// digits: "0.00005" is 0, "0.00015" is 2. kNotANumber for any other text
+// (and for an exponent of 500 or more followed by further digits),
 // kTooLarge when the rounded value lies beyond the 64-bit count.
 Priced<TenThousandths> FigureTenThousandths(std::string_view text);
 
