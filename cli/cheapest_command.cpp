@@ -33,16 +33,18 @@ void RunCheapest(const Options& options, Report& report) {
   const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
   if (!file) return;
   // As compare does: a plan that cannot be priced at the file's own minutes.
-  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);
+  const plans::UsageSource source = UsageSourceOf(options);
+  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file, source);
   for (std::size_t i = 0; i < prices.size(); ++i) {
     if (!prices[i].priced()) report.PlanError(options.file, file->plans[i], prices[i].error);
   }
   std::vector<plans::MinuteRange> ranges;
   if (CheapestTakesOverASecond(file->plans.size(), options.upTo, plans::MostThreads())) {
     ProgressBar bar(STDERR_FILENO);
-    ranges = plans::CheapestByMinutes(*file, options.upTo, [&bar](double done) { bar.Show(done); });
+    ranges = plans::CheapestByMinutes(
+        *file, options.upTo, [&bar](double done) { bar.Show(done); }, source);
   } else {
-    ranges = plans::CheapestByMinutes(*file, options.upTo);
+    ranges = plans::CheapestByMinutes(*file, options.upTo, {}, source);
   }
   switch (options.format) {
     case Format::kTable: report.output = CheapestLines(*file, ranges); break;

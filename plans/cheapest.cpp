@@ -27,11 +27,11 @@ constexpr std::chrono::milliseconds kProgressInterval(100);
 // are added to `done` as it goes.
 void CheapestAt(const std::vector<MinutePricing>& plans, std::size_t first, std::size_t last,
                 std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
-  std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
+  std::vector<std::optional<MinuteCost>> costs(kMinutesAtOnce);
   std::vector<int> minutes(kMinutesAtOnce);
   for (std::size_t from = first; from < last; from += kMinutesAtOnce) {
     const std::size_t count = std::min(kMinutesAtOnce, last - from);
-    const std::span<std::optional<calc::TMoney>> run(costs.data(), count);
+    const std::span<std::optional<MinuteCost>> run(costs.data(), count);
     for (std::size_t m = 0; m < count; ++m) minutes[m] = static_cast<int>(from + m);
     CheapestAtMinutes best(count);
     for (std::size_t i = 0; i < plans.size(); ++i) {
@@ -64,13 +64,14 @@ void RunTelling(const Work& work, const std::atomic<std::size_t>& done, std::siz
 
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress,
+                                           UsageSource source) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    const std::vector<MinutePricing> plans = PlansAtMinutes(file);
+    const std::vector<MinutePricing> plans = PlansAtMinutes(file, source);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
     ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);

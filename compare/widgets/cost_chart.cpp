@@ -140,6 +140,8 @@ void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResu
                            std::optional<std::size_t> currentRow) {
   ranges_ = curves.ranges();
   upTo_ = curves.upTo();
+  const QString costTitle = CostsInRoubles(check.file) ? tr("Cost, roubles") : tr("Monthly cost, $");
+  if (costAxis_->titleText() != costTitle) costAxis_->setTitleText(costTitle);
   const std::vector<std::size_t> plans =
       ranges_.empty() ? std::vector<std::size_t>{} : PlansToDraw(check, results, ranges_, currentRow);
   std::vector<QString> names;
