@@ -80,4 +80,21 @@ void CheapestAtMinutes::Offer(std::size_t plan, std::span<const std::optional<Mi
   }
 }
 
+void CheapestAtMinutes::Consider(std::size_t m, std::size_t plan, MinuteCost cost) {
+  if (!costs_[m] || cost < *costs_[m] || (cost == *costs_[m] && plan < *plans_[m])) {
+    plans_[m] = plan;
+    costs_[m] = cost;
+  }
+}
+
+void CheapestAtMinutes::Take(std::size_t m, std::size_t plan) {
+  plans_[m] = plan;
+  costs_[m].reset();
+}
+
+void CheapestAtMinutes::Append(const CheapestAtMinutes& next) {
+  plans_.insert(plans_.end(), next.plans_.begin(), next.plans_.end());
+  costs_.insert(costs_.end(), next.costs_.begin(), next.costs_.end());
+}
+
 }  // namespace plans

@@ -40,6 +40,9 @@ class MinutePricing {
   MinutePricing(pricing::TypedPricing billed, pricing::TenThousandths rate) : billed_(std::move(billed)), rate_(rate) {}
 
   std::optional<MinuteCost> At(int minutes) const;
+  // Priced exactly by the typed rule, which takes far longer than an old
+  // plan's steps; its cost never falls as the minutes grow.
+  bool billed() const { return billed_.has_value(); }
 
  private:
   std::optional<calc::TPlanAtMinutes> old_;
@@ -73,7 +76,18 @@ class CheapestAtMinutes {
   // any offered before) at the same minutes.
   void Offer(std::size_t plan, std::span<const std::optional<MinuteCost>> costs);
 
+  // Plan `plan` of cost `cost` at minute `m` of the run, offered in any
+  // order: it takes the place at less cost, or at equal cost when earlier
+  // in the file.
+  void Consider(std::size_t m, std::size_t plan, MinuteCost cost);
+  // Plan `plan` at minute `m` whatever was there, its cost not known:
+  // for the last plan offered at that minute.
+  void Take(std::size_t m, std::size_t plan);
+  // The minutes of `next`, the run after these, added to the end.
+  void Append(const CheapestAtMinutes& next);
+
   const std::vector<std::optional<std::size_t>>& plans() const { return plans_; }
+  const std::vector<std::optional<MinuteCost>>& costs() const { return costs_; }
 
  private:
   std::vector<std::optional<std::size_t>> plans_;

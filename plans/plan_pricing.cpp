@@ -10,6 +10,7 @@
 #include "plans/billed_pricing.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
+#include "plans/typed_roubles.h"
 #include "plans/work_sharing.h"
 #include "pricing/amount.h"
 
@@ -56,7 +57,7 @@ PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<B
   if (!usage.value) return NotPriced(usage.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return NotPriced(terms.error);
-  const pricing::Priced<pricing::TenThousandths> roubles = pricing::PriceTypedUsage(*terms.value, usage.value->usage);
+  const pricing::Priced<pricing::TenThousandths> roubles = TypedRoubles(*terms.value, usage.value->usage);
   if (!roubles.ok()) return NotPriced(ProblemDiagnostic(file, plan, roubles.problem));
   const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(*roubles.value, usage.value->rate);
   if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, *roubles.value));

@@ -4,15 +4,18 @@
 // out by hand; a billed plan that cannot be priced, and why.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "plans/cheapest.h"
 #include "plans/comparison.h"
 #include "plans/diagnostic_text.h"
+#include "plans/minute_costs.h"
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
+#include "tests/test_seed.h"
 
 namespace plans {
 namespace {
@@ -171,6 +174,51 @@ TEST(BilledRanking, ABilledPlanIsNotPricedOverACallLog) {
   // Though it would be the cheapest from the typed usage.
   EXPECT_EQ(CheapestByMinutes(file, 5), (std::vector<MinuteRange>{{0, 5, 1}}));
   EXPECT_EQ(CheapestByMinutes(file, 5, {}, UsageSource::kCallLog), (std::vector<MinuteRange>{{0, 5, 0}}));
+}
+
+// The cheapest by minutes, which searches the billed plans, against every
+// plan priced at every minute and the least roubles, then amount, then the
+// earliest taken. Plans of few distinct figures, so that they tie and cross.
+TEST(BilledRanking, TheCheapestAtEachMinuteIsThatOfPricingEveryPlan) {
+  std::mt19937 random(TestSeed(20270105));
+  const auto pick = [&random](auto const& choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+  };
+  const std::array<const char*, 4> fees = {"0", "1", "300", "1e14"};
+  const std::array<const char*, 4> prices = {"0", "0.05", "1.5", "3"};
+  const std::array<const char*, 3> steps = {"1", "30", "60"};
+  for (int round = 0; round < 30; ++round) {
+    std::string text = Usage(pick(std::array{"28.6", "0.0003", "3"}), "10");
+    const int count = std::uniform_int_distribution(1, 7)(random);
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      if (random() % 3 == 0) {
+        text += OldPlan(name, pick(std::array{"0", "0.5", "10"}));
+        continue;
+      }
+      text += BilledPlan(name, pick(fees), pick(prices), random() % 4 == 0 ? "day" : "month");
+      text.insert(text.rfind("next = 60\n"), std::string("first = ") + pick(steps) + "\n");
+      text.erase(text.rfind("first = 60\n"), 11);
+      if (random() % 2 == 0)
+        text += "[[plan.package]]\nminutes = " + std::to_string(random() % 200 + 1) + "\ncovers = [\"out_own\"]\n";
+    }
+    const PlanFile file = Read(text);
+    const int upTo = pick(std::array{0, 5, 150, 1000});
+    SCOPED_TRACE("round " + std::to_string(round) + ", up to " + std::to_string(upTo) + "\n" + text);
+    const std::vector<MinutePricing> priced = PlansAtMinutes(file);
+    std::vector<std::optional<std::size_t>> cheapest(static_cast<std::size_t>(upTo) + 1);
+    for (int m = 0; m <= upTo; ++m) {
+      std::optional<MinuteCost> least;
+      for (std::size_t i = 0; i < priced.size(); ++i) {
+        const std::optional<MinuteCost> cost = priced[i].At(m);
+        if (cost && (!least || *cost < *least)) {
+          least = cost;
+          cheapest[static_cast<std::size_t>(m)] = i;
+        }
+      }
+    }
+    EXPECT_EQ(CheapestByMinutes(file, upTo), JoinMinutes(cheapest));
+  }
 }
 
 }  // namespace
