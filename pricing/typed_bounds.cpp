@@ -57,6 +57,22 @@ bool Product(Uint128 a, std::uint64_t b, Uint128& product) {
   return product >= low;
 }
 
+// A 128-bit bound kept as two halves: whole, GCC copies it through the
+// vector registers and stalls on reading back what it just stored.
+class Halves {
+ public:
+  Halves& operator=(Uint128 value) {
+    low_ = static_cast<std::uint64_t>(value);
+    high_ = static_cast<std::uint64_t>(value >> 64);
+    return *this;
+  }
+  operator Uint128() const { return (static_cast<Uint128>(high_) << 64) | low_; }
+
+ private:
+  std::uint64_t low_ = 0;
+  std::uint64_t high_ = 0;
+};
+
 }  // namespace
 
 TypedBounds::TypedBounds(std::array<std::uint64_t, kDirections> billedLow,
@@ -76,12 +92,13 @@ TypedBounds::TypedBounds(std::array<std::uint64_t, kDirections> billedLow,
 std::optional<TenThousandths> TypedBounds::Decided(TenThousandths minutes) const {
   const auto m = static_cast<std::uint64_t>(minutes);
   if (m > largestMinutes_) return std::nullopt;
-  std::array<Uint128, kDirections> low{};
-  std::array<Uint128, kDirections> high{};
+  std::array<Halves, kDirections> low;
+  std::array<Halves, kDirections> high;
   for (std::size_t d = 0; d < kDirections; ++d) {
     // The bounds are one apart or equal, and so the products m apart.
-    low[d] = static_cast<Uint128>(m) * billedLow_[d];
-    high[d] = low[d] + (m & apart_[d]);
+    const Uint128 product = static_cast<Uint128>(m) * billedLow_[d];
+    low[d] = product;
+    high[d] = product + (m & apart_[d]);
   }
   for (const Draw& package : packages_) {
     Uint128 sumLow = 0;
@@ -93,7 +110,9 @@ std::optional<TenThousandths> TypedBounds::Decided(TenThousandths minutes) const
     }
     if (sumHigh <= package.seconds) {
       for (std::size_t d = 0; d < kDirections; ++d) {
-        if (package.covers[d]) low[d] = high[d] = 0;
+        if (!package.covers[d]) continue;
+        low[d] = 0;
+        high[d] = 0;
       }
       continue;
     }
@@ -117,7 +136,7 @@ std::optional<TenThousandths> TypedBounds::Decided(TenThousandths minutes) const
     if (!Product(high[d], price, charge) || __builtin_add_overflow(chargesHigh, charge, &chargesHigh)) {
       return std::nullopt;
     }
-    chargesLow += price * low[d];  // below the high ones
+    chargesLow += price * static_cast<Uint128>(low[d]);  // below the high ones
   }
   // Twice the roubles, cut down: the two bounds must fall in one half, and
   // an odd half must not start exactly at the low bound (a tie).
