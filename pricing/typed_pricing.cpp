@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "pricing/typed_bounds.h"
+
 namespace pricing {
 namespace {
 
@@ -38,6 +40,39 @@ mpq_class BilledPerSecond(const Billing& billing, TenThousandths length) {
   return ratio;
 }
 
+// x when it lies below 2^64.
+std::optional<std::uint64_t> Narrow(const mpz_class& x) {
+  if (sgn(x) < 0 || !x.fits_ulong_p()) return std::nullopt;
+  return x.get_ui();
+}
+
+// Bounds of the billed seconds per ten-thousandth of a minute in 64.64
+// fixed point, for the fast way to the result; nothing beyond its reach.
+std::optional<TypedBounds> BoundsOf(const std::array<mpq_class, kDirections>& billedPerMinute, const BilledTerms& terms,
+                                    const mpq_class& fee) {
+  static_assert(sizeof(unsigned long) == sizeof(std::uint64_t));
+  std::array<std::uint64_t, kDirections> low{};
+  std::array<std::uint64_t, kDirections> high{};
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    const mpq_class scaled = billedPerMinute[d] * (mpz_class(1) << 64) / kOne;
+    mpz_class down;
+    mpz_class up;
+    mpz_fdiv_q(down.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    mpz_cdiv_q(up.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    const std::optional<std::uint64_t> lowBound = Narrow(down);
+    const std::optional<std::uint64_t> highBound = Narrow(up);
+    if (!lowBound || !highBound) return std::nullopt;
+    low[d] = *lowBound;
+    high[d] = *highBound;
+  }
+  if (!fee.get_num().fits_slong_p()) return std::nullopt;
+  std::vector<TypedBounds::Draw> packages;
+  for (const Package& package : terms.packages) {
+    packages.push_back({static_cast<Uint128>(package.minutes * kSecondsPerMinute) << 64, package.covers});
+  }
+  return TypedBounds(low, high, terms.prices, fee.get_num().get_si(), std::move(packages));
+}
+
 std::optional<Problem> CheckUsage(const TypedUsage& usage) {
   const auto outOfRange = [](Quantity quantity, std::int64_t index = 0) {
     return Problem{ProblemKind::kOutOfRange, quantity, index};
@@ -66,6 +101,7 @@ struct TypedPricing::Fractions {
     std::vector<std::size_t> covered;
   };
   std::vector<Draw> packages;
+  std::optional<TypedBounds> bounds;
 };
 
 TypedPricing::TypedPricing(const BilledTerms& terms, const TypedUsage& usage) {
@@ -94,6 +130,7 @@ TypedPricing::TypedPricing(const BilledTerms& terms, const TypedUsage& usage) {
     }
     fractions->packages.push_back(std::move(draw));
   }
+  fractions->bounds = BoundsOf(fractions->billedPerMinute, terms, fractions->fee);
   fractions_ = std::move(fractions);
 }
 
@@ -107,6 +144,9 @@ Priced<TenThousandths> TypedPricing::At(TenThousandths minutes) const {
   if (minutes < 0) return Result::Failed({ProblemKind::kOutOfRange, Quantity::kUsageMinutes, 0});
 
   const Fractions& f = *fractions_;
+  if (f.bounds) {
+    if (const std::optional<TenThousandths> decided = f.bounds->Decided(minutes)) return Result::Of(*decided);
+  }
   const mpq_class talked = Fraction(minutes);
   std::array<mpq_class, kDirections> billed;
   for (std::size_t d = 0; d < kDirections; ++d) billed[d] = f.billedPerMinute[d] * talked;

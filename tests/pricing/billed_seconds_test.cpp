@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using pricing::Billing;
@@ -13,6 +15,11 @@ struct Edge {
   std::uint64_t seconds;
   std::uint64_t billed;
 };
+
+void PrintTo(const Edge& e, std::ostream* out) {
+  *out << e.billing.first << '/' << e.billing.next << " free under " << e.billing.freeUnder << ", " << e.seconds
+       << " s";
+}
 
 class BilledSecondsEdges : public testing::TestWithParam<Edge> {};
 

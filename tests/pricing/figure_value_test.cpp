@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,8 @@ struct Case {
   std::string text;
   std::int64_t tenThousandths;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class FigureValues : public testing::TestWithParam<Case> {};
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "pricing/billed_terms.h"
@@ -20,10 +21,11 @@ namespace random_billed {
 
 template <class Draw>
 std::int64_t Price(Draw& draw) {
-  switch (draw(0, 3)) {
+  switch (draw(0, 7)) {
     case 0: return 0;
     case 1: return draw(1, 9);  // ten-thousandths: charges of half a count
     case 2: return draw(0, 50) * 1'000;
+    case 3: return draw(0, std::numeric_limits<std::int64_t>::max());  // beyond the fixed point, or any count
     default: return draw(0, 100'000'000);
   }
 }
@@ -96,7 +98,11 @@ pricing::TenThousandths Length(Draw& draw, std::int64_t lowest, std::int64_t hig
 template <class Draw>
 pricing::TypedUsage Usage(Draw& draw) {
   pricing::TypedUsage usage;
-  usage.minutes = draw(0, 3) == 0 ? draw(0, 2000) * 10'000 : draw(0, 20'000'000);
+  switch (draw(0, 7)) {
+    case 0: usage.minutes = draw(0, 2000) * 10'000; break;
+    case 1: usage.minutes = draw(0, std::numeric_limits<std::int64_t>::max()); break;
+    default: usage.minutes = draw(0, 20'000'000);
+  }
   usage.shortShare = draw(0, 3) == 0 ? draw(0, 100) * 10'000 : draw(0, 1'000'000);
   usage.shortSeconds = Length(draw, 0, 600'000);
   usage.longSeconds = Length(draw, 600'000, draw(0, 3) == 0 ? 864'000'000 : 6'000'000);
