@@ -77,6 +77,23 @@ BENCHMARK(BM_CheapestByMinutes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Billed plans priced by the typed rule at every minute, on one core.
+// Target: 10 plans × 10 000 minutes in 10 ms.
+void BM_CheapestBilledByMinutes(benchmark::State& state) {
+  plans::ReadResult read = plans::ReadPlanText(BilledPlanFileText(static_cast<int>(state.range(0))));
+  if (!read.ok()) state.SkipWithError("the plan file does not read");
+  const ScopedCores cores(1);
+  for (auto _ : state) benchmark::DoNotOptimize(plans::CheapestByMinutes(read.file, static_cast<int>(state.range(1))));
+  state.counters["ns_per_plan_minute"] = benchmark::Counter(
+      static_cast<double>(state.range(0) * (state.range(1) + 1)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_CheapestBilledByMinutes)
+    ->ArgNames({"plans", "minutes"})
+    ->Args({10, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The Python loop's own time in seconds, or nothing when it fails.
 std::optional<double> PythonSeconds(const std::string& planFile, int upTo) {
   const std::string command = std::string(PYTHON3 " '" DECIMAL_CHEAPEST "' '") + planFile + "' " + std::to_string(upTo);

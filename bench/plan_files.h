@@ -25,6 +25,33 @@ inline std::string PlanFileText(int plans) {
   return text;
 }
 
+// The same usage and count of plans as billed plans, as operators sell
+// them: the common billings, monthly and daily fees, prices of a few
+// roubles that differ from plan to plan, none to two packages of 100 to
+// 1000 minutes, some overlapping.
+inline std::string BilledPlanFileText(int plans) {
+  std::string text = PlanFileText(0);
+  constexpr const char* kBillings[] = {"first = 60\nnext = 60\n", "first = 1\nnext = 1\n",
+                                       "first = 60\nnext = 1\nfree_under = 3\n", "first = 30\nnext = 6\n"};
+  // A price of `n` hundredths of a rouble.
+  const auto price = [](int n) { return std::to_string(n / 100) + "." + std::to_string(100 + n % 100).substr(1); };
+  for (int i = 0; i < plans; ++i) {
+    const bool daily = i % 4 == 0;
+    text += "\n[[plan]]\nname = \"Тариф " + std::to_string(i) +
+            "\"\nfee = " + (daily ? price(i * 89 % 2000) : std::to_string(i * 97 % 900)) + "\nfee_period = \"" +
+            (daily ? "day" : "month") + "\"\n[plan.billing]\n" + kBillings[i % 4] +
+            "[plan.prices]\nout_own = " + price(i * 37 % 300) + "\nout_other = " + price(50 + i * 53 % 400) +
+            "\nout_landline = " + price(100 + i * 71 % 500) +
+            "\nin_own = 0\nin_other = 0\nin_landline = " + price(i * 29 % 3 * 25) + "\n";
+    if (i % 3 != 0) {
+      text += "[[plan.package]]\nminutes = " + std::to_string(100 + i * 61 % 900) +
+              "\ncovers = [\"out_own\", \"out_other\"]\n";
+    }
+    if (i % 3 == 2) text += "[[plan.package]]\nminutes = 300\ncovers = [\"out_other\", \"out_landline\"]\n";
+  }
+  return text;
+}
+
 // PlanFileText(plans) as a file in a temporary folder of its own, both
 // removed with the object; path() is empty when the folder cannot be made.
 class TTemporaryPlanFile {

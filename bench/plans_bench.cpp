@@ -7,6 +7,7 @@
 #include "plans/comparison.h"
 #include "plans/key_depth.h"
 #include "plans/plan_reader.h"
+#include "plans/work_sharing.h"
 
 namespace {
 
@@ -34,6 +35,22 @@ void BM_ReadAndPricePlans(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadAndPricePlans)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ranking a file already read, on one core: old plans, then the same
+// count of billed plans. Target: billed plans at most twice the old.
+void BM_ComparePlansOnOneCore(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const plans::PlanFile file = ReadOrSkip(state.range(1) == 0 ? PlanFileText(count) : BilledPlanFileText(count), state);
+  const plans::ScopedThreadCount oneThread(1);
+  for (auto _ : state) benchmark::DoNotOptimize(plans::ComparePlans(file));
+  state.SetLabel(state.range(1) == 0 ? "old plans" : "billed plans");
+}
+BENCHMARK(BM_ComparePlansOnOneCore)
+    ->ArgNames({"plans", "billed"})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The scan for keys nested too deep, part of each read above: a small share
 // of BM_ReadAndPricePlans at the same size.

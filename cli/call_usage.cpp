@@ -56,4 +56,8 @@ std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report&
   return file;
 }
 
+plans::UsageSource UsageSourceOf(const Options& options) {
+  return options.calls.callLogs.empty() ? plans::UsageSource::kTyped : plans::UsageSource::kCallLog;
+}
+
 }  // namespace cli

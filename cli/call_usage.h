@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/report.h"
 #include "plans/plan_file.h"
+#include "plans/plan_pricing.h"
 
 namespace cli {
 
@@ -21,6 +22,8 @@ std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Repor
 // The plan file of `options`; with call logs, their usage in place of the
 // file's own. Nothing after reporting why it cannot be had.
 std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report);
+// Where that file's usage comes from.
+plans::UsageSource UsageSourceOf(const Options& options);
 
 }  // namespace cli
 

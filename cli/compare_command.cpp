@@ -36,7 +36,7 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
 void RunCompare(const Options& options, Report& report) {
   const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
   if (!file) return;
-  const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file);
+  const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file, UsageSourceOf(options));
   for (const plans::ComparisonRow& row : rows) {
     if (!row.ranked()) report.PlanError(options.file, file->plans[row.plan], row.error);
   }

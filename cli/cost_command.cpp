@@ -15,7 +15,7 @@ void RunCost(const Options& options, Report& report) {
   for (const plans::Plan& plan : file->plans) {
     if (options.plan && plan.name != *options.plan) continue;
     found = true;
-    const plans::PlanPrice price = plans::PricePlan(*file, plan);
+    const plans::PlanPrice price = plans::PricePlan(*file, plan, UsageSourceOf(options));
     if (!price.priced()) {
       report.PlanError(options.file, plan, price.error);
       continue;

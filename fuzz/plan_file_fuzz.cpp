@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a plan file: reading never crashes or hangs; parsing in pieces
 // gives the whole parse's tree; the scan for keys too deep reads all that
-// the parser reads; a file that reads prices every plan as
-// CalculatePlanCost prices the same texts, and every billed plan not at all,
-// ranks and the cheapest plan follow those prices, and the file written back
-// reads back to itself.
+// the parser reads; a file that reads prices every old plan as
+// CalculatePlanCost prices the same texts, and every billed plan as the
+// engine prices its figures, ranks and the cheapest plan follow those
+// prices, and the file written back reads back to itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/plan_cost.h"
 #include "plans/cheapest.h"
@@ -18,6 +20,9 @@
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
+#include "pricing/amount.h"
+#include "pricing/figure_value.h"
+#include "pricing/typed_pricing.h"
 #include "tests/toml_tree.h"
 
 namespace {
@@ -57,43 +62,90 @@ bool SameOutcome(const calc::TPlanOutcome& a, const calc::TPlanOutcome& b) {
          a.RoublesText == b.RoublesText;
 }
 
+pricing::TenThousandths Count(const plans::Figure& figure) {
+  return pricing::FigureTenThousandths(figure.text).value.value_or(-1);
+}
+
+// A billed plan's roubles and amount by the engine at `minutes`, its figures
+// converted here; nothing when it cannot be priced.
+std::optional<std::pair<calc::TMoney, calc::TMoney>> BilledCost(const plans::PlanFile& file, const plans::Plan& plan,
+                                                                pricing::TenThousandths minutes) {
+  pricing::BilledTerms terms;
+  terms.fee = Count(plan.fee);
+  terms.feePeriod = plan.feePeriod == plans::FeePeriod::kDay ? pricing::FeePeriod::kDay : pricing::FeePeriod::kMonth;
+  terms.billing = {static_cast<int>(Count(plan.billing->first) / pricing::kOne),
+                   static_cast<int>(Count(plan.billing->next) / pricing::kOne),
+                   static_cast<int>(Count(plan.billing->freeUnder) / pricing::kOne)};
+  for (std::size_t d = 0; d < pricing::kDirections; ++d) terms.prices[d] = Count(plan.prices[d]);
+  for (const plans::Package& package : plan.packages) {
+    terms.packages.push_back(
+        {static_cast<int>(Count(package.minutes) / pricing::kOne), package.covers, package.carryOver});
+  }
+  pricing::TypedUsage usage;
+  usage.minutes = minutes;
+  usage.shortShare = Count(file.usage.shortShare);
+  usage.shortSeconds = Count(file.usage.shortSeconds);
+  usage.longSeconds = Count(file.usage.longSeconds);
+  for (std::size_t d = 0; d < pricing::kDirections; ++d) usage.shares[d] = Count(file.usage.shares[d]);
+  const pricing::Priced<pricing::TenThousandths> roubles = pricing::PriceTypedUsage(terms, usage);
+  if (!roubles.ok()) return std::nullopt;
+  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(*roubles.value, Count(file.rate));
+  if (!amount.ok()) return std::nullopt;
+  return std::pair{*roubles.value, *amount.value};
+}
+
+// Roubles and amount at `minutes`, by either pricing; nothing when the plan
+// cannot be priced.
+std::optional<std::pair<calc::TMoney, calc::TMoney>> CostAt(const plans::PlanFile& file, const plans::Plan& plan,
+                                                            int minutes) {
+  if (plan.billed()) return BilledCost(file, plan, pricing::TenThousandths{minutes} * pricing::kOne);
+  const calc::TPlanOutcome cost = calc::CalculatePlanCost(Inputs(file, plan, std::to_string(minutes)));
+  if (cost.Kind != calc::pkResult) return std::nullopt;
+  return std::pair{cost.Roubles, cost.Amount};
+}
+
 void CheckPrices(const plans::PlanFile& file) {
   for (const plans::Plan& plan : file.plans) {
+    const plans::PlanPrice got = plans::PricePlan(file, plan);
+    Check(got.priced() == (got.error.kind == plans::DiagnosticKind::kNone));
     if (plan.billed()) {
-      const plans::PlanPrice got = plans::PricePlan(file, plan);
-      Check(!got.priced() && got.error.kind == plans::DiagnosticKind::kBilledNotPriced);
+      const pricing::Priced<pricing::TenThousandths> minutes = pricing::FigureTenThousandths(file.usage.minutes.text);
+      const auto want = minutes.ok() ? BilledCost(file, plan, *minutes.value) : std::nullopt;
+      Check(got.priced() == want.has_value());
+      Check(!want || (got.outcome.Roubles == want->first && got.outcome.Amount == want->second));
       continue;
     }
     const calc::TPlanOutcome want = calc::CalculatePlanCost(Inputs(file, plan, Field(file.usage.minutes)));
-    const plans::PlanPrice got = plans::PricePlan(file, plan);
     Check(SameOutcome(got.outcome, want));
-    Check(got.priced() == (got.error.kind == plans::DiagnosticKind::kNone));
   }
   int rank = 0;
+  std::optional<std::pair<calc::TMoney, calc::TMoney>> last;
   for (const plans::ComparisonRow& row : plans::ComparePlans(file)) {
     if (!row.ranked()) continue;
-    Check(row.rank == ++rank && !file.plans[row.plan].billed());
-    Check(row.amount == calc::CalculatePlanCost(Inputs(file, file.plans[row.plan], Field(file.usage.minutes))).Amount);
+    Check(row.rank == ++rank);
+    const plans::PlanPrice price = plans::PricePlan(file, file.plans[row.plan]);
+    Check(row.amount == price.outcome.Amount && row.roubles == price.outcome.Roubles);
+    const std::pair cost{row.roubles, row.amount};
+    Check(!last || *last <= cost);
+    last = cost;
   }
 }
 
-// At each minute the range's plan is priced and no other is cheaper, nor as
-// cheap and earlier; a range without a plan has none priced.
+// At each minute the range's plan is priced and no other is cheaper in
+// roubles then amount, nor as cheap and earlier; a range without a plan has
+// none priced.
 void CheckCheapest(const plans::PlanFile& file) {
   for (const plans::MinuteRange& range : plans::CheapestByMinutes(file, kCheapestMinutes)) {
     for (int minutes = range.from; minutes <= range.to; ++minutes) {
-      const std::string text = std::to_string(minutes);
-      calc::TPlanOutcome best;
+      std::optional<std::pair<calc::TMoney, calc::TMoney>> best;
       if (range.plan) {
-        Check(!file.plans[*range.plan].billed());
-        best = calc::CalculatePlanCost(Inputs(file, file.plans[*range.plan], text));
-        Check(best.Kind == calc::pkResult);
+        best = CostAt(file, file.plans[*range.plan], minutes);
+        Check(best.has_value());
       }
       for (std::size_t i = 0; i < file.plans.size(); ++i) {
-        if (file.plans[i].billed()) continue;
-        const calc::TPlanOutcome cost = calc::CalculatePlanCost(Inputs(file, file.plans[i], text));
-        if (cost.Kind != calc::pkResult) continue;
-        Check(range.plan && (best.Amount < cost.Amount || (best.Amount == cost.Amount && *range.plan <= i)));
+        const auto cost = CostAt(file, file.plans[i], minutes);
+        if (!cost) continue;
+        Check(range.plan && (*best < *cost || (*best == *cost && *range.plan <= i)));
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "plans/billed_search.h"
 #include "plans/minute_costs.h"
 #include "plans/work_sharing.h"
 
@@ -23,24 +24,40 @@ constexpr std::size_t kCostsPerThread = 100'000;
 
 constexpr std::chrono::milliseconds kProgressInterval(100);
 
-// The cheapest plan at each minute of first..last - 1; the costs priced
-// are added to `done` as it goes.
+// The cheapest plan at each minute of first..last - 1: the old plans priced
+// at every minute, a few at a time, then the billed ones searched over all
+// of them (billed_search.h); the costs decided are added to `done` as it
+// goes.
 void CheapestAt(const std::vector<MinutePricing>& plans, std::size_t first, std::size_t last,
                 std::optional<std::size_t>* cheapest, std::atomic<std::size_t>& done) {
-  std::vector<std::optional<calc::TMoney>> costs(kMinutesAtOnce);
+  std::vector<std::optional<MinuteCost>> costs(kMinutesAtOnce);
   std::vector<int> minutes(kMinutesAtOnce);
+  std::vector<std::size_t> billed;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    if (plans[i].billed()) billed.push_back(i);
+  }
+  CheapestAtMinutes all(0);
   for (std::size_t from = first; from < last; from += kMinutesAtOnce) {
     const std::size_t count = std::min(kMinutesAtOnce, last - from);
-    const std::span<std::optional<calc::TMoney>> run(costs.data(), count);
+    const std::span<std::optional<MinuteCost>> run(costs.data(), count);
     for (std::size_t m = 0; m < count; ++m) minutes[m] = static_cast<int>(from + m);
     CheapestAtMinutes best(count);
     for (std::size_t i = 0; i < plans.size(); ++i) {
+      if (plans[i].billed()) continue;
       CostsAtMinutes(plans[i], std::span(minutes).first(count), run);
       best.Offer(i, run);
       done.fetch_add(count, std::memory_order_relaxed);
     }
-    std::copy(best.plans().begin(), best.plans().end(), cheapest + (from - first));
+    if (billed.empty()) {
+      std::copy(best.plans().begin(), best.plans().end(), cheapest + (from - first));
+    } else {
+      all.Append(best);
+    }
   }
+  if (billed.empty()) return;
+  OfferBilledPlans(plans, billed, static_cast<int>(first), all);
+  done.fetch_add((last - first) * billed.size(), std::memory_order_relaxed);
+  std::copy(all.plans().begin(), all.plans().end(), cheapest);
 }
 
 // Runs `work` on a thread of its own and tells `progress` the share of
@@ -64,13 +81,14 @@ void RunTelling(const Work& work, const std::atomic<std::size_t>& done, std::siz
 
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress,
+                                           UsageSource source) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    const std::vector<MinutePricing> plans = PlansAtMinutes(file);
+    const std::vector<MinutePricing> plans = PlansAtMinutes(file, source);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
     ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plans/plan_file.h"
+#include "plans/plan_pricing.h"
 
 namespace plans {
 
@@ -20,8 +21,8 @@ namespace plans {
 inline constexpr int kMaxCheapestMinutes = 1'000'000;
 inline constexpr int kDefaultCheapestMinutes = 1000;
 
-// Minutes from..to (both included) where `plan` is the cheapest; at equal
-// cost the earlier plan of the file. No plan when none can be priced there.
+// Minutes from..to (both included) where `plan` is the cheapest: the least
+// roubles, then the least amount, then the earlier plan of the file. No plan when none can be priced there.
 struct MinuteRange {
   int from = 0;
   int to = 0;
@@ -34,7 +35,8 @@ struct MinuteRange {
 using Progress = std::function<void(double done)>;
 
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {},
+                                           UsageSource source = UsageSource::kTyped);
 
 // The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
 // none can be priced): equal neighbours joined.

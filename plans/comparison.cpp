@@ -9,8 +9,8 @@
 
 namespace plans {
 
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
-  const std::vector<PlanPrice> prices = PricePlans(file);
+std::vector<ComparisonRow> ComparePlans(const PlanFile& file, UsageSource source) {
+  const std::vector<PlanPrice> prices = PricePlans(file, source);
   std::vector<const PlanPrice*> each;
   each.reserve(prices.size());
   for (const PlanPrice& price : prices) each.push_back(&price);
@@ -21,8 +21,12 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
   std::vector<std::size_t> priced;
   std::vector<std::size_t> unpriced;
   for (std::size_t i = 0; i < prices.size(); ++i) (prices[i]->priced() ? priced : unpriced).push_back(i);
+  // By roubles, then amount, then file order: an old plan's roubles never
+  // fall as its amount grows, so old plans alone keep the order of amounts.
   std::stable_sort(priced.begin(), priced.end(), [&prices](std::size_t a, std::size_t b) {
-    return prices[a]->outcome.Amount < prices[b]->outcome.Amount;
+    const calc::TPlanOutcome& x = prices[a]->outcome;
+    const calc::TPlanOutcome& y = prices[b]->outcome;
+    return x.Roubles != y.Roubles ? x.Roubles < y.Roubles : x.Amount < y.Amount;
   });
 
   std::vector<ComparisonRow> rows;

@@ -2,7 +2,7 @@
 #ifndef PLANS_COMPARISON_H
 #define PLANS_COMPARISON_H
 
-// The plans of a file ranked by monthly cost in conventional units.
+// The plans of a file ranked by monthly cost.
 
 #include <cstddef>
 #include <span>
@@ -20,16 +20,17 @@ struct ComparisonRow {
   int rank = 0;          // 1, 2, 3, ...; 0 for a plan that cannot be priced
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
-  calc::TMoney difference = 0;  // amount minus the cheapest amount
+  calc::TMoney difference = 0;  // amount minus the first-ranked plan's amount
   Diagnostic error;             // why it cannot be priced; kNone when ranked
   bool ranked() const { return rank != 0; }
 };
 
-// The priced plans cheapest first, equal amounts in file order, ranked 1, 2,
-// 3, ... in that order; then the plans that cannot be priced, in file order.
-// A plan whose difference to the cheapest lies outside the money range counts
-// as one that cannot be priced.
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file);
+// The priced plans cheapest first: by roubles, equal roubles by amount,
+// equal both in file order, ranked 1, 2, 3, ... in that order; then the
+// plans that cannot be priced, in file order. A plan whose difference to
+// the first lies outside the money range counts as one that cannot be
+// priced.
+std::vector<ComparisonRow> ComparePlans(const PlanFile& file, UsageSource source = UsageSource::kTyped);
 // The same with the plans priced already: prices[i] is file.plans[i]'s.
 std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices);
 

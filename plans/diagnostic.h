@@ -75,7 +75,10 @@ enum class DiagnosticKind {
   kFigureBeyondAmounts,  // figure `key` of `section` is `value`, beyond TMoney
   kCostBeyondAmounts,
   kDifferenceBeyondAmounts,
-  kBilledNotPriced,  // a billed plan, which this pricing does not price
+  kRoublesBeyondAmounts,  // a billed plan's cost in roubles
+  kAmountBeyondAmounts,   // `value` roubles ÷ the rate `key`, in conventional units
+  kRateRoundsToZero,      // the rate `value`, which no cost in roubles can be divided by
+  kBilledOverCallLog,     // a billed plan with the usage of call logs
 };
 
 struct Diagnostic {

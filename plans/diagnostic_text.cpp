@@ -123,7 +123,13 @@ std::string Message(const Diagnostic& d) {
     case DiagnosticKind::kCostBeyondAmounts: return "the cost lies outside the range of amounts";
     case DiagnosticKind::kDifferenceBeyondAmounts:
       return "the difference to the cheapest plan lies outside the range of amounts";
-    case DiagnosticKind::kBilledNotPriced: return "billed plans are not priced yet";
+    case DiagnosticKind::kRoublesBeyondAmounts: return "the cost in roubles lies outside the range of amounts";
+    case DiagnosticKind::kAmountBeyondAmounts:
+      return "the cost of " + CutForMessage(d.value) + " roubles at the rate " + CutForMessage(d.key) +
+             " lies outside the range of amounts";
+    case DiagnosticKind::kRateRoundsToZero:
+      return "the rate " + CutForMessage(d.value) + " is 0 to four decimals: a cost in roubles cannot be divided by it";
+    case DiagnosticKind::kBilledOverCallLog: return "billed plans are not yet priced over a call log";
   }
   return {};
 }

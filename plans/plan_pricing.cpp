@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Pricing a plan with the calculation of the main window.
+// Pricing a plan with the calculation of the main window, or a billed plan
+// with the exact engine.
 #include "plans/plan_pricing.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "plans/billed_pricing.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
+#include "plans/typed_roubles.h"
 #include "plans/work_sharing.h"
+#include "pricing/amount.h"
 
 namespace plans {
 namespace {
@@ -40,12 +44,37 @@ PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs
   return price;
 }
 
-// The calculation's outcome does not apply to a billed plan: its figures
-// are roubles, billed in steps.
-PlanPrice NotPriced(const Plan& plan) {
+PlanPrice NotPriced(Diagnostic error) {
   PlanPrice price;
-  price.error = {plan.position, DiagnosticKind::kBilledNotPriced};
+  price.error = std::move(error);
   return price;
+}
+
+// A billed plan on the usage of its file, converted once for all of them.
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage,
+                       UsageSource source) {
+  if (source == UsageSource::kCallLog) return NotPriced({plan.position, DiagnosticKind::kBilledOverCallLog});
+  if (!usage.value) return NotPriced(usage.error);
+  const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
+  if (!terms.value) return NotPriced(terms.error);
+  const pricing::Priced<pricing::TenThousandths> roubles = TypedRoubles(*terms.value, usage.value->usage);
+  if (!roubles.ok()) return NotPriced(ProblemDiagnostic(file, plan, roubles.problem));
+  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(*roubles.value, usage.value->rate);
+  if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, *roubles.value));
+  PlanPrice price;
+  price.outcome.Kind = calc::pkResult;
+  price.outcome.Amount = *amount.value;
+  price.outcome.Roubles = *roubles.value;
+  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
+  price.outcome.RoublesText = calc::MoneyToText(*roubles.value) + " \u0440.";
+  return price;
+}
+
+// The usage of a billed plan, converted only when the file has one.
+Converted<BilledUsage> UsageOfBilled(const PlanFile& file, UsageSource source) {
+  const bool needed = source == UsageSource::kTyped &&
+                      std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
+  return needed ? BilledUsageOf(file) : Converted<BilledUsage>{};
 }
 
 }  // namespace
@@ -67,18 +96,21 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
   return inputs;
 }
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan) {
-  return plan.billed() ? NotPriced(plan) : Priced(file, plan, PlanInputs(file, plan));
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan, UsageSource source) {
+  if (!plan.billed()) return Priced(file, plan, PlanInputs(file, plan));
+  return PricedBilled(file, plan, source == UsageSource::kTyped ? BilledUsageOf(file) : Converted<BilledUsage>{},
+                      source);
 }
 
-std::vector<PlanPrice> PricePlans(const PlanFile& file) {
+std::vector<PlanPrice> PricePlans(const PlanFile& file, UsageSource source) {
   std::vector<PlanPrice> prices(file.plans.size());
-  ShareOut(file.plans.size(), kPlansPerThread, [&file, &prices](std::size_t first, std::size_t last) {
+  const Converted<BilledUsage> billedUsage = UsageOfBilled(file, source);
+  ShareOut(file.plans.size(), kPlansPerThread, [&](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
       const Plan& plan = file.plans[i];
       if (plan.billed()) {
-        prices[i] = NotPriced(plan);
+        prices[i] = PricedBilled(file, plan, billedUsage, source);
         continue;
       }
       SetPlanInputs(plan, inputs);

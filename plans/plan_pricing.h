@@ -2,11 +2,12 @@
 #ifndef PLANS_PLAN_PRICING_H
 #define PLANS_PLAN_PRICING_H
 
-// The monthly cost of each plan of a file: calc::CalculatePlanCost on the
-// plan's figure texts and the file's usage, nothing computed besides. A
-// billed plan is not priced (DiagnosticKind::kBilledNotPriced): that
-// calculation knows nothing of billing steps and packages.
+// The monthly cost of each plan of a file. An old plan: calc::CalculatePlanCost
+// on the plan's figure texts and the file's usage, nothing computed besides.
+// A billed plan: the exact engine (pricing/) on the typed usage, its amount
+// the roubles ÷ the rate.
 
+#include <cstdint>
 #include <vector>
 
 #include "calc/plan_cost.h"
@@ -23,6 +24,10 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
 calc::TPlanInputs UsageInputs(const PlanFile& file);
 void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs);
 
+// Where a file's usage comes from: typed ([usage], the window's panel), or
+// worked out from call logs, which a billed plan is not priced over yet.
+enum class UsageSource : std::uint8_t { kTyped, kCallLog };
+
 // A plan's cost, or why it cannot be computed.
 struct PlanPrice {
   calc::TPlanOutcome outcome;  // Kind pkResult when priced
@@ -32,9 +37,9 @@ struct PlanPrice {
   bool priced() const { return outcome.Kind == calc::pkResult; }
 };
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan);
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan, UsageSource source = UsageSource::kTyped);
 // Every plan of the file, in file order; a long list on several threads.
-std::vector<PlanPrice> PricePlans(const PlanFile& file);
+std::vector<PlanPrice> PricePlans(const PlanFile& file, UsageSource source = UsageSource::kTyped);
 
 }  // namespace plans
 

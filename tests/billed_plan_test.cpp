@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Billed plans in plan files: read with their ranges, written back
-// canonically, read in pieces, and kept from the old pricing.
+// canonically, and read in pieces.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "plans/work_sharing.h"
@@ -284,42 +281,6 @@ TEST(BilledPlanReading, ReadsALongFileInPiecesAsItReadsItWhole) {
       EXPECT_FALSE(whole.errors.empty());
     }
   }
-}
-
-TEST(BilledPlanPricing, LeavesBilledPlansUnpricedAndRanksTheOthers) {
-  const ReadResult read = ReadPlanText(BilledFile() + PlanTable("Безлимит", "12", "0", true));
-  ASSERT_TRUE(read.ok()) << ::testing::PrintToString(read.errors.front());
-  const PlanFile& file = read.file;
-
-  const PlanPrice billed = PricePlan(file, file.plans[1]);
-  EXPECT_FALSE(billed.priced());
-  EXPECT_EQ(MessageOf(billed.error), (Message{{24, 1}, "billed plans are not priced yet"}));
-  const std::vector<PlanPrice> prices = PricePlans(file);
-  EXPECT_EQ(MessageOf(prices[1].error), MessageOf(billed.error));
-
-  // The old plans as zolvex-calc compare ranks examples/plans.toml.
-  const std::vector<ComparisonRow> rows = ComparePlans(file);
-  ASSERT_EQ(rows.size(), 3U);
-  EXPECT_EQ(rows[0].plan, 0U);
-  EXPECT_EQ(rows[0].amount, 60'180);
-  EXPECT_EQ(rows[1].plan, 2U);
-  EXPECT_EQ(rows[1].rank, 2);
-  EXPECT_EQ(rows[2].plan, 1U);
-  EXPECT_FALSE(rows[2].ranked());
-  EXPECT_EQ(rows[2].error.kind, DiagnosticKind::kBilledNotPriced);
-
-  // The cheapest plans are those of the file without the billed plan.
-  PlanFile oldOnly = file;
-  oldOnly.plans.erase(oldOnly.plans.begin() + 1);
-  std::vector<MinuteRange> want = CheapestByMinutes(oldOnly, 1000);
-  for (MinuteRange& range : want) {
-    if (range.plan == 1U) range.plan = 2U;
-  }
-  EXPECT_GT(want.size(), 1U);
-  EXPECT_EQ(CheapestByMinutes(file, 1000), want);
-  const ReadResult onlyBilled = ReadPlanText(UsageOnly() + std::string(kBilledPlan));
-  ASSERT_TRUE(onlyBilled.ok());
-  EXPECT_EQ(CheapestByMinutes(onlyBilled.file, 3), (std::vector<MinuteRange>{{0, 3, std::nullopt}}));
 }
 
 }  // namespace

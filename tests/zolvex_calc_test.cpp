@@ -200,30 +200,111 @@ std::string WriteExampleWithBilledPlan(int packages, const std::string& covers) 
   return path;
 }
 
-TEST(ZolvexCalc, LeavesABilledPlanUnpricedAndPricesTheOthersAsBefore) {
+// "Пакет" at 100 minutes: its 600 minutes cover out_own's 40; out_other's
+// 15 minutes cost 1.8 р. each, out_landline's 5 minutes 3 р.: 510 + 27 +
+// 15 = 552 р., 552 ÷ 28.6 = 19.30070 → 19.3007 $, 13.2827 $ above
+// "Простой". At m minutes it costs 510 + 0.42 m р., always more than
+// "Безлимит" (14.16 $ = 404.976 р. and 0.01 × 1.04 × 1.18 × 28.6 = 0.35098 р.
+// a minute), so the cheapest are those of the old plans.
+TEST(ZolvexCalc, PricesABilledPlanBesideTheOldOnes) {
   const std::string file = WriteExampleWithBilledPlan(1, "\"out_own\"");
-  const std::string message = "zolvex-calc: " + file + ":40:1: plan \"Пакет\": billed plans are not priced yet\n";
   ExpectRuns({
       {"cost",
        {"cost", file},
        "C.UTF-8",
-       1,
-       "Простой\n6.018 $.\n172.1148 р.\n\nБезлимит\n15.9536 $.\n456.273 р.\n",
-       message},
+       0,
+       "Простой\n6.018 $.\n172.1148 р.\n\nБезлимит\n15.9536 $.\n456.273 р.\n\nПакет\n19.3007 $.\n552 р.\n",
+       ""},
+      {"compare",
+       {"compare", file},
+       "ru_RU.UTF-8",
+       0,
+       "Rank  Plan      Amount, $   Roubles  Difference, $\n"
+       "   1  Простой       6,018  172,1148              0\n"
+       "   2  Безлимит    15,9536   456,273         9,9356\n"
+       "   3  Пакет       19,3007       552        13,2827\n",
+       ""},
       {"compare as CSV",
        {"compare", file, "--format", "csv"},
        "C.UTF-8",
-       1,
+       0,
        "rank,name,amount,roubles,difference,error\n1,Простой,6.018,172.1148,0,\n2,Безлимит,15.9536,456.273,9.9356,\n"
-       ",Пакет,,,,billed plans are not priced yet\n",
-       message},
-      {"cheapest leaves it out",
-       {"cheapest", file},
-       "C.UTF-8",
-       1,
-       "0\u2013307: Простой\n308\u20131000: Безлимит\n",
-       message},
+       "3,Пакет,19.3007,552,13.2827,\n",
+       ""},
+      {"cheapest", {"cheapest", file}, "C.UTF-8", 0, "0\u2013307: Простой\n308\u20131000: Безлимит\n", ""},
   });
+}
+
+// examples/plans-today.toml, worked out by hand in
+// tests/billed_ranking_test.cpp: "Посуточный" 552.15 р. (19.3059 $),
+// "Пакет 600" 561.3 р. (19.6259 $), "Простой" 704.0376 р. (24.6167 $).
+TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
+  const std::string today = ZOLVEX_SOURCE_DIR "/examples/plans-today.toml";
+  ExpectRuns({
+      {"cost",
+       {"cost", today},
+       "ru_RU.UTF-8",
+       0,
+       "Простой\n24,6167 $.\n704,0376 р.\n\nПакет 600\n19,6259 $.\n561,3 р.\n\nПосуточный\n19,3059 $.\n552,15 р.\n",
+       ""},
+      {"compare",
+       {"compare", today},
+       "ru_RU.UTF-8",
+       0,
+       "Rank  Plan        Amount, $   Roubles  Difference, $\n"
+       "   1  Посуточный    19,3059    552,15              0\n"
+       "   2  Пакет 600     19,6259     561,3           0,32\n"
+       "   3  Простой       24,6167  704,0376         5,3108\n",
+       ""},
+      {"compare as CSV",
+       {"compare", today, "--format", "csv"},
+       "ru_RU.UTF-8",
+       0,
+       "rank,name,amount,roubles,difference,error\n1,Посуточный,19.3059,552.15,0,\n2,Пакет 600,19.6259,561.3,0.32,\n"
+       "3,Простой,24.6167,704.0376,5.3108,\n",
+       ""},
+      {"compare as JSON",
+       {"compare", today, "--format", "json"},
+       "C.UTF-8",
+       0,
+       "[\n  {\n    \"rank\": 1,\n    \"name\": \"Посуточный\",\n    \"amount\": \"19.3059\",\n    \"roubles\": "
+       "\"552.15\",\n"
+       "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": 2,\n    \"name\": \"Пакет 600\",\n"
+       "    \"amount\": \"19.6259\",\n    \"roubles\": \"561.3\",\n    \"difference\": \"0.32\",\n    \"error\": null\n"
+       "  },\n  {\n    \"rank\": 3,\n    \"name\": \"Простой\",\n    \"amount\": \"24.6167\",\n    \"roubles\": "
+       "\"704.0376\",\n"
+       "    \"difference\": \"5.3108\",\n    \"error\": null\n  }\n]\n",
+       ""},
+      {"cheapest",
+       {"cheapest", today},
+       "C.UTF-8",
+       0,
+       "0\u2013191: Простой\n192\u2013311: Посуточный\n312\u20131000: Пакет 600\n",
+       ""},
+      {"cheapest as CSV",
+       {"cheapest", today, "--format", "csv", "--up-to", "400"},
+       "C.UTF-8",
+       0,
+       "from,to,name\n0,191,Простой\n192,311,Посуточный\n312,400,Пакет 600\n",
+       ""},
+  });
+}
+
+// With --calls a billed plan is not priced: its calls would be billed one
+// by one, which the usage of the calls does not say.
+TEST(ZolvexCalc, LeavesABilledPlanUnpricedOverACallLog) {
+  const std::string file = WriteExampleWithBilledPlan(1, "\"out_own\"");
+  const TRun run = RunProgram({"compare", file, "--calls", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
+                               ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001", "--format", "csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("\n1,Простой,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n2,Безлимит,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n,Пакет,,,,billed plans are not yet priced over a call log\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(
+      run.err.find("zolvex-calc: " + file + ":40:1: plan \"Пакет\": billed plans are not yet priced over a call log\n"),
+      std::string::npos)
+      << run.err;
 }
 
 TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {

@@ -61,10 +61,10 @@ class Search {
 
   // Decides the interval, or passes its halves on to `next`.
   void narrow(Interval& interval, std::vector<std::optional<std::size_t>>& cheapest, std::vector<Interval>& next) {
-    std::optional<calc::TMoney> bound;
+    std::optional<plans::MinuteCost> bound;
     for (const std::uint32_t plan : interval.candidates) {
       if (!monotone_[plan]) continue;
-      const calc::TMoney atEnd = *plans_[plan]->at(interval.to);
+      const plans::MinuteCost atEnd = *plans_[plan]->at(interval.to);
       if (!bound || atEnd < *bound) bound = atEnd;
     }
     std::erase_if(interval.candidates,
@@ -88,9 +88,9 @@ class Search {
 
   std::optional<std::size_t> cheapestAt(const std::vector<std::uint32_t>& candidates, int minute) const {
     std::optional<std::size_t> best;
-    std::optional<calc::TMoney> bestCost;
+    std::optional<plans::MinuteCost> bestCost;
     for (const std::uint32_t plan : candidates) {
-      const std::optional<calc::TMoney> cost = plans_[plan]->at(minute);
+      const std::optional<plans::MinuteCost> cost = plans_[plan]->at(minute);
       if (plans::Undercuts(cost, bestCost)) {
         best = plan;
         bestCost = cost;

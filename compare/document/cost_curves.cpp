@@ -18,10 +18,12 @@ void Append(std::string& key, const plans::Figure& figure) {
   key += ';';
 }
 
-// Every figure of the table, so that none can be left out.
+// Every figure of the table, so that none can be left out, and the one
+// only billed plans read.
 std::string UsageKey(const plans::PlanFile& file) {
   std::string key;
   for (const plans::FigureInfo* info : plans::kFileFigures) Append(key, plans::FileFigure(*info, file));
+  Append(key, file.usage.longSeconds);
   return key;
 }
 
@@ -29,6 +31,16 @@ std::string UsageKey(const plans::PlanFile& file) {
 void PlanKey(const plans::Plan& plan, std::string& key) {
   key = plan.perSecond ? "s;" : "m;";
   for (const plans::FigureInfo* info : plans::kPlanFigures) Append(key, plans::PlanFigure(*info, plan));
+  if (!plan.billing) return;
+  key += plan.feePeriod == plans::FeePeriod::kDay ? "d;" : "M;";
+  for (const plans::Figure* figure : {&plan.billing->first, &plan.billing->next, &plan.billing->freeUnder}) {
+    Append(key, *figure);
+  }
+  for (const plans::Package& package : plan.packages) {
+    Append(key, package.minutes);
+    for (const bool covers : package.covers) key += covers ? '1' : '0';
+    key += package.carryOver ? "c;" : "l;";
+  }
 }
 
 bool NotNegative(const plans::Figure& figure) {
@@ -41,7 +53,7 @@ bool NotNegative(const plans::Figure& figure) {
 bool MonotoneUsage(const plans::Usage& usage) {
   const std::optional<calc::TMoney> shortShare = plans::FigureValue(usage.shortShare.text);
   return std::all_of(usage.shares.begin(), usage.shares.end(), NotNegative) && NotNegative(usage.shortSeconds) &&
-         shortShare && *shortShare >= 0 && *shortShare <= 100 * calc::kMoneyOne;
+         NotNegative(usage.longSeconds) && shortShare && *shortShare >= 0 && *shortShare <= 100 * calc::kMoneyOne;
 }
 
 bool MonotonePrices(const plans::Plan& plan) {
@@ -50,9 +62,13 @@ bool MonotonePrices(const plans::Plan& plan) {
 
 }  // namespace
 
+bool CostsInRoubles(const plans::PlanFile& file) {
+  return std::any_of(file.plans.begin(), file.plans.end(), [](const plans::Plan& plan) { return plan.billed(); });
+}
+
 PriceAtMinutes CostCurves::pricing(const DocumentCheck& check, std::span<const std::size_t> planOf) const {
   return [&file = check.file, planOf](std::size_t plan, std::span<const int> minutes,
-                                      std::span<std::optional<calc::TMoney>> costs) {
+                                      std::span<std::optional<plans::MinuteCost>> costs) {
     plans::CostsAtMinutes(plans::PlanAtMinutes(file, file.plans[planOf[plan]]), minutes, costs);
   };
 }
@@ -117,10 +133,13 @@ std::vector<CostLine> CostCurves::lines(const DocumentCheck& check, std::span<co
     for (const int m : minutes) requests.push_back({i, planSamples_[plans[i]], m});
   }
   pricings_ += PriceRequests(std::move(requests), pricing(check, plans));
+  const bool inRoubles = CostsInRoubles(check.file);
   std::vector<CostLine> lines(plans.size());
   for (std::size_t i = 0; i < plans.size(); ++i) {
     for (const int m : minutes) {
-      if (const std::optional<calc::TMoney> cost = planSamples_[plans[i]]->at(m)) lines[i].emplace_back(m, *cost);
+      if (const std::optional<plans::MinuteCost> cost = planSamples_[plans[i]]->at(m)) {
+        lines[i].emplace_back(m, inRoubles ? cost->roubles : cost->amount);
+      }
     }
   }
   return lines;

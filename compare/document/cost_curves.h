@@ -22,8 +22,13 @@
 
 namespace compare {
 
-// A plan's cost at a few minutes from 0 to the chart's end, in order.
+// A plan's cost at a few minutes from 0 to the chart's end, in order, in
+// the chart's unit (CostsInRoubles).
 using CostLine = std::vector<std::pair<int, calc::TMoney>>;
+
+// Whether the chart shows roubles rather than conventional units: as soon
+// as the file holds a billed plan, whose prices are roubles.
+bool CostsInRoubles(const plans::PlanFile& file);
 
 class CostCurves {
  public:

@@ -42,13 +42,15 @@ std::vector<RowResult> RowRanking::results(const DocumentCheck& check) const {
   std::vector<const plans::PlanPrice*> prices;
   prices.reserve(check.rowOfPlan.size());
   for (const std::size_t row : check.rowOfPlan) prices.push_back(&byRow_[row]);
-  for (const plans::ComparisonRow& compared : plans::RankPrices(check.file, prices)) {
+  const std::vector<plans::ComparisonRow> rows = plans::RankPrices(check.file, prices);
+  for (const plans::ComparisonRow& compared : rows) {
     RowResult& result = results[check.rowOfPlan[compared.plan]];
     result.rank = compared.rank;
     if (compared.ranked()) {
       result.amount = compared.amount;
       result.roubles = compared.roubles;
       result.difference = compared.difference;
+      result.cheapest = compared.roubles == rows.front().roubles && compared.difference == 0;
     } else {
       result.error = compared.error;
     }

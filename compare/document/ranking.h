@@ -18,12 +18,13 @@ struct RowResult {
   int rank = 0;  // 1, 2, 3, ...; 0 when not ranked
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
-  calc::TMoney difference = 0;  // to the cheapest plan
+  calc::TMoney difference = 0;  // to the first-ranked plan's amount
   // Why a row whose texts are all figures could not be priced; kNone
   // otherwise.
   plans::Diagnostic error;
+  // Ranked, and as cheap as the first in roubles and amount.
+  bool cheapest = false;
   bool ranked() const { return rank != 0; }
-  bool cheapest() const { return ranked() && difference == 0; }
   friend bool operator==(const RowResult&, const RowResult&) = default;
 };
 

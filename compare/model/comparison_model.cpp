@@ -89,7 +89,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
   const int row = index.row();
   const int column = index.column();
-  const bool cheapest = editor_->results()[static_cast<std::size_t>(row)].cheapest();
+  const bool cheapest = editor_->results()[static_cast<std::size_t>(row)].cheapest;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return cellText(row, column);

@@ -136,7 +136,13 @@ QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
     case DiagnosticKind::kCostBeyondAmounts: return tr("the cost lies outside the range of amounts");
     case DiagnosticKind::kDifferenceBeyondAmounts:
       return tr("the difference to the cheapest plan lies outside the range of amounts");
-    case DiagnosticKind::kBilledNotPriced: return tr("billed plans are not priced yet");
+    case DiagnosticKind::kRoublesBeyondAmounts: return tr("the cost in roubles lies outside the range of amounts");
+    case DiagnosticKind::kAmountBeyondAmounts:
+      return tr("the cost of %1 roubles at the rate %2 lies outside the range of amounts")
+          .arg(Text(d.value), Text(d.key));
+    case DiagnosticKind::kRateRoundsToZero:
+      return tr("the rate %1 is 0 to four decimals: a cost in roubles cannot be divided by it").arg(Text(d.value));
+    case DiagnosticKind::kBilledOverCallLog: return tr("billed plans are not yet priced over a call log");
   }
   return {};
 }

@@ -626,8 +626,20 @@
         <translation>в «%1» «%2» стоит дважды</translation>
     </message>
     <message>
-        <source>billed plans are not priced yet</source>
-        <translation>тарифы с шагом тарификации пока не рассчитываются</translation>
+        <source>the cost in roubles lies outside the range of amounts</source>
+        <translation>стоимость в рублях выходит за пределы допустимых сумм</translation>
+    </message>
+    <message>
+        <source>the cost of %1 roubles at the rate %2 lies outside the range of amounts</source>
+        <translation>стоимость %1 р. по курсу %2 выходит за пределы допустимых сумм</translation>
+    </message>
+    <message>
+        <source>the rate %1 is 0 to four decimals: a cost in roubles cannot be divided by it</source>
+        <translation>курс %1 с точностью до четырёх знаков равен 0: стоимость в рублях на него не делится</translation>
+    </message>
+    <message>
+        <source>billed plans are not yet priced over a call log</source>
+        <translation>тарифы с шагом тарификации пока не рассчитываются по журналу звонков</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1183,10 @@
         <translation>Стоимость в месяц, $</translation>
     </message>
     <message>
+        <source>Cost, roubles</source>
+        <translation>Стоимость, р.</translation>
+    </message>
+    <message>
         <source>no plan</source>
         <translation>нет тарифа</translation>
     </message>
@@ -1201,6 +1217,10 @@
     <message>
         <source>$</source>
         <translation>$</translation>
+    </message>
+    <message>
+        <source>roubles</source>
+        <translation>р.</translation>
     </message>
 </context>
 <context>

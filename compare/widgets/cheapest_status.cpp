@@ -22,7 +22,7 @@ void CheapestStatus::showRanking() {
   calc::TMoney amount = 0;
   const std::vector<RowResult>& results = editor_->results();
   for (std::size_t row = 0; row < results.size(); ++row) {
-    if (!results[row].cheapest()) continue;
+    if (!results[row].cheapest) continue;
     names.append(QString::fromStdString(editor_->document().plans[row].name));
     amount = results[row].amount;
   }

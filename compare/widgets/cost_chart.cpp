@@ -122,9 +122,9 @@ CostChart::CostChart(QWidget* parent)
 // Qt Charts cuts a title longer than its axis to "Mon...": on a plot too
 // low for the whole title, the axis says only its unit.
 void CostChart::fitCostTitle(const QRectF& plot) {
-  const QString whole = tr("Monthly cost, $");
-  const QString title =
-      QFontMetricsF(costAxis_->titleFont()).horizontalAdvance(whole) <= plot.height() ? whole : tr("$");
+  const QString whole = costsInRoubles_ ? tr("Cost, roubles") : tr("Monthly cost, $");
+  const QString unit = costsInRoubles_ ? tr("roubles") : tr("$");
+  const QString title = QFontMetricsF(costAxis_->titleFont()).horizontalAdvance(whole) <= plot.height() ? whole : unit;
   if (costAxis_->titleText() != title) costAxis_->setTitleText(title);
 }
 
@@ -150,6 +150,10 @@ void CostChart::showCurves(const DocumentCheck& check, const std::vector<RowResu
                            std::optional<std::size_t> currentRow) {
   ranges_ = curves.ranges();
   upTo_ = curves.upTo();
+  if (const bool inRoubles = CostsInRoubles(check.file); inRoubles != costsInRoubles_) {
+    costsInRoubles_ = inRoubles;
+    fitCostTitle(chart()->plotArea());
+  }
   const std::vector<std::size_t> plans =
       ranges_.empty() ? std::vector<std::size_t>{} : PlansToDraw(check, results, ranges_, currentRow);
   std::vector<QString> names;

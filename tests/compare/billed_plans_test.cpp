@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Billed plans in the comparison window: shown, not priced yet, and kept
-// through every edit of the other cells, undo and Save.
+// Billed plans in the comparison window: shown, ranked and drawn in
+// roubles with the figures of zolvex-calc, and kept through every edit of
+// the other cells, undo and Save.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -11,6 +13,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/cost_chart.h"
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
@@ -52,16 +55,34 @@ TEST_F(BilledPlansTest, OpensShowsAndSavesThemUnchanged) {
   EXPECT_EQ(Cell(kBilledRow, kNameColumn), QStringLiteral("Пакет 600"));
   EXPECT_EQ(Cell(kBilledRow, kFeeColumn), QStringLiteral("510"));
   EXPECT_EQ(Cell(kBilledRow, kFirstPriceColumn + 1), QStringLiteral("1,8"));
-  // Not priced yet, and the old plans still ranked.
-  EXPECT_EQ(Cell(kBilledRow, kRankColumn), QStringLiteral("—"));
-  EXPECT_TRUE(window_.model()
-                  ->index(kBilledRow, kRankColumn)
-                  .data(Qt::ToolTipRole)
-                  .toString()
-                  .contains(QStringLiteral("not priced yet")));
-  EXPECT_EQ(Cell(0, kRankColumn), QStringLiteral("1"));
-  EXPECT_EQ(Cell(1, kRankColumn), QStringLiteral("2"));
+  // At 100 minutes without short calls "Пакет 600" pays its fee and 5
+  // minutes to landlines at 3 р.: 525 р., 525 ÷ 28.6 = 18.3566 $;
+  // "Посуточный" 9 × 30 = 270 р., 55 minutes at 1.5 р. and 5 at 2.5 р.:
+  // 365 р., 12.7622 $. Ranked by roubles after the old plans' 172.1148 and
+  // 245.6854 р.
+  const struct {
+    int row;
+    const char* rank;
+    const char* amount;
+    const char* roubles;
+  } ranks[] = {
+      {0, "1", "6,018", "172,1148"},
+      {1, "2", "8,5904", "245,6854"},
+      {2, "4", "18,3566", "525"},
+      {3, "3", "12,7622", "365"},
+  };
+  for (const auto& r : ranks) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(Cell(r.row, kRankColumn), QString::fromUtf8(r.rank));
+    EXPECT_EQ(Cell(r.row, kAmountColumn), QString::fromUtf8(r.amount));
+    EXPECT_EQ(Cell(r.row, kRoublesColumn), QString::fromUtf8(r.roubles));
+  }
+  EXPECT_EQ(window_.chart()->chart()->axes(Qt::Vertical).front()->titleText(), QStringLiteral("Cost, roubles"));
   EXPECT_EQ(Saved(), kBilledPlans);
+
+  // Without billed plans the chart is in conventional units again.
+  Editor().removePlans({2, 3});
+  EXPECT_EQ(window_.chart()->chart()->axes(Qt::Vertical).front()->titleText(), QStringLiteral("Monthly cost, $"));
 }
 
 // A billed plan bills by its billing: the per-second box is not its to set.
@@ -116,6 +137,56 @@ TEST_F(BilledPlansTest, KeepTheirTermsThroughEditsUndoAndSave) {
   while (Editor().undoStack()->canRedo()) Editor().undoStack()->redo();
   EXPECT_EQ(Saved(), edited);
 }
+
+#ifdef ZOLVEX_CALC
+// What zolvex-calc prints for `arguments`, under the decimal comma.
+QString CalcOutput(const QStringList& arguments) {
+  QProcess calc;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+  calc.setProcessEnvironment(environment);
+  calc.start(QStringLiteral(ZOLVEX_CALC), arguments);
+  if (!calc.waitForFinished(30'000) || calc.exitCode() != 0) return {};
+  return QString::fromUtf8(calc.readAllStandardOutput());
+}
+
+// The window's ranks, amounts, roubles and differences, and the minutes
+// where its chart's cheapest plan changes, are those zolvex-calc prints for
+// the same file, digit for digit.
+TEST(BilledPlansWindow, RanksAndDrawsAsZolvexCalcPrices) {
+  const calc::testing::ScopedDecimalSeparator comma{','};
+  const QString file = QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml");
+  CompareWindow window;
+  ASSERT_TRUE(window.openFile(file));
+
+  const QStringList lines = CalcOutput({QStringLiteral("compare"), file}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+  for (const QString& line : lines.mid(1)) {
+    // "   1  Посуточный    19,3059    552,15              0"
+    const QStringList fields = line.split(QStringLiteral("  "), Qt::SkipEmptyParts);
+    ASSERT_EQ(fields.size(), 5) << line.toStdString();
+    const QString name = fields[1].trimmed();
+    int row = 0;
+    while (row < window.model()->rowCount() && window.model()->index(row, kNameColumn).data().toString() != name) {
+      ++row;
+    }
+    ASSERT_LT(row, window.model()->rowCount()) << name.toStdString();
+    SCOPED_TRACE(name.toStdString());
+    const auto cell = [&](int column) { return window.model()->index(row, column).data().toString(); };
+    EXPECT_EQ(cell(kRankColumn), fields[0].trimmed());
+    EXPECT_EQ(cell(kAmountColumn), fields[2].trimmed());
+    EXPECT_EQ(cell(kRoublesColumn), fields[3].trimmed());
+    EXPECT_EQ(cell(kDifferenceColumn), fields[4].trimmed());
+  }
+
+  // "0–191: Простой" a line: the chart reaches 1000 minutes, as cheapest.
+  QList<int> crossings;
+  const QStringList ranges = CalcOutput({QStringLiteral("cheapest"), file}).split('\n', Qt::SkipEmptyParts);
+  for (const QString& range : ranges.mid(1)) crossings.append(range.section(QChar(0x2013), 0, 0).toInt());
+  EXPECT_EQ(crossings, (QList<int>{192, 312}));
+  EXPECT_EQ(window.chart()->crossingMinutes(), crossings);
+}
+#endif
 
 }  // namespace
 }  // namespace compare

@@ -125,6 +125,23 @@ TEST_F(CompareCommandLineTest, TheCsvIsByteForByteThatOfZolvexCalc) {
   ASSERT_EQ(Start(ZOLVEX_COMPARE, {path, "--export-csv", Out("three.csv")}).status, 0);
   EXPECT_EQ(Read(Out("three.csv")), calc.out);
 }
+
+TEST_F(CompareCommandLineTest, TheCsvOfBilledPlansIsByteForByteThatOfZolvexCalc) {
+  QFile today(QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml"));
+  ASSERT_TRUE(today.open(QIODevice::ReadOnly));
+  QByteArray file = today.readAll();
+  // A billed plan whose daily fee makes a month beyond the range of amounts.
+  file.append(
+      "\n[[plan]]\nname = \"Огромный\"\nfee = 1e14\nfee_period = \"day\"\n[plan.billing]\nfirst = 1\nnext = 1\n"
+      "[plan.prices]\nout_own = 0\nout_other = 0\nout_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n");
+  const QString path = Write("today.toml", file);
+  const ProcessResult calc = Start(ZOLVEX_CALC, {"compare", path, "--format", "csv"});
+  ASSERT_EQ(calc.status, 1) << "zolvex-calc says a plan cannot be priced: " << calc.err.toStdString();
+  EXPECT_TRUE(calc.out.endsWith(",Огромный,,,,the cost in roubles lies outside the range of amounts\n"))
+      << calc.out.toStdString();
+  ASSERT_EQ(Start(ZOLVEX_COMPARE, {path, "--export-csv", Out("today.csv")}).status, 0);
+  EXPECT_EQ(Read(Out("today.csv")), calc.out);
+}
 #endif
 
 TEST_F(CompareCommandLineTest, AFileThatDoesNotReadEndsWith1AndTheReadersMessage) {

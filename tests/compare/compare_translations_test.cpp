@@ -165,8 +165,16 @@ TEST_F(CompareTranslationsTest, TheProblemsOfABilledPlanAreInRussianWithItsPacka
   EXPECT_EQ(DiagnosticTexts::Message(minutes), "пакет 1: «minutes» должно быть от 1 до 100000, а не 0");
   EXPECT_EQ(FirstProblem("fee = 0", "fee = 0\nfee_period = \"day\""),
             "«fee_period» бывает только в тарифе с шагом тарификации, которому нужна таблица [plan.billing]");
-  EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kBilledNotPriced}),
-            "тарифы с шагом тарификации пока не рассчитываются");
+  EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kBilledOverCallLog}),
+            "тарифы с шагом тарификации пока не рассчитываются по журналу звонков");
+  EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kRoublesBeyondAmounts}),
+            "стоимость в рублях выходит за пределы допустимых сумм");
+  EXPECT_EQ(DiagnosticTexts::Message(
+                {{24, 1}, plans::DiagnosticKind::kAmountBeyondAmounts, plans::Section::kTop, "0.0001", "1000000"}),
+            "стоимость 1000000 р. по курсу 0.0001 выходит за пределы допустимых сумм");
+  EXPECT_EQ(DiagnosticTexts::Message(
+                {{1, 8}, plans::DiagnosticKind::kRateRoundsToZero, plans::Section::kTop, "rate", "0.00004"}),
+            "курс 0.00004 с точностью до четырёх знаков равен 0: стоимость в рублях на него не делится");
 }
 
 // One diagnostic of every call-log kind, and of every kind of XML syntax.

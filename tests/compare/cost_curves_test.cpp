@@ -97,6 +97,51 @@ TEST(CostCurvesTest, RangesAreThoseOfPricingEveryPlanAtEveryMinute) {
   }
 }
 
+// Billed plans among old ones: each billing of the common kinds, fees by
+// the month and the day, packages that overlap and run out within the
+// chart; the chart's search finds what pricing every plan at every minute
+// finds, by roubles then amount.
+TEST(CostCurvesTest, RangesWithBilledPlansAreThoseOfPricingEveryPlanAtEveryMinute) {
+  std::mt19937 random(TestSeed(20270104));
+  const auto pick = [&random](auto const& choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+  };
+  const char* const fees[] = {"0", "5", "9", "300", "510"};
+  const char* const prices[] = {"0", "0.01", "0.05", "0.14", "1.5", "1.8", "3"};
+  const std::array<std::array<const char*, 3>, 4> billings = {
+      {{"60", "60", "0"}, {"1", "1", "0"}, {"60", "1", "3"}, {"30", "6", "5"}}};
+  const char* const packageMinutes[] = {"1", "50", "100", "600"};
+  for (int round = 0; round < 40; ++round) {
+    plans::PlanFile file = UsageFile({"40", "15", "5", "25", "10", "5"}, pick(std::array{"0", "10", "50"}),
+                                     pick(std::array{"0", "25", "45"}));
+    const int count = std::uniform_int_distribution(1, 8)(random);
+    for (int i = 0; i < count; ++i) {
+      std::array<std::string, 6> planPrices;
+      for (std::string& price : planPrices) price = pick(prices);
+      plans::Plan plan = MakePlan("p" + std::to_string(i), pick(fees), false, planPrices);
+      if (random() % 3 != 0) {
+        const auto& billing = pick(billings);
+        plan.billing = plans::Billing{Figure(billing[0]), Figure(billing[1]), Figure(billing[2]), {}};
+        plan.feePeriod = random() % 4 == 0 ? plans::FeePeriod::kDay : plans::FeePeriod::kMonth;
+        const int packages = std::uniform_int_distribution(0, 2)(random);
+        for (int j = 0; j < packages; ++j) {
+          plans::Package package;
+          package.minutes = Figure(pick(packageMinutes));
+          for (bool& covers : package.covers) covers = random() % 2 == 0;
+          package.covers[static_cast<std::size_t>(j)] = true;
+          plan.packages.push_back(package);
+        }
+      }
+      file.plans.push_back(std::move(plan));
+    }
+    const int upTo = pick(std::array{0, 7, 333, 1000});
+    SCOPED_TRACE("round " + std::to_string(round) + ", up to " + std::to_string(upTo));
+    CostCurves curves;
+    curves.update(Checked(file), upTo);
+    EXPECT_EQ(curves.ranges(), plans::CheapestByMinutes(file, upTo));
+  }
+}
+
 // 50 000 plans, all different: 1 $ a month and 0,0001 $ more for each,
 // and 0,2 $ a minute; plan 1 costs 10 $ a month only. Up to 50 minutes
 // (0,236 $ a minute with the 18 %) plan 0 is the cheapest, then plan 1.
