@@ -86,7 +86,7 @@ class CostChart : public QChartView {
   std::array<QLineSeries*, LineColours::kColours> series_{};  // one per colour
   std::array<CostLine, LineColours::kColours> shown_;
   LineColours colours_;
-  bool costsInRoubles_ = false;  // as soon as one billed plan is in the file
+  bool costsInRoubles_ = false;                             // as soon as one billed plan is in the file
   std::vector<std::pair<std::size_t, std::size_t>> drawn_;  // plan of the checked file, its colour
   std::vector<plans::MinuteRange> ranges_;
   std::optional<double> usageMinutes_;

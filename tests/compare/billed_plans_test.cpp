@@ -77,12 +77,14 @@ TEST_F(BilledPlansTest, OpensShowsAndSavesThemUnchanged) {
     EXPECT_EQ(Cell(r.row, kAmountColumn), QString::fromUtf8(r.amount));
     EXPECT_EQ(Cell(r.row, kRoublesColumn), QString::fromUtf8(r.roubles));
   }
-  EXPECT_EQ(window_.chart()->chart()->axes(Qt::Vertical).front()->titleText(), QStringLiteral("Cost, roubles"));
+  // The whole title or, on a plot too low for it, its unit alone.
+  const auto costTitle = [this] { return window_.chart()->chart()->axes(Qt::Vertical).front()->titleText(); };
+  EXPECT_TRUE(costTitle().contains(QStringLiteral("roubles"))) << costTitle().toStdString();
   EXPECT_EQ(Saved(), kBilledPlans);
 
   // Without billed plans the chart is in conventional units again.
   Editor().removePlans({2, 3});
-  EXPECT_EQ(window_.chart()->chart()->axes(Qt::Vertical).front()->titleText(), QStringLiteral("Monthly cost, $"));
+  EXPECT_TRUE(costTitle().contains(QStringLiteral("$"))) << costTitle().toStdString();
 }
 
 // A billed plan bills by its billing: the per-second box is not its to set.
