@@ -188,9 +188,11 @@ TEST(ZolvexCalc, ReadsStandardInputForADash) {
   EXPECT_EQ(endless.err, "zolvex-calc: <stdin>: the file is larger than 64 MiB\n");
 }
 
-// The example with a billed plan after its two plans, from line 40.
+// The example with a billed plan after its two plans, from line 40; a file
+// of the test's own, since ctest runs the tests of this program in parallel.
 std::string WriteExampleWithBilledPlan(int packages, const std::string& covers) {
-  const std::string path = testing::TempDir() + "zolvex-calc-billed.toml";
+  const std::string path = testing::TempDir() + "zolvex-calc-billed-" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".toml";
   std::ifstream example(kExample);
   std::ofstream file(path);
   file << example.rdbuf()
