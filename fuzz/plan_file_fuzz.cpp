@@ -17,7 +17,7 @@
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
-#include "tests/toml_tree.h"
+#include "tests/plans/toml_tree.h"
 
 namespace {
 

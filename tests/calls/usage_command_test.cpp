@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc_run.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/temp_files.h"
+#include "tests/cli/calc_run.h"
 
 namespace calls {
 namespace {

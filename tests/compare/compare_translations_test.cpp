@@ -23,7 +23,7 @@
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "plans/plan_reader.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 #include "tests/qt_printers.h"
 
 namespace compare {

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/dialog_probe.h"
+#include "tests/ui/dialog_probe.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/platform/message_dialog.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The 128-bit steps of the significand arithmetic on operands whose partial
 // products carry and whose quotient digits need correcting. Built against
-// both paths (tests/CMakeLists.txt).
+// both paths (tests/calc/CMakeLists.txt).
 #include "calc/uint128.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "plans/figure_text.h"
 #include "plans/plan_reader.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace plans {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "tests/float80_host.h"
+#include "tests/calc/float80_host.h"
 
 namespace calc {
 namespace {

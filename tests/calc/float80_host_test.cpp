@@ -3,7 +3,7 @@
 // flag, on random operands shaped to reach the hard cases: results on or next
 // to a rounding tie, subnormal results, results next to overflow, cancellation
 // and every special value. Seeded as tests/test_seed.h says.
-#include "tests/float80_host.h"
+#include "tests/calc/float80_host.h"
 
 #include <gtest/gtest.h>
 

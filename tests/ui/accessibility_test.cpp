@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "tests/accessible_walk.h"
-#include "tests/dialog_probe.h"
+#include "tests/ui/dialog_probe.h"
 #include "ui/Unit1.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/placed_dialog.h"

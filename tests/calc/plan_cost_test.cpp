@@ -10,8 +10,8 @@
 
 #include "calc/plan_constants.h"
 #include "calc/plan_defaults.h"
-#include "tests/extended_model.h"
-#include "tests/float80_host.h"
+#include "tests/calc/extended_model.h"
+#include "tests/calc/float80_host.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace calc {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 
 namespace plans {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "calc/float80.h"
-#include "tests/float80_host.h"
-#include "tests/float80_sweep.h"
+#include "tests/calc/float80_host.h"
+#include "tests/calc/float80_sweep.h"
 
 namespace calc::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "plans/work_sharing.h"
-#include "tests/plan_text.h"
-#include "tests/toml_tree.h"
+#include "tests/plans/plan_text.h"
+#include "tests/plans/toml_tree.h"
 
 namespace plans {
 namespace {

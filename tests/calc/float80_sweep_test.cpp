@@ -2,7 +2,7 @@
 // Long slice-exhaustive sweeps of TExtended against the host's x87, built
 // only with ZOLVEX_EXHAUSTIVE: every significand pattern of a slice around
 // rounding ties and the carry out of rounding.
-#include "tests/float80_sweep.h"
+#include "tests/calc/float80_sweep.h"
 
 #include <gtest/gtest.h>
 

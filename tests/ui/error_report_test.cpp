@@ -13,7 +13,7 @@
 
 #include "calc/errors.h"
 #include "tests/modal_runner.h"
-#include "tests/recorders.h"
+#include "tests/ui/recorders.h"
 #include "ui/platform/message_dialog.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "plans/figure_text.h"
 #include "plans/plan_writer.h"
 #include "plans/work_sharing.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 
 namespace plans {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "calc/float80.h"
-#include "tests/float80_host.h"
+#include "tests/calc/float80_host.h"
 
 namespace calc::testing {
 

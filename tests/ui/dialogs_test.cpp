@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include "desktop/home_page.h"
-#include "tests/dialog_probe.h"
 #include "tests/modal_runner.h"
+#include "tests/ui/dialog_probe.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"

@@ -5,11 +5,11 @@
 // outcome whatever the other fields hold; and, where long double is the
 // 80-bit format, any plan (figures across the whole TMoney range, long
 // texts, junk) gives the outcome and counts of the plain long double
-// rendering of the steps (tests/extended_model.h), rounding ties included.
+// rendering of the steps (tests/calc/extended_model.h), rounding ties included.
 //
 // Seeded as tests/test_seed.h says; a failure prints the plan.
 //
-// Built with -ffp-contract=off (tests/CMakeLists.txt): the long double
+// Built with -ffp-contract=off (tests/calc/CMakeLists.txt): the long double
 // rendering must not be fused or regrouped by the compiler.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 
 #include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
-#include "tests/extended_model.h"
+#include "tests/calc/extended_model.h"
 #include "tests/scoped_decimal_separator.h"
 #include "tests/test_seed.h"
 

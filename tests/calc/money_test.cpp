@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/extended_model.h"
+#include "tests/calc/extended_model.h"
 #include "tests/scoped_decimal_separator.h"
 #include "tests/test_seed.h"
 

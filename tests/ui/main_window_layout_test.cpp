@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "tests/dialog_probe.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
+#include "tests/ui/dialog_probe.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/window_style.h"
 

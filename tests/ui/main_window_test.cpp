@@ -21,8 +21,8 @@
 #include <string>
 
 #include "tests/modal_runner.h"
-#include "tests/recorders.h"
 #include "tests/scoped_decimal_separator.h"
+#include "tests/ui/recorders.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

@@ -14,7 +14,7 @@
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 
 namespace plans::testing {
 

@@ -15,7 +15,7 @@
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
-#include "tests/figure_cases.h"
+#include "tests/plans/figure_cases.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace plans {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc_run.h"
+#include "tests/cli/calc_run.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace plans {

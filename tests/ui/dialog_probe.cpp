@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/dialog_probe.h"
+#include "tests/ui/dialog_probe.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
