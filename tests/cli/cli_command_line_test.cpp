@@ -24,7 +24,7 @@ struct MistakeCase {
   std::string message;  // the first line, without "zolvex-calc: "
 };
 
-TEST(CalcCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
+TEST(CliCommandLine, AnswersEachMistakeInItsOwnWordsWithStatusTwo) {
   const std::string hint = "Try 'zolvex-calc --help' for more information.\n";
   const std::string number = "--up-to must be a whole number of minutes from 0 to 1000000, not ";
   const MistakeCase cases[] = {
@@ -128,7 +128,7 @@ struct OptionsCase {
   int upTo;
 };
 
-TEST(CalcCommandLine, TakesOptionsAndTheFileInAnyOrder) {
+TEST(CliCommandLine, TakesOptionsAndTheFileInAnyOrder) {
   using cli::Command;
   using cli::Format;
   const OptionsCase cases[] = {
@@ -216,7 +216,7 @@ struct EndingCase {
   std::string start;  // of the text for standard output
 };
 
-TEST(CalcCommandLine, HelpAndVersionEndTheRunWithStatusZero) {
+TEST(CliCommandLine, HelpAndVersionEndTheRunWithStatusZero) {
   const std::string version = "zolvex-calc " ZOLVEX_VERSION "\n";
   const EndingCase cases[] = {
       {"--help", {"--help"}, "Usage: zolvex-calc COMMAND FILE [OPTION]...\n"},
@@ -239,7 +239,7 @@ TEST(CalcCommandLine, HelpAndVersionEndTheRunWithStatusZero) {
   EXPECT_EQ(Parse({"--version"}).text, version);
 }
 
-TEST(CalcCommandLine, HelpNamesEveryCommandAndOption) {
+TEST(CliCommandLine, HelpNamesEveryCommandAndOption) {
   const std::string help = Parse({"--help"}).text;
   for (const char* command : {"cost", "compare", "cheapest", "usage CALLS...", "- for standard input"}) {
     EXPECT_NE(help.find(command), std::string::npos) << command;

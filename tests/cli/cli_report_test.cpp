@@ -14,7 +14,7 @@ struct CountCase {
   std::string lastLine;
 };
 
-TEST(CalcReport, ShowsAHundredErrorsThenCountsTheRest) {
+TEST(CliReport, ShowsAHundredErrorsThenCountsTheRest) {
   const CountCase cases[] = {
       {99, "zolvex-calc: plans.toml:99:1: unknown key \"k\" at the top level\n"},
       {100, "zolvex-calc: plans.toml:100:1: unknown key \"k\" at the top level\n"},
@@ -33,7 +33,7 @@ TEST(CalcReport, ShowsAHundredErrorsThenCountsTheRest) {
   }
 }
 
-TEST(CalcReport, NamesStandardInputAndEscapesTheMessage) {
+TEST(CliReport, NamesStandardInputAndEscapesTheMessage) {
   cli::Report report;
   report.Error("-", {{2, 9}, plans::DiagnosticKind::kUnknownKey, plans::Section::kTop, "\x1B[2J"});
   report.Error("-", {{}, plans::DiagnosticKind::kTooLarge});
