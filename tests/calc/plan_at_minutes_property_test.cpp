@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A plan priced at many counts of minutes against CalculatePlanCost with the
-// count as its minutes text: random plans, figures across the whole TMoney
-// range and next to the edges of the integer shortcuts (ties, 2^54, 2^58,
-// 2^61, 2^63), both billing modes, short-call figures at their edges.
+// A plan priced at many counts of minutes, by the integer shortcuts and by
+// every extended step, against CalculatePlanCost with the count as its
+// minutes text: random plans, figures across the whole TMoney range and next
+// to the edges of the integer shortcuts (ties, 2^54, 2^58, 2^61, 2^63), both
+// billing modes, short-call figures at their edges.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -155,6 +156,7 @@ TEST(PlanAtMinutes, AgreesWithCalculatePlanCostBitForBit) {
     for (const TMoney minutes : MinuteCounts(random)) {
       const TMinuteCost want = Reference(inputs, minutes);
       ASSERT_EQ(plan.At(minutes), want) << "plan " << p << ": " << Describe(inputs) << "; minutes " << minutes;
+      ASSERT_EQ(plan.AtEveryStep(minutes), want) << "plan " << p << ": " << Describe(inputs) << "; minutes " << minutes;
       priced += want.Kind == pkResult ? 1 : 0;
     }
   }
@@ -196,6 +198,7 @@ TEST(PlanAtMinutes, GivesTheOutcomeAtTheEdgesOfTheShortcuts) {
     inputs.RateText = "1";
     inputs.PerSecond = edge.perSecond;
     EXPECT_EQ(TPlanAtMinutes(inputs).At(0), edge.want);
+    EXPECT_EQ(TPlanAtMinutes(inputs).AtEveryStep(0), edge.want);
     EXPECT_EQ(Reference(inputs, 0), edge.want);
   }
 }
