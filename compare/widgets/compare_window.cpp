@@ -297,14 +297,14 @@ void CompareWindow::chooseCalls() {
 }
 
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
-  const std::string rate = editor_->document().Usage(UsageField::Rate);
+  const std::string rate = editor_->document().Usage(UsageField::kRate);
   const CallImportResult result = CallImport::Run(request, rate);
   if (!result.ok) {
     showError(result.text);
     return false;
   }
   editor_->replaceUsage(result.usage, tr("call import"));
-  ShowMessage(this, MessageKind::Information, tr("Calls Imported"), result.text);
+  ShowMessage(this, MessageKind::kInformation, tr("Calls Imported"), result.text);
   return true;
 }
 
@@ -417,7 +417,7 @@ void CompareWindow::paste() {
 bool CompareWindow::maybeSave() {
   if (editor_->undoStack()->isClean()) return true;
   const QMessageBox::StandardButton answer =
-      ShowMessage(this, MessageKind::Caution, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
+      ShowMessage(this, MessageKind::kCaution, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return save();
   return answer == QMessageBox::Discard;
@@ -438,7 +438,7 @@ QString CompareWindow::incompleteReason() const {
   for (std::size_t row = 0; row < check.rows.size(); ++row) {
     for (int column = 0; column < compare::kInputColumns; ++column) {
       const compare::CellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
-      if (problem == compare::CellProblem::None || problem == compare::CellProblem::OutOfRange) continue;
+      if (problem == compare::CellProblem::kNone || problem == compare::CellProblem::kOutOfRange) continue;
       const QString text = model_->index(static_cast<int>(row), column).data().toString();
       return tr("Plan %1: %2")
           .arg(row + 1)
@@ -449,7 +449,7 @@ QString CompareWindow::incompleteReason() const {
 }
 
 void CompareWindow::showError(const QString& text) {
-  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), text);
+  ShowMessage(this, MessageKind::kError, tr("Zolvex: plan comparison"), text);
 }
 
 void CompareWindow::setFilePath(const QString& path) {

@@ -242,7 +242,7 @@ TEST_F(CompareWindowTest, TheSharesSumIsShownAndSaysWhenItIsNot100) {
   const auto* total = window_.usagePanel()->findChild<QLabel*>("sharesTotal");
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->text(), "Sum of shares: 100 %");
-  FigureEdit* share = window_.usagePanel()->field(compare::UsageField::InOwnShare);
+  FigureEdit* share = window_.usagePanel()->field(compare::UsageField::kInOwnShare);
   share->setText(QStringLiteral("20"));
   emit share->textEdited(share->text());
   EXPECT_EQ(total->text(), "Sum of shares: 95 %. It must be 100: no plan is ranked until it is.");
@@ -275,8 +275,8 @@ TEST_F(CompareWindowTest, OnlySharesOfExactly100RankAndSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     ASSERT_TRUE(window_.openFile(opened));
-    const std::pair<UsageField, const char*> typed[] = {{UsageField::OutOwnShare, c.outOwn},
-                                                        {UsageField::InOwnShare, c.inOwn}};
+    const std::pair<UsageField, const char*> typed[] = {{UsageField::kOutOwnShare, c.outOwn},
+                                                        {UsageField::kInOwnShare, c.inOwn}};
     for (const auto& [field, text] : typed) {
       FigureEdit* share = window_.usagePanel()->field(field);
       share->setText(QString::fromUtf8(text));
@@ -338,8 +338,8 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
                       Qt::CheckStateRole);
         break;
       default:
-        editor.setUsageText(compare::UsageField::ShortShare, QString::number(pick(30)));
-        editor.setUsageText(compare::UsageField::ShortSeconds, QString::number(pick(60)));
+        editor.setUsageText(compare::UsageField::kShortShare, QString::number(pick(30)));
+        editor.setUsageText(compare::UsageField::kShortSeconds, QString::number(pick(60)));
     }
     expectSame();
   }

@@ -18,7 +18,7 @@ struct DialogKind {
   const char* name;
   std::function<std::unique_ptr<TPlacedDialog>(TControlsAt)> makeAt;
 
-  std::unique_ptr<TPlacedDialog> make() const { return makeAt(TControlsAt::Construction); }
+  std::unique_ptr<TPlacedDialog> make() const { return makeAt(TControlsAt::kConstruction); }
 };
 
 // The four dialog windows, in start-up order.

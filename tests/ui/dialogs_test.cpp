@@ -206,7 +206,7 @@ TEST(DialogWindows, MakeTheirControlsAsTheyAreConstructed) {
 TEST(DialogWindows, MakeTheirControlsAtTheFirstShowingWhenDeferred) {
   for (const DialogKind& kind : AllDialogKinds()) {
     SCOPED_TRACE(kind.name);
-    const std::unique_ptr<TPlacedDialog> window = kind.makeAt(TControlsAt::FirstUse);
+    const std::unique_ptr<TPlacedDialog> window = kind.makeAt(TControlsAt::kFirstUse);
     EXPECT_FALSE(window->ControlsMade());
     EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty());
     window->show();
@@ -218,7 +218,7 @@ TEST(DialogWindows, MakeTheirControlsAtTheFirstShowingWhenDeferred) {
 
 // Or at the first use of a control, even through a copy made before.
 TEST(DialogWindows, MakeTheirControlsAtTheFirstUseOfOneWhenDeferred) {
-  TForm6 form(nullptr, TControlsAt::FirstUse);
+  TForm6 form(nullptr, TControlsAt::kFirstUse);
   const TDialogControl<TBitBtn> ok = form.BitBtn1;
   EXPECT_FALSE(form.ControlsMade());
   EXPECT_EQ(ok->objectName(), QStringLiteral("BitBtn1"));

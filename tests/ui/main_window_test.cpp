@@ -67,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
   ScopedDecimalSeparator separator_;
   MessageRecorder messages_;
   EndRecorder end_;
-  TApplicationWindows windows_{TControlsAt::Construction, RecordingHooks(messages_, end_)};
+  TApplicationWindows windows_{TControlsAt::kConstruction, RecordingHooks(messages_, end_)};
 };
 
 ShownMessage ErrorMessage(const QString& text) { return {QStringLiteral("Error"), text}; }
