@@ -451,7 +451,9 @@ class BigUint {
     if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
   }
 
-  int BitLength() const { return static_cast<int>(32 * (limbs_.size() - 1)) + std::bit_width(limbs_.back()); }
+  int BitLength() const {
+    return static_cast<int>(32 * (limbs_.size() - 1)) + static_cast<int>(std::bit_width(limbs_.back()));
+  }
 
   bool Bit(int i) const { return ((limbs_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; }
 
