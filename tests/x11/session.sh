@@ -23,7 +23,7 @@ x11_session() {
   x11_scratch=$(mktemp -d)
   # The X server is waited for: until it has gone, its socket may still be
   # removed from under the next check's server of the same number.
-  trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$x11_scratch"' EXIT
+  trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$x11_scratch"' EXIT
   mkdir -m 700 "$x11_scratch/runtime"
   export XDG_RUNTIME_DIR=$x11_scratch/runtime
   # The programs' settings, such as a remembered window size, start empty.
