@@ -68,7 +68,7 @@ void BM_EditTheMinutes(benchmark::State& state) {
   TComparison comparison;
   int edit = 0;
   for (auto _ : state) {
-    comparison.editor.setUsageText(compare::UsageField::Minutes, QString::number(100 + ++edit % 9));
+    comparison.editor.setUsageText(compare::UsageField::kMinutes, QString::number(100 + ++edit % 9));
     comparison.Redraw();
   }
 }
@@ -133,7 +133,7 @@ void BM_MinutesTypedAmong50000Plans(benchmark::State& state) {
     state.SkipWithError("the file did not open");
     return;
   }
-  QLineEdit& minutes = *window.usagePanel()->field(compare::UsageField::Minutes);
+  QLineEdit& minutes = *window.usagePanel()->field(compare::UsageField::kMinutes);
   minutes.setFocus();
   TypeDigits(state, window, minutes);
 }

@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "calc/float80.h"
-#include "tests/float80_host.h"
+#include "tests/calc/float80_host.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ class TExtended {
   constexpr TExtended(I value) {  // NOLINT(google-explicit-constructor)
     // clang-format on
     const bool negative = value < 0;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    // A signed char converts as any signed integer, its sign extended.
+    std::uint64_t magnitude = static_cast<std::uint64_t>(value);  // NOLINT(bugprone-signed-char-misuse)
     if (negative) magnitude = 0 - magnitude;
     if (magnitude == 0) return;
     const int shift = std::countl_zero(magnitude);

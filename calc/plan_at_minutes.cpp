@@ -150,7 +150,8 @@ void TPlanAtMinutes::Convert(const TPlanInputs& inputs) {
 
   // 2. The fixed parts of the base cost. (The minutes come in between the
   // share check and the fee; a failure is the same whichever text fails.)
-  feeTerm_ = m.Mul(Ext(ParseMoney(inputs.FeeText)), Ext(kCallTermScale));
+  const TMoney fee = ParseMoney(inputs.FeeText);
+  feeTerm_ = m.Mul(Ext(fee), Ext(kCallTermScale));
   for (std::size_t i = 0; i < kCallDirections; ++i) {
     shareFractions_[i] = m.Div(Ext(shares[i]), Ext(kPerCent));
     prices_[i] = ParseMoney(inputs.Directions[i].PriceText);
@@ -168,13 +169,15 @@ void TPlanAtMinutes::Convert(const TPlanInputs& inputs) {
   rate_ = ParseMoney(inputs.RateText);
   env_ = m.Env();
 
-  const std::optional<TMoney> feeCount = ExtToInt64(feeTerm_);
-  countTerms_ = feeCount.has_value();
-  feeTermCount_ = feeCount.value_or(0);
+  // The terms as counts, found in integers rather than read back from the
+  // extended values: fee × 10^8 is the exact product whenever that fits
+  // TMoney (a product beyond it is no multiple of 2^63), and share / 100 an
+  // integer only where 100 divides the share (any other quotient below 2^57
+  // lies 0.01 or more from an integer, beyond its rounding error).
+  countTerms_ = !__builtin_mul_overflow(fee, kCallTermScale, &feeTermCount_);
   for (std::size_t i = 0; i < kCallDirections; ++i) {
-    const std::optional<TMoney> count = ExtToInt64(shareFractions_[i]);
-    countTerms_ = countTerms_ && count.has_value();
-    shareCounts_[i] = count.value_or(0);
+    countTerms_ = countTerms_ && shares[i] % kPerCent == 0;
+    shareCounts_[i] = shares[i] / kPerCent;
   }
   kind_ = pkResult;
 }

@@ -35,8 +35,8 @@ class TPlanAtMinutes {
   // value is an integer that the extended format holds exactly, or provably
   // rounds the same, it is computed in integers; elsewhere as AtEveryStep.
   TMinuteCost At(TMoney minutes) const noexcept;
-  // The same with every step in the extended arithmetic, as CalculatePlanCost
-  // computes it.
+  // The same with every step in the extended arithmetic: what the shortcuts
+  // must agree with.
   TMinuteCost AtEveryStep(TMoney minutes) const noexcept;
 
  private:

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "calc/float80.h"
-#include "tests/float80_host.h"
+#include "tests/calc/float80_host.h"
 
 namespace {
 

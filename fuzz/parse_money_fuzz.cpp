@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "calc/money.h"
-#include "tests/extended_model.h"
+#include "tests/calc/extended_model.h"
 
 namespace {
 

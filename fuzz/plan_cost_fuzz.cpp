@@ -14,7 +14,7 @@
 #include "calc/plan_at_minutes.h"
 #include "calc/plan_cost.h"
 #include "calc/plan_defaults.h"
-#include "tests/extended_model.h"
+#include "tests/calc/extended_model.h"
 
 namespace {
 

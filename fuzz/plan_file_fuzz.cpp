@@ -23,7 +23,7 @@
 #include "pricing/amount.h"
 #include "pricing/figure_value.h"
 #include "pricing/typed_pricing.h"
-#include "tests/toml_tree.h"
+#include "tests/plans/toml_tree.h"
 
 namespace {
 

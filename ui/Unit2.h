@@ -14,7 +14,7 @@ class TForm2 : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
+  explicit TForm2(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::kConstruction);
 
   TDialogControl<TLabel> Label1{this};
   TDialogControl<TLabel> Label2{this};

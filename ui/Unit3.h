@@ -14,7 +14,7 @@ class TForm3 : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TForm3(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
+  explicit TForm3(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::kConstruction);
 
   TDialogControl<TLabel> Label1{this};
   TDialogControl<QLabel> Image1{this};  // the road-works sign, stretched to the box

@@ -16,7 +16,7 @@ class TAboutBox : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
+  explicit TAboutBox(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::kConstruction);
 
   TDialogControl<TPanel> Panel1{this};
   TDialogControl<QLabel> ProgramIcon{this};  // the program's icon at its own 32 x 32 size

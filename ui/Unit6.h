@@ -11,7 +11,7 @@ class TForm6 : public TPlacedDialog {
   Q_OBJECT
 
  public:
-  explicit TForm6(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::Construction);
+  explicit TForm6(QWidget* parent = nullptr, TControlsAt controlsAt = TControlsAt::kConstruction);
 
   TDialogControl<TMemo> Memo1{this};
   TDialogControl<TBitBtn> BitBtn1{this};

@@ -19,7 +19,7 @@ class TForm6;
 // `hooks` are what the main window does beyond the windows.
 class TApplicationWindows {
  public:
-  explicit TApplicationWindows(TControlsAt dialogControls = TControlsAt::Construction, TMainWindowHooks hooks = {});
+  explicit TApplicationWindows(TControlsAt dialogControls = TControlsAt::kConstruction, TMainWindowHooks hooks = {});
   ~TApplicationWindows();
   TApplicationWindows(const TApplicationWindows&) = delete;
   TApplicationWindows& operator=(const TApplicationWindows&) = delete;

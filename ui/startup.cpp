@@ -46,7 +46,7 @@ int RunZolvex(int argc, char* argv[], const std::function<void()>& windowsCreate
   const TQuitOnTerminationSignals quitOnSignals;
   {
     // The hidden dialog windows make their controls when first shown or used.
-    const TApplicationWindows windows(TControlsAt::FirstUse);
+    const TApplicationWindows windows(TControlsAt::kFirstUse);
     Form1->SetLayoutActivation([&layout] { layout.Activate(); });
     if (windowsCreated) windowsCreated();
     Form1->show();

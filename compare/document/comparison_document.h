@@ -21,22 +21,22 @@ namespace compare {
 
 // The usage panel's fields, in the order of the screen.
 enum class UsageField {
-  Minutes,
-  OutOwnShare,
-  OutOtherShare,
-  OutLandlineShare,
-  InOwnShare,
-  InOtherShare,
-  InLandlineShare,
-  ShortShare,
-  ShortSeconds,
-  Rate,
+  kMinutes,
+  kOutOwnShare,
+  kOutOtherShare,
+  kOutLandlineShare,
+  kInOwnShare,
+  kInOtherShare,
+  kInLandlineShare,
+  kShortShare,
+  kShortSeconds,
+  kRate,
 };
 inline constexpr std::size_t kUsageFields = 10;
 
 // The share field of call direction `direction` (0..5, TPlanInputs order).
 constexpr UsageField ShareField(std::size_t direction) {
-  return static_cast<UsageField>(static_cast<std::size_t>(UsageField::OutOwnShare) + direction);
+  return static_cast<UsageField>(static_cast<std::size_t>(UsageField::kOutOwnShare) + direction);
 }
 
 struct PlanRow {

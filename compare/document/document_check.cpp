@@ -28,12 +28,12 @@ CellProblem Take(const std::string& text, const plans::FigureInfo& info, plans::
 
 FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& range) {
   std::optional<std::string> text = plans::FieldTextToFigure(TypedNumberToFieldText(fieldText));
-  if (!text) return {std::nullopt, CellProblem::NotANumber};
-  CellProblem problem = CellProblem::None;
+  if (!text) return {std::nullopt, CellProblem::kNotANumber};
+  CellProblem problem = CellProblem::kNone;
   if (!plans::InRange(*text, range)) {
-    problem = CellProblem::OutsideItsRange;
+    problem = CellProblem::kOutsideItsRange;
   } else if (!plans::FigureValue(*text)) {
-    problem = CellProblem::OutOfRange;
+    problem = CellProblem::kOutOfRange;
   }
   return {plans::Figure{std::move(*text), {}}, problem};
 }
@@ -44,7 +44,7 @@ bool DocumentCheck::usageReady() const {
 
 bool DocumentCheck::complete() const {
   return usageReady() && !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const RowProblems& row) {
-           return row[kNameColumn] == CellProblem::None && std::all_of(row.begin(), row.end(), FileMayHold);
+           return row[kNameColumn] == CellProblem::kNone && std::all_of(row.begin(), row.end(), FileMayHold);
          });
 }
 
@@ -56,7 +56,7 @@ void CheckUsage(const ComparisonDocument& document, DocumentCheck& check) {
     const auto field = static_cast<std::size_t>(info->windowPlace);
     check.usage[field] = Take(document.usage[field], *info, info->ofFile(check.file));
     if (info->section == plans::Section::kShares) {
-      sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::NotANumber;
+      sharesAreNumbers = sharesAreNumbers && check.usage[field] != CellProblem::kNotANumber;
     }
   }
   check.file.usage.longSeconds = {document.longSeconds, {}};
@@ -72,7 +72,7 @@ RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
   plan.billing = source.billing;
   plan.feePeriod = source.feePeriod;
   plan.packages = source.packages;
-  if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::NotYesOrNo;
+  if (!source.perSecondWord.empty()) problems[kPerSecondColumn] = CellProblem::kNotYesOrNo;
   for (const plans::FigureInfo* info : plans::kPlanFigures) {
     problems[static_cast<std::size_t>(info->windowPlace)] =
         Take(CellOf(source, info->windowPlace), *info, info->ofPlan(plan));
@@ -91,11 +91,11 @@ void CheckNames(const ComparisonDocument& document, DocumentCheck& check) {
   for (std::size_t row = 0; row < document.plans.size(); ++row) {
     const std::string& name = document.plans[row].name;
     CellProblem& problem = check.rows[row][kNameColumn];
-    problem = CellProblem::None;
+    problem = CellProblem::kNone;
     if (name.empty()) {
-      problem = CellProblem::EmptyName;
+      problem = CellProblem::kEmptyName;
     } else if (!names.insert(name).second) {
-      problem = CellProblem::RepeatedName;
+      problem = CellProblem::kRepeatedName;
     }
   }
 }

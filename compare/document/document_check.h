@@ -18,21 +18,21 @@
 namespace compare {
 
 enum class CellProblem {
-  None,
-  NotANumber,       // not a figure in the user's decimal separator
-  NotYesOrNo,       // a per-second word that is neither yes nor no
-  OutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
-  OutOfRange,       // a figure beyond the range of money amounts
-  EmptyName,        // a plan file needs a name for every plan
-  RepeatedName,     // an earlier plan has the same name
+  kNone,
+  kNotANumber,       // not a figure in the user's decimal separator
+  kNotYesOrNo,       // a per-second word that is neither yes nor no
+  kOutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
+  kOutOfRange,       // a figure beyond the range of money amounts
+  kEmptyName,        // a plan file needs a name for every plan
+  kRepeatedName,     // an earlier plan has the same name
 };
 
 // A figure a plan file may hold: out of the money range is still one, which
 // pricing reports. A per-second word that means neither yes nor no stops
 // the pricing as a bad figure does.
 constexpr bool FileMayHold(CellProblem problem) {
-  return problem != CellProblem::NotANumber && problem != CellProblem::NotYesOrNo &&
-         problem != CellProblem::OutsideItsRange;
+  return problem != CellProblem::kNotANumber && problem != CellProblem::kNotYesOrNo &&
+         problem != CellProblem::kOutsideItsRange;
 }
 
 using RowProblems = std::array<CellProblem, kInputColumns>;
@@ -64,7 +64,7 @@ void RecheckRows(const ComparisonDocument& document, std::size_t first, std::siz
 // `range` or the money range is given with its problem.
 struct FigureCheck {
   std::optional<plans::Figure> figure;
-  CellProblem problem = CellProblem::None;
+  CellProblem problem = CellProblem::kNone;
 };
 FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& range);
 

@@ -114,7 +114,7 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   plans::PlanFile file;
   file.usage = summary.usage;
   result.usage = DocumentFromPlanFile(file).usageTexts();
-  result.usage.fields[static_cast<std::size_t>(UsageField::Rate)] = rateText;
+  result.usage.fields[static_cast<std::size_t>(UsageField::kRate)] = rateText;
   result.ok = true;
 
   const calls::CallCounts& counts = summary.counts;

@@ -18,18 +18,18 @@ constexpr int kMostQuotedChars = 40;
 QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& typed, const plans::FigureInfo* figure) {
   const QString text = CutText(typed, kMostQuotedChars);
   switch (problem) {
-    case compare::CellProblem::None: return {};
-    case compare::CellProblem::NotANumber:
+    case compare::CellProblem::kNone: return {};
+    case compare::CellProblem::kNotANumber:
       return tr("“%1” is not a number: write digits, with “%2” before any decimals.")
           .arg(text, QChar::fromLatin1(calc::DecimalSeparator()));
-    case compare::CellProblem::NotYesOrNo:
+    case compare::CellProblem::kNotYesOrNo:
       return tr("“%1” is neither yes nor no: tick the box for billing per second or leave it empty.").arg(text);
-    case compare::CellProblem::OutsideItsRange:
+    case compare::CellProblem::kOutsideItsRange:
       if (!figure) break;
       return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(figure->range));
-    case compare::CellProblem::OutOfRange: return tr("“%1” lies outside the range of amounts.").arg(text);
-    case compare::CellProblem::EmptyName: return tr("Every plan needs a name.");
-    case compare::CellProblem::RepeatedName: return tr("A plan above has the same name “%1”.").arg(text);
+    case compare::CellProblem::kOutOfRange: return tr("“%1” lies outside the range of amounts.").arg(text);
+    case compare::CellProblem::kEmptyName: return tr("Every plan needs a name.");
+    case compare::CellProblem::kRepeatedName: return tr("A plan above has the same name “%1”.").arg(text);
   }
   return {};
 }

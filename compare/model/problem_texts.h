@@ -16,7 +16,7 @@ class ProblemTexts {
   Q_DECLARE_TR_FUNCTIONS(ProblemTexts)
 
  public:
-  // Empty for CellProblem::None; `figure` is the figure the cell holds, null
+  // Empty for CellProblem::kNone; `figure` is the figure the cell holds, null
   // for a name. A long `text` is quoted by its first few dozen characters.
   static QString CellProblem(compare::CellProblem problem, const QString& text, const plans::FigureInfo* figure);
   // Why a plan has no price: a figure named as the window names it, with

@@ -249,7 +249,7 @@ void CompareWindow::openChosen(const QString& path) {
   // Reading a FIFO waits for a writer, a device may never end.
   const QFileInfo info(path);
   if (info.exists() && !info.isFile() && !info.isDir() &&
-      ShowMessage(this, MessageKind::Caution, tr("Not a Plan File"),
+      ShowMessage(this, MessageKind::kCaution, tr("Not a Plan File"),
                   tr("%1 is not a plain file but a pipe or a device: reading it may never end. Open it anyway?")
                       .arg(info.fileName()),
                   QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Open) {
@@ -291,7 +291,7 @@ bool CompareWindow::mayOverwrite(const QString& path) {
   const FileStamp now = FileStamp::Of(path);
   if (!now.exists || !now.differsFrom(fileStamp_)) return true;
   const QMessageBox::StandardButton answer = ShowMessage(
-      this, MessageKind::Caution, tr("File Changed"),
+      this, MessageKind::kCaution, tr("File Changed"),
       tr("%1 has changed on disk since it was opened or saved here, by another program or window. "
          "Overwrite it with the plans of this window?")
           .arg(ShownFileName(QFileInfo(path).fileName())),
@@ -337,7 +337,7 @@ void CompareWindow::chooseCalls() {
 }
 
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
-  const std::string rate = editor_->document().Usage(UsageField::Rate);
+  const std::string rate = editor_->document().Usage(UsageField::kRate);
   CallImportResult result;
   // Whatever stops the import, the usage and the plans stay as they were;
   // `result` is assigned only when the import returns.
@@ -356,7 +356,7 @@ bool CompareWindow::importCalls(const calls::UsageRequest& request) {
   }
   editor_->replaceUsage(result.usage, tr("call import"));
   reachUsageMinutes();
-  ShowMessage(this, MessageKind::Information, tr("Calls Imported"), result.text);
+  ShowMessage(this, MessageKind::kInformation, tr("Calls Imported"), result.text);
   return true;
 }
 
@@ -477,7 +477,7 @@ void CompareWindow::paste() {
 bool CompareWindow::maybeSave() {
   if (editor_->undoStack()->isClean()) return true;
   const QMessageBox::StandardButton answer =
-      ShowMessage(this, MessageKind::Caution, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
+      ShowMessage(this, MessageKind::kCaution, tr("Unsaved Changes"), tr("The plans have changed. Save them?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return save();
   return answer == QMessageBox::Discard;
@@ -498,7 +498,7 @@ QString CompareWindow::incompleteReason() const {
   for (std::size_t row = 0; row < check.rows.size(); ++row) {
     for (int column = 0; column < compare::kInputColumns; ++column) {
       const compare::CellProblem problem = check.rows[row][static_cast<std::size_t>(column)];
-      if (problem == compare::CellProblem::None || problem == compare::CellProblem::OutOfRange) continue;
+      if (problem == compare::CellProblem::kNone || problem == compare::CellProblem::kOutOfRange) continue;
       const QString text = model_->index(static_cast<int>(row), column).data().toString();
       return tr("Plan %1: %2")
           .arg(row + 1)
@@ -509,7 +509,7 @@ QString CompareWindow::incompleteReason() const {
 }
 
 void CompareWindow::showError(const QString& text) {
-  ShowMessage(this, MessageKind::Error, tr("Zolvex: plan comparison"), ShownFileName(text));
+  ShowMessage(this, MessageKind::kError, tr("Zolvex: plan comparison"), ShownFileName(text));
 }
 
 void CompareWindow::setFilePath(const QString& path) {

@@ -8,9 +8,9 @@ namespace compare {
 
 QIcon MessageIcon(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Information: return QIcon(QStringLiteral(":/compare/information.svg"));
-    case MessageKind::Caution: return QIcon(QStringLiteral(":/compare/caution.svg"));
-    case MessageKind::Error: return QIcon(QStringLiteral(":/compare/error.svg"));
+    case MessageKind::kInformation: return QIcon(QStringLiteral(":/compare/information.svg"));
+    case MessageKind::kCaution: return QIcon(QStringLiteral(":/compare/caution.svg"));
+    case MessageKind::kError: return QIcon(QStringLiteral(":/compare/error.svg"));
   }
   return {};
 }

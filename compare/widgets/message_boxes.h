@@ -13,7 +13,7 @@
 
 namespace compare {
 
-enum class MessageKind { Information, Caution, Error };
+enum class MessageKind { kInformation, kCaution, kError };
 
 QIcon MessageIcon(MessageKind kind);
 

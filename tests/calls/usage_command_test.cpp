@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc_run.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/temp_files.h"
+#include "tests/cli/calc_run.h"
 
 namespace calls {
 namespace {
@@ -219,6 +219,7 @@ TEST(UsageCommandTest, AnswersBadUsageWithStatusTwo) {
 // zone from UTC-10 to UTC+13), 11.975 minutes; 117 s in three short calls, 8.14196...% and 39 s;
 // the other 1320 s in five calls, 264 s; 785 s out to the own network, 54.62769...%.
 TEST(UsageCommandTest, GivesTheExampleTheFiguresOfTheManual) {
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each path joins the source folder to a file
   const TRun run = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
                                ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001"});
   EXPECT_EQ(run.status, 0);

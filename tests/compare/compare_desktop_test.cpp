@@ -89,7 +89,7 @@ TEST_F(CompareDesktopTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
 
   // Cancel keeps the changes; Discard opens the file. A drop on a field
   // goes to the window, not into the field's text.
-  FigureEdit* minutes = window.usagePanel()->field(UsageField::Minutes);
+  FigureEdit* minutes = window.usagePanel()->field(UsageField::kMinutes);
   for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
     QString question;
     WhenModal([&](QWidget* modal) {

@@ -230,7 +230,7 @@ TEST_F(CompareEditingTest, TheEditMenuCopiesAFieldsText) {
   Key(Qt::Key_End);
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(minutes->text(), "100100");
-  EXPECT_EQ(window_.editor()->document().Usage(compare::UsageField::Minutes), "100100");
+  EXPECT_EQ(window_.editor()->document().Usage(compare::UsageField::kMinutes), "100100");
 }
 
 TEST_F(CompareEditingTest, SaveAsAddsTheSuffixOfPlanFiles) {

@@ -146,7 +146,7 @@ TEST_F(CompareLayoutTest, IconsAreDrawnAtAnyPixelRatio) {
   Type(kFeeColumn, QStringLiteral("x"));
   const QIcon mark = window_.model()->index(0, kFeeColumn).data(Qt::DecorationRole).value<QIcon>();
   EXPECT_EQ(mark.pixmap(QSize(16, 16), 4.0).size(), QSize(64, 64));
-  for (const MessageKind kind : {MessageKind::Information, MessageKind::Caution, MessageKind::Error}) {
+  for (const MessageKind kind : {MessageKind::kInformation, MessageKind::kCaution, MessageKind::kError}) {
     EXPECT_EQ(MessageIcon(kind).pixmap(QSize(32, 32), 3.0).size(), QSize(96, 96));
   }
   qreal ratio = 0;

@@ -25,7 +25,7 @@
 #include "compare/widgets/compare_window.h"
 #include "plans/plan_reader.h"
 #include "tests/calls/scoped_time_zone.h"
-#include "tests/plan_text.h"
+#include "tests/plans/plan_text.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -326,9 +326,9 @@ TEST_F(CompareTranslationsTest, AnUnpricedPlanSaysWhyInRussian) {
   const auto reason = [&model] {
     return model.data(model.index(0, kAmountColumn), Qt::AccessibleDescriptionRole).toString();
   };
-  window.editor()->setUsageText(UsageField::Minutes, QStringLiteral("1e30"));
+  window.editor()->setUsageText(UsageField::kMinutes, QStringLiteral("1e30"));
   EXPECT_EQ(reason(), "Стоимость не подсчитана: значение «Минут в месяц», 1e30, выходит за пределы допустимых сумм.");
-  window.editor()->setUsageText(UsageField::Minutes, QStringLiteral("100"));
+  window.editor()->setUsageText(UsageField::kMinutes, QStringLiteral("100"));
   model.setData(model.index(0, kFeeColumn), QStringLiteral("100000000000000000"));
   EXPECT_EQ(reason(),
             "Стоимость не подсчитана: значение «Абонентская плата в месяц, у. е.», 100000000000000000, выходит за "

@@ -249,7 +249,7 @@ TEST_F(CompareWindowTest, TheSharesSumIsShownAndSaysWhenItIsNot100) {
   const auto* total = window_.usagePanel()->findChild<QLabel*>("sharesTotal");
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->text(), "Sum of shares: 100 %");
-  FigureEdit* share = window_.usagePanel()->field(compare::UsageField::InOwnShare);
+  FigureEdit* share = window_.usagePanel()->field(compare::UsageField::kInOwnShare);
   share->setText(QStringLiteral("20"));
   emit share->textEdited(share->text());
   EXPECT_EQ(total->text(), "Sum of shares: 95 %. It must be 100: no plan is ranked until it is.");
@@ -282,8 +282,8 @@ TEST_F(CompareWindowTest, OnlySharesOfExactly100RankAndSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     ASSERT_TRUE(window_.openFile(opened));
-    const std::pair<UsageField, const char*> typed[] = {{UsageField::OutOwnShare, c.outOwn},
-                                                        {UsageField::InOwnShare, c.inOwn}};
+    const std::pair<UsageField, const char*> typed[] = {{UsageField::kOutOwnShare, c.outOwn},
+                                                        {UsageField::kInOwnShare, c.inOwn}};
     for (const auto& [field, text] : typed) {
       FigureEdit* share = window_.usagePanel()->field(field);
       share->setText(QString::fromUtf8(text));
@@ -345,8 +345,8 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
                       Qt::CheckStateRole);
         break;
       default:
-        editor.setUsageText(compare::UsageField::ShortShare, QString::number(pick(30)));
-        editor.setUsageText(compare::UsageField::ShortSeconds, QString::number(pick(60)));
+        editor.setUsageText(compare::UsageField::kShortShare, QString::number(pick(30)));
+        editor.setUsageText(compare::UsageField::kShortSeconds, QString::number(pick(60)));
     }
     expectSame();
   }
@@ -423,8 +423,8 @@ TEST_F(CompareWindowTest, KeepsTheLengthOfTheLongCallsThroughOpenAndSave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(window_.openFile(Write("plans.toml", c.text)));
-    window_.editor()->setUsageText(compare::UsageField::Minutes, "120");
-    window_.editor()->setUsageText(compare::UsageField::Minutes, "100");
+    window_.editor()->setUsageText(compare::UsageField::kMinutes, "120");
+    window_.editor()->setUsageText(compare::UsageField::kMinutes, "100");
     const QString copy = Write("copy.toml", "");
     ASSERT_TRUE(window_.saveFile(copy));
     EXPECT_EQ(Read(copy), c.text);
@@ -506,7 +506,7 @@ TEST_F(CompareWindowTest, TheChartReachesPastTheImportedMinutes) {
   bool imported = false;
   MessageOf([&] { imported = window_.importCalls(request); });
   ASSERT_TRUE(imported);
-  ASSERT_EQ(window_.editor()->document().Usage(UsageField::Minutes), "2400");
+  ASSERT_EQ(window_.editor()->document().Usage(UsageField::kMinutes), "2400");
   EXPECT_GT(window_.chartMinutes()->value(), 2400);
   EXPECT_LE(window_.chartMinutes()->value(), 3000);
   window_.show();

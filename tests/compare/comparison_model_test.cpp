@@ -114,7 +114,7 @@ TEST_F(ComparisonModelTest, NamesMustBeThereAndDiffer) {
 }
 
 TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
-  editor_.setUsageText(UsageField::OutOwnShare, QStringLiteral("39,5"));
+  editor_.setUsageText(UsageField::kOutOwnShare, QStringLiteral("39,5"));
   ASSERT_TRUE(editor_.check().sharesTotal.has_value());
   EXPECT_EQ(*editor_.check().sharesTotal, 995'000);
   for (int row = 0; row < 2; ++row) {
@@ -122,7 +122,7 @@ TEST_F(ComparisonModelTest, SharesThatDoNotAddUpTo100StopTheRanking) {
     EXPECT_EQ(Cell(row, compare::kAmountColumn), "");
     EXPECT_FALSE(Highlighted(row));
   }
-  editor_.setUsageText(UsageField::OutOtherShare, QStringLiteral("15,5"));
+  editor_.setUsageText(UsageField::kOutOtherShare, QStringLiteral("15,5"));
   EXPECT_EQ(Cell(0, compare::kRankColumn), "1");
 }
 
@@ -135,11 +135,11 @@ TEST_F(ComparisonModelTest, AnUnrankedRowSaysWhy) {
     QString reason;
   };
   const Case cases[] = {
-      {"minutes that are no number", [this] { editor_.setUsageText(UsageField::Minutes, QStringLiteral("сто")); },
+      {"minutes that are no number", [this] { editor_.setUsageText(UsageField::kMinutes, QStringLiteral("сто")); },
        QStringLiteral("Not ranked: a figure of the usage is marked.")},
-      {"shares of 95", [this] { editor_.setUsageText(UsageField::InOwnShare, QStringLiteral("20")); },
+      {"shares of 95", [this] { editor_.setUsageText(UsageField::kInOwnShare, QStringLiteral("20")); },
        QStringLiteral("Not ranked: the shares of talk time do not add up to 100.")},
-      {"minutes beyond the amounts", [this] { editor_.setUsageText(UsageField::Minutes, QStringLiteral("1e30")); },
+      {"minutes beyond the amounts", [this] { editor_.setUsageText(UsageField::kMinutes, QStringLiteral("1e30")); },
        QStringLiteral("Not priced: the figure “Minutes per month”, 1e30, lies outside the range of amounts.")},
       {"a fee beyond the amounts", [this] { Type(0, compare::kFeeColumn, QStringLiteral("100000000000000000,5")); },
        QStringLiteral("Not priced: the figure “Monthly fee in conventional units”, 100000000000000000,5, lies outside "
@@ -273,14 +273,14 @@ TEST_F(ComparisonModelTest, EveryKindOfEditIsOneStepUndoneAndRedone) {
       {"per second", [this] { editor_.setPerSecond(1, false); }},
       {"typing in a usage field",
        [this] {
-         for (const char* text : {"1", "12", "120"}) editor_.setUsageText(UsageField::Minutes, text);
+         for (const char* text : {"1", "12", "120"}) editor_.setUsageText(UsageField::kMinutes, text);
        }},
       {"all the usage",
        [this] {
          compare::UsageTexts usage = editor_.document().usageTexts();
-         usage.fields[static_cast<std::size_t>(UsageField::Minutes)] = "250";
-         usage.fields[static_cast<std::size_t>(UsageField::OutOwnShare)] = "30";
-         usage.fields[static_cast<std::size_t>(UsageField::InOwnShare)] = "35";
+         usage.fields[static_cast<std::size_t>(UsageField::kMinutes)] = "250";
+         usage.fields[static_cast<std::size_t>(UsageField::kOutOwnShare)] = "30";
+         usage.fields[static_cast<std::size_t>(UsageField::kInOwnShare)] = "35";
          usage.longSeconds = "184.5";
          editor_.replaceUsage(usage, QStringLiteral("Import usage"));
        }},
@@ -321,7 +321,7 @@ TEST_F(ComparisonModelTest, AnEditThatChangesNothingIsNoStep) {
   EXPECT_FALSE(editor_.setCellText(2, compare::kFeeColumn, "1"));
   EXPECT_FALSE(editor_.setCellText(0, compare::kRankColumn, "1"));
   EXPECT_FALSE(editor_.setPerSecond(1, true));
-  EXPECT_FALSE(editor_.setUsageText(UsageField::Minutes, "100"));
+  EXPECT_FALSE(editor_.setUsageText(UsageField::kMinutes, "100"));
   EXPECT_FALSE(editor_.replaceUsage(editor_.document().usageTexts(), QStringLiteral("Import usage")));
   EXPECT_FALSE(editor_.pasteCells(0, compare::kNameColumn, "Простой"));
   editor_.movePlan(0, 2);
@@ -344,8 +344,8 @@ TEST_F(ComparisonModelTest, TypingMergesWithinOneCellOnly) {
   };
   const int fee = compare::kFeeColumn;
   const int price = compare::kFirstPriceColumn;
-  const int minutes = static_cast<int>(UsageField::Minutes);
-  const int shortShare = static_cast<int>(UsageField::ShortShare);
+  const int minutes = static_cast<int>(UsageField::kMinutes);
+  const int shortShare = static_cast<int>(UsageField::kShortShare);
   const Case cases[] = {
       {"three keys in one cell", {{0, fee, "1"}, {0, fee, "12"}, {0, fee, "12,5"}}, 1},
       {"two cells of one plan", {{0, fee, "1"}, {0, price, "0,2"}}, 2},

@@ -197,7 +197,7 @@ TEST_F(CostChartTest, LabelsStandClearOfTheirLinesAndOfTheUsageMarker) {
   ASSERT_EQ(crossings.size(), 1);
   for (const int minutes : {crossings[0] - 5, crossings[0], crossings[0] + 1, 0, 1000}) {
     SCOPED_TRACE(minutes);
-    window_.editor()->setUsageText(UsageField::Minutes, QString::number(minutes));
+    window_.editor()->setUsageText(UsageField::kMinutes, QString::number(minutes));
     QTRY_VERIFY(!chart.foreground(QFontMetricsF(chart.font())).band.isNull());
     const CostChart::Foreground drawn = chart.foreground(QFontMetricsF(chart.font()));
     const QRectF plot = chart.chart()->mapRectToScene(chart.chart()->plotArea());

@@ -18,7 +18,7 @@
 #include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
-#include "tests/figure_cases.h"
+#include "tests/plans/figure_cases.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -36,16 +36,16 @@ struct WindowPlace {
 };
 
 const WindowPlace kPlaces[] = {
-    {UsageField::Rate},
-    {UsageField::Minutes},
-    {UsageField::ShortShare},
-    {UsageField::ShortSeconds},
-    {UsageField::OutOwnShare},
-    {UsageField::OutOtherShare},
-    {UsageField::OutLandlineShare},
-    {UsageField::InOwnShare},
-    {UsageField::InOtherShare},
-    {UsageField::InLandlineShare},
+    {UsageField::kRate},
+    {UsageField::kMinutes},
+    {UsageField::kShortShare},
+    {UsageField::kShortSeconds},
+    {UsageField::kOutOwnShare},
+    {UsageField::kOutOtherShare},
+    {UsageField::kOutLandlineShare},
+    {UsageField::kInOwnShare},
+    {UsageField::kInOtherShare},
+    {UsageField::kInLandlineShare},
     {std::nullopt, kFeeColumn},
     {std::nullopt, kFirstPriceColumn},
     {std::nullopt, kFirstPriceColumn + 1},

@@ -260,12 +260,12 @@ TEST_F(ImportDialogTest, OffersTheCardsOfATwoSimLogAndImportsOnlyThoseTicked) {
   // SIM 1 alone: 120 s out to a mobile, 60 s out to a landline and 60 s in
   // from a mobile, 240 s in one month.
   const auto field = [&result](UsageField usage) { return result.usage.fields[static_cast<std::size_t>(usage)]; };
-  EXPECT_EQ(field(UsageField::Minutes), "4");
-  EXPECT_EQ(field(UsageField::OutOtherShare), "50");
-  EXPECT_EQ(field(UsageField::OutLandlineShare), "25");
-  EXPECT_EQ(field(UsageField::InOtherShare), "25");
-  EXPECT_EQ(field(UsageField::InLandlineShare), "0");
-  EXPECT_EQ(field(UsageField::ShortShare), "0");
+  EXPECT_EQ(field(UsageField::kMinutes), "4");
+  EXPECT_EQ(field(UsageField::kOutOtherShare), "50");
+  EXPECT_EQ(field(UsageField::kOutLandlineShare), "25");
+  EXPECT_EQ(field(UsageField::kInOtherShare), "25");
+  EXPECT_EQ(field(UsageField::kInLandlineShare), "0");
+  EXPECT_EQ(field(UsageField::kShortShare), "0");
   EXPECT_TRUE(
       result.text.startsWith("Calls read: 6. Counted: 3.\n"
                              "Only the calls of SIM card 1.\n"
@@ -470,9 +470,9 @@ TEST_F(ImportDialogTest, ListsTheMobileOperatorsOfTheFilesAndImportsThoseTicked)
   ASSERT_TRUE(result.ok) << result.text.toStdString();
   // 900 and 902 own, 901 another network's, 495 a landline.
   const auto share = [&result](UsageField field) { return result.usage.fields[static_cast<std::size_t>(field)]; };
-  EXPECT_EQ(share(UsageField::OutOwnShare), "50");
-  EXPECT_EQ(share(UsageField::OutOtherShare), "25");
-  EXPECT_EQ(share(UsageField::OutLandlineShare), "25");
+  EXPECT_EQ(share(UsageField::kOutOwnShare), "50");
+  EXPECT_EQ(share(UsageField::kOutOtherShare), "25");
+  EXPECT_EQ(share(UsageField::kOutLandlineShare), "25");
 }
 
 TEST_F(ImportDialogTest, RemembersTheFilesAndTheTicksAndReadsTheOperatorTypedBefore) {

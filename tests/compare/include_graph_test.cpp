@@ -51,30 +51,30 @@ FolderGraph ReadFolderGraph(const std::filesystem::path& sourceDir) {
 
 // A cycle as "a -> b -> a", or empty when there is none.
 std::string FindCycle(const FolderGraph& graph) {
-  enum class Mark { New, OnPath, Done };
+  enum class Mark { kNew, kOnPath, kDone };
   std::map<std::string, Mark> marks;
   std::vector<std::string> path;
   std::string cycle;
   const auto visit = [&](const auto& self, const std::string& folder) -> void {
-    marks[folder] = Mark::OnPath;
+    marks[folder] = Mark::kOnPath;
     path.push_back(folder);
     const auto edges = graph.find(folder);
     if (edges != graph.end()) {
       for (const std::string& next : edges->second) {
         if (!cycle.empty()) return;
-        if (marks[next] == Mark::OnPath) {
+        if (marks[next] == Mark::kOnPath) {
           for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) cycle += *it + " -> ";
           cycle += next;
           return;
         }
-        if (marks[next] == Mark::New) self(self, next);
+        if (marks[next] == Mark::kNew) self(self, next);
       }
     }
     path.pop_back();
-    marks[folder] = Mark::Done;
+    marks[folder] = Mark::kDone;
   };
   for (const auto& [folder, edges] : graph) {
-    if (cycle.empty() && marks[folder] == Mark::New) visit(visit, folder);
+    if (cycle.empty() && marks[folder] == Mark::kNew) visit(visit, folder);
   }
   return cycle;
 }

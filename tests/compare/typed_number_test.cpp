@@ -32,7 +32,7 @@ TEST_P(TypedNumber, IsReadAsItsFigure) {
     EXPECT_EQ(check.figure->text, *c.figure);
   } else {
     EXPECT_FALSE(check.figure.has_value()) << check.figure->text;
-    EXPECT_EQ(check.problem, compare::CellProblem::NotANumber);
+    EXPECT_EQ(check.problem, compare::CellProblem::kNotANumber);
   }
 }
 

@@ -10,8 +10,8 @@
 #include "calc/money.h"
 #include "calc/plan_cost.h"
 #include "calc/uint128.h"
-#include "tests/extended_model.h"
-#include "tests/float80_host.h"
+#include "tests/calc/extended_model.h"
+#include "tests/calc/float80_host.h"
 
 namespace digest {
 

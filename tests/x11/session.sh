@@ -21,15 +21,18 @@ x11_session() {
   x11_need Xvfb openbox xdotool xprop
   unset QT_QPA_PLATFORM  # the tests' offscreen platform: here the program meets X
   x11_scratch=$(mktemp -d)
-  trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x11_scratch"' EXIT
+  # The X server is waited for: until it has gone, its socket may still be
+  # removed from under the next check's server of the same number.
+  trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$x11_scratch"' EXIT
   mkdir -m 700 "$x11_scratch/runtime"
   export XDG_RUNTIME_DIR=$x11_scratch/runtime
   # The programs' settings, such as a remembered window size, start empty.
   export XDG_CONFIG_HOME=$x11_scratch/config
   mkfifo "$x11_scratch/display"
-  Xvfb -displayfd 3 -screen 0 "${x11_screen:-1280x1024}x24" -nolisten tcp 3>"$x11_scratch/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${x11_screen:-1280x1024}x24" -nolisten tcp 3>"$x11_scratch/display" \
+    >"$x11_scratch/xvfb.log" 2>&1 &
   local number
-  read -r -t 20 number <"$x11_scratch/display" || { echo "FAIL: the virtual X server did not start"; exit 1; }
+  read -r -t 20 number <"$x11_scratch/display" || x11_session_failed "the virtual X server did not start"
   export DISPLAY=:$number
   unset XAUTHORITY
   cat >"$x11_scratch/openbox.xml" <<'EOF'
@@ -38,13 +41,37 @@ x11_session() {
   <placement><policy>Smart</policy><center>no</center></placement>
 </openbox_config>
 EOF
-  openbox --config-file "$x11_scratch/openbox.xml" >/dev/null 2>&1 &
+  # The server has said its number; it answers once a client gets through.
   local i
   for i in $(seq 300); do
+    xprop -root -len 0 >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  # On a busy machine openbox can fail to reach a server that has just
+  # started ("Failed to open the display"): it is started again.
+  local wm starts=0
+  for i in $(seq 600); do
+    if [ -z "${wm:-}" ] || ! kill -0 "$wm" 2>/dev/null; then
+      [ "$starts" -lt 5 ] || x11_session_failed "the window manager ended at each of $starts starts"
+      starts=$((starts + 1))
+      echo "start $starts:" >>"$x11_scratch/openbox.log"
+      openbox --config-file "$x11_scratch/openbox.xml" >>"$x11_scratch/openbox.log" 2>&1 &
+      wm=$!
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
-  echo "FAIL: the window manager did not start"
+  x11_session_failed "the window manager did not start"
+}
+
+# Ends the check with MESSAGE and what the X server and the window manager
+# wrote.
+x11_session_failed() {  # MESSAGE
+  echo "FAIL: $1"
+  local log
+  for log in xvfb openbox; do
+    [ -s "$x11_scratch/$log.log" ] && { echo "--- $log:"; cat "$x11_scratch/$log.log"; }
+  done
   exit 1
 }
 

@@ -12,7 +12,7 @@ class TBitBtn;
 // When a dialog window makes its controls: as it is constructed, or only at
 // its first showing or the first use of a control (start-up's choice, so that
 // the hidden windows cost it nothing).
-enum class TControlsAt { Construction, FirstUse };
+enum class TControlsAt { kConstruction, kFirstUse };
 
 // The common frame of the program's dialog windows: a fixed dialog frame with
 // a title bar and close box only, no icon, a fixed client size, the windows'
@@ -24,7 +24,7 @@ enum class TControlsAt { Construction, FirstUse };
 // when the window was last hidden (FocusAtShowing can override that).
 //
 // The window itself exists from its construction; its controls are made once,
-// by the derived window's constructor (TControlsAt::Construction) or else at
+// by the derived window's constructor (TControlsAt::kConstruction) or else at
 // the first showing or, before that, at the first use of one of them through
 // its TDialogControl member.
 class TPlacedDialog : public QDialog {
@@ -42,7 +42,7 @@ class TPlacedDialog : public QDialog {
   // The end of a derived window's constructor: makes the controls now when
   // `at` asks for it.
   void MakeControlsAt(TControlsAt at) {
-    if (at == TControlsAt::Construction) MakeControls();
+    if (at == TControlsAt::kConstruction) MakeControls();
   }
   bool ControlsMade() const { return controlsMade_; }
 
