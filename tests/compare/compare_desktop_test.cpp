@@ -153,11 +153,12 @@ TEST_F(CompareDesktopTest, TheRecentListKeepsTheLatestEight) {
   EXPECT_EQ(texts.at(7), "&8 3.toml");
 }
 
-// A settings file written by hand with a hundred thousand names: the menu
-// lists eight of them, the first.
+// A settings file written by hand with ten thousand names: the menu lists
+// eight of them, the first. (Qt writes such a list in time that grows with
+// its square under the address sanitizer, so not more.)
 TEST_F(CompareDesktopTest, TheRecentListReadsNoMoreThanEightOfAHugeList) {
   QStringList names;
-  for (int i = 0; i < 100000; ++i) names.append(folder_.filePath(QStringLiteral("%1.toml").arg(i)));
+  for (int i = 0; i < 10000; ++i) names.append(folder_.filePath(QStringLiteral("%1.toml").arg(i)));
   CompareSettings().setValue(QStringLiteral("recentFiles"), names);
   CompareWindow window;
   const QStringList texts = Texts(*RecentMenu(window));
