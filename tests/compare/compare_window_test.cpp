@@ -56,6 +56,20 @@
 #include "tests/test_seed.h"
 
 namespace compare {
+// The address sanitizer ends the program on an allocation it cannot
+// serve, where a plain build throws std::bad_alloc.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 namespace {
 
 using compare::testing::kTwoPlans;
@@ -465,6 +479,7 @@ TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage)
 // A call log too large for the memory left: the import says so and leaves
 // the usage, the plans and their unsaved changes as they were.
 TEST_F(CompareWindowTest, AnImportThatRunsOutOfMemoryKeepsEverything) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer ends the program where the heap runs out";
   ASSERT_TRUE(window_.openFile(Write("plans.toml", kTwoPlans)));
   Type(0, kFeeColumn, QStringLiteral("3"));
   const compare::ComparisonDocument before = window_.editor()->document();
