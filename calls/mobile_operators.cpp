@@ -7,16 +7,10 @@
 namespace calls {
 
 std::vector<MobileOperator> MobileOperators(const NumberingRegistry& registry) {
-  const std::vector<RangeOperator>& operators = registry.operators();
-  std::vector<bool> mobile(operators.size());
-  for (const NumberRange& range : registry.ranges()) {
-    if (range.mobile()) mobile[range.operatorIndex] = true;
-  }
   std::vector<MobileOperator> found;
   std::unordered_map<std::string, std::size_t> byName;
-  for (std::size_t i = 0; i < operators.size(); ++i) {
-    const RangeOperator& entry = operators[i];
-    if (!mobile[i] || entry.name.empty()) continue;
+  for (const RangeOperator& entry : registry.operators()) {
+    if (!entry.mobile || entry.name.empty()) continue;
     const auto [place, added] = byName.try_emplace(entry.name, found.size());
     if (added) found.push_back({entry.name, {}});
     std::vector<std::string>& taxNumbers = found[place->second].taxNumbers;

@@ -49,7 +49,6 @@ class NumberingRegistry {
   const NumberRange* Find(NationalNumber number) const;
   const std::vector<RangeOperator>& operators() const { return operators_; }
   // Every range, in no particular order before Finish.
-  const std::vector<NumberRange>& ranges() const { return ranges_; }
   std::size_t size() const { return ranges_.size(); }
 
  private:
