@@ -146,7 +146,7 @@ BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecon
 void BM_MobileOperators(benchmark::State& state) {
   for (auto _ : state) {
     const plans::FileBytes bytes = plans::ReadFileBytes(Files().registry());
-    std::vector<calls::FileDiagnostic> errors;
+    calls::FileDiagnostics errors;
     calls::NumberingRegistry registry;
     registry.AddFile(Files().registry(), bytes.text, errors);
     const std::vector<calls::MobileOperator> operators = calls::MobileOperators(registry);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The call-log backup XML, read with pugixml. The text is parsed in place,
-// so that every value points at its own offset. Parsing writes only inside
-// and at the end of values: the line ends, taken before, stay where they
-// were, and the columns, counted in code points, too where the text before
-// them is ASCII.
+// The call-log backup XML, read with pugixml, a piece at a time so that
+// the tree of a large file costs no more memory than that of a small one.
+// Each piece is parsed in a copy that maps back to the text by offset, and
+// the bytes the parser changed are written back, as a parse of the whole
+// text in place would leave them. Parsing writes only inside and at the
+// end of values: the line ends, taken before, stay where they were, and the
+// columns, counted in code points, too where the text before them is
+// ASCII.
+#include <algorithm>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calls/call_log_reader.h"
 #include "calls/digits.h"
@@ -14,6 +19,7 @@
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
 #include "calls/unknown_number.h"
+#include "calls/xml_pieces.h"
 
 namespace calls {
 namespace {
@@ -48,27 +54,68 @@ XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
 
 class XmlReader {
  public:
-  explicit XmlReader(std::string text) : buffer_(std::move(text)), positions_(buffer_) {}
+  XmlReader(std::string text, std::size_t pieceBytes)
+      : buffer_(std::move(text)), positions_(buffer_), cuts_(XmlCuts(buffer_, pieceBytes)) {}
 
   CallLog Read() {
+    XmlCut begin;
+    for (std::size_t piece = 0; piece <= cuts_.size(); ++piece) {
+      XmlCut end;
+      end.offset = buffer_.size();
+      if (piece < cuts_.size()) end = cuts_[piece];
+      if (!ReadPiece(piece, begin, end)) return Result();
+      begin = end;
+    }
+    if (!rootFound_) {
+      Error(0, DiagnosticKind::kNoCallsElement);
+    } else if (rootName_ != "calls"sv) {
+      Named(rootOffset_, DiagnosticKind::kWrongRoot, rootName_.c_str());
+    }
+    return Result();
+  }
+
+ private:
+  // Parses the text from `begin` to `end` inside the top-level element
+  // open at each, so that the parser sees what it sees in the whole text,
+  // and takes the calls of the document element's children in it. False
+  // after a syntax error, which the whole text's parse would report alone.
+  bool ReadPiece(std::size_t piece, const XmlCut& begin, const XmlCut& end) {
+    const std::string_view open(buffer_.data() + begin.openName, begin.openNameLength);
+    const std::string_view closed(buffer_.data() + end.openName, end.openNameLength);
+    pieceText_.clear();
+    if (!open.empty()) pieceText_.append("<").append(open).append(">");
+    const std::size_t prefix = pieceText_.size();
+    pieceText_.append(buffer_, begin.offset, end.offset - begin.offset);
+    if (!closed.empty()) pieceText_.append("</").append(closed).append(">");
+    pieceStart_ = pieceText_.data() + prefix;
+    pieceEnd_ = pieceStart_ + (end.offset - begin.offset);
+    pieceOffset_ = begin.offset;
+
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_escapes, pugi::encoding_utf8);
-    if (!parsed) {
-      Error(static_cast<std::size_t>(parsed.offset), DiagnosticKind::kMalformedXml, parsed.description(), "",
+        document.load_buffer_inplace(pieceText_.data(), pieceText_.size(), pugi::parse_escapes, pugi::encoding_utf8);
+    // The parser changes the bytes of values, and positions are counted in
+    // the changed text, as after a parse of the whole.
+    std::copy(pieceStart_, pieceEnd_, buffer_.begin() + static_cast<std::ptrdiff_t>(begin.offset));
+    const bool onlyOutsideElements = piece > 0 && open.empty() && parsed.status == pugi::status_no_document_element;
+    if (!parsed && !onlyOutsideElements) {
+      log_.errors = {};
+      log_.calls.clear();
+      Error(Offset(pieceText_.data() + parsed.offset), DiagnosticKind::kMalformedXml, parsed.description(), "",
             SyntaxOf(parsed.status));
-      return Result();
+      return false;
     }
-    const pugi::xml_node root = document.document_element();
-    if (!root) {
-      Error(0, DiagnosticKind::kNoCallsElement);
-      return Result();
+    const pugi::xml_node element = document.document_element();
+    if (piece == 0) {
+      if (!element) return true;
+      rootFound_ = true;
+      rootName_ = element.name();
+      rootOffset_ = ElementOffset(element);
+    } else if (!begin.inFirstElement) {
+      return true;
     }
-    if (std::string_view(root.name()) != "calls"sv) {
-      Named(ElementOffset(root), DiagnosticKind::kWrongRoot, root.name());
-      return Result();
-    }
-    for (const pugi::xml_node node : root.children()) {
+    if (rootName_ != "calls"sv) return true;
+    for (const pugi::xml_node node : element.children()) {
       if (node.type() == pugi::node_element && std::string_view(node.name()) == "call"sv) {
         ReadCall(node);
       } else if (node.type() == pugi::node_element) {
@@ -77,16 +124,20 @@ class XmlReader {
         Error(Offset(node.value()), DiagnosticKind::kUnexpectedText);
       }
     }
-    return Result();
+    return true;
   }
 
- private:
   CallLog Result() {
     if (!log_.errors.empty()) log_.calls.clear();
     return std::move(log_);
   }
 
-  std::size_t Offset(const char* inBuffer) const { return static_cast<std::size_t>(inBuffer - buffer_.data()); }
+  // The offset in the text of a place in the piece; the text's end for what
+  // the parser did not take from it (the empty name of a text node).
+  std::size_t Offset(const char* inPiece) const {
+    if (inPiece < pieceStart_ || inPiece > pieceEnd_) return buffer_.size();
+    return pieceOffset_ + static_cast<std::size_t>(inPiece - pieceStart_);
+  }
   // The '<' before the element's name.
   std::size_t ElementOffset(const pugi::xml_node& node) const {
     const std::size_t name = Offset(node.name());
@@ -153,11 +204,23 @@ class XmlReader {
 
   std::string buffer_;
   TextPositions positions_;
+  std::vector<XmlCut> cuts_;
+  std::string pieceText_;  // the piece parsed, inside its open element
+  const char* pieceStart_ = nullptr;
+  const char* pieceEnd_ = nullptr;
+  std::size_t pieceOffset_ = 0;  // of pieceStart_ in the text
+  bool rootFound_ = false;
+  std::string rootName_;
+  std::size_t rootOffset_ = 0;
   CallLog log_;
 };
 
 }  // namespace
 
-CallLog ReadXmlCallLog(std::string text) { return XmlReader(std::move(text)).Read(); }
+CallLog ReadXmlCallLog(std::string text, std::size_t pieceBytes) {
+  return XmlReader(std::move(text), pieceBytes).Read();
+}
+
+CallLog ReadXmlCallLog(std::string text) { return ReadXmlCallLog(std::move(text), kXmlPieceBytes); }
 
 }  // namespace calls

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The backup XML read a piece at a time: cuts only between nodes, and the
+// same calls and errors, at the same places, wherever the pieces end.
+#include "calls/xml_pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calls/call_log_reader.h"
+#include "calls/months.h"
+#include "tests/calls/diagnostic_line.h"
+#include "tests/calls/scoped_time_zone.h"
+
+namespace calls {
+namespace {
+
+using testing::DiagnosticLine;
+
+std::vector<std::size_t> CutOffsets(std::string_view text, std::size_t pieceBytes) {
+  std::vector<std::size_t> offsets;
+  for (const XmlCut& cut : XmlCuts(text, pieceBytes)) offsets.push_back(cut.offset);
+  return offsets;
+}
+
+TEST(XmlCutsTest, CutsOnlyBetweenTheNodesOfTheTopTwoLevels) {
+  // Offsets:       0         1         2         3         4         5         6
+  //                0123456789012345678901234567890123456789012345678901234567890123456
+  const char* text = "<?xml version='1.0'?><calls><a x='>'/><!-- <b> --><![CDATA[</calls>]]><c><d/></c></calls>";
+  EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{28, 38, 50, 70, 81}));
+  EXPECT_EQ(CutOffsets(text, 20), (std::vector<std::size_t>{28, 50, 70}));
+  const std::vector<XmlCut> cuts = XmlCuts(text, 1);
+  EXPECT_EQ(std::string_view(text + cuts.front().openName, cuts.front().openNameLength), "calls");
+  EXPECT_TRUE(cuts.front().inFirstElement);
+}
+
+TEST(XmlCutsTest, CutsBetweenTopLevelElementsAfterTheFirst) {
+  const std::vector<XmlCut> cuts = XmlCuts("<calls/><sms><x/></sms>", 1);
+  ASSERT_EQ(cuts.size(), 3U);
+  EXPECT_EQ(cuts[0].offset, 8U);
+  EXPECT_EQ(cuts[0].openNameLength, 0U);
+  EXPECT_EQ(cuts[1].offset, 13U);
+  EXPECT_EQ(cuts[1].openNameLength, 3U);
+  EXPECT_FALSE(cuts[1].inFirstElement);
+}
+
+// What the parser alone judges ends the cuts: the rest is one piece.
+TEST(XmlCutsTest, MakesNoCutAfterWhatItCannotTell) {
+  for (const char* text : {"<calls><a/><!DOCTYPE x><b/><c/></calls>", "<calls><a/><!x><b/><c/></calls>",
+                           "<calls><a/>< b/><c/><d/></calls>", "<calls><a/><b x='\0'/><c/><d/></calls>",
+                           "<calls><a/><!-- <b/><c/><d/></calls>"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{7, 11}));
+  }
+  EXPECT_EQ(CutOffsets("<calls/></x><a/><b/>", 1), (std::vector<std::size_t>{8}));
+}
+
+struct PieceCase {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Call(const char* number, const char* duration, const char* more = "") {
+  return std::string("<call number=\"") + number + "\" duration=\"" + duration +
+         "\" date=\"1714550400000\" type=\"2\"" + more + "/>";
+}
+
+const PieceCase kPieceCases[] = {
+    {"good calls", "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<calls count=\"2\">\n  " +
+                       Call("+79160000001", "61") + "\n  " + Call("89160000002", "5", " subscription_id=\"2\"") +
+                       "\n</calls>\n"},
+    {"a greater-than sign in a value", "<calls>" + Call("9160000001", "61", " contact_name=\"a > b\"") +
+                                           Call("9160000002", "x", " readable_date='>'") + "</calls>"},
+    {"entities", "<calls>" + Call("&#x39;160000001", "6&#49;", " contact_name=\"&quot;Иван&amp;Ко&quot;\"") +
+                     Call("9160000002", "&amp;") + "</calls>"},
+    {"a comment and CDATA", "<calls><!-- <call/> --><![CDATA[</calls>]]>\n" + Call("9160000001", "61") +
+                                "<?pi <call/> ?>\n" + Call("9160000002", "y") + "</calls>"},
+    {"errors on later lines", "<calls>\n" + Call("9160000001", "61") + "\n" + Call("9160000002", "1.5") + "\n" +
+                                  Call("9160000003", "-") + "\n<sms/>\n text \n</calls>"},
+    {"a syntax error in a later piece", "<calls>\n" + Call("9160000001", "x") + "\n" + Call("9160000002", "61") +
+                                            "\n<call number=\"1\" duration=5/>\n</calls>"},
+    {"an unclosed comment", "<calls>\n" + Call("9160000001", "x") + "\n<!-- " + Call("9160000002", "61") + "</calls>"},
+    {"a mismatched end tag",
+     "<calls>" + Call("9160000001", "x") + "<a><b></a></b>" + Call("9160000002", "y") + "</calls>"},
+    {"a call not empty", "<calls>" + Call("9160000001", "x") + "<call><x/></call><call>text</call></calls>"},
+    {"another root", "<sms>" + Call("9160000001", "x") + "<a/></sms>"},
+    {"elements after the root", "<calls>" + Call("9160000001", "61") + "</calls><!-- -->\n<sms><a/>text</sms>end"},
+    {"an error after the root", "<calls>" + Call("9160000001", "61") + "</calls><sms><a/></sm></sms>"},
+    {"an unclosed root", "<calls>" + Call("9160000001", "61") + Call("9160000002", "x")},
+    {"a byte order mark", "\xEF\xBB\xBF<calls>\r\n" + Call("9160000001", "x") + "\r\n</calls>\r\n"},
+    {"a NUL byte", "<calls>" + Call("9160000001", "x") + std::string(1, '\0') + Call("9160000002", "y") + "</calls>"},
+    {"a doctype inside", "<calls>" + Call("9160000001", "x") + "<!DOCTYPE x>" + Call("9160000002", "y") + "</calls>"},
+    {"a declaration inside",
+     "<calls>" + Call("9160000001", "x") + "<?xml version='1.0'?>" + Call("9160000002", "y") + "</calls>"},
+    {"non-ASCII values with entities", "<calls>" + Call("9160000001", "x", " contact_name=\"Я&amp;Я\"") +
+                                           Call("9160000002", "y", " contact_name=\"Ж&lt;Ж\"") + "</calls>"},
+    {"a stray less-than sign at the end", "<calls>" + Call("9160000001", "61") + "</calls><"},
+};
+
+class XmlPiecesTest : public ::testing::TestWithParam<PieceCase> {};
+
+void ExpectSameLog(const CallLog& got, const CallLog& want) {
+  ASSERT_EQ(got.calls.size(), want.calls.size());
+  for (std::size_t i = 0; i < want.calls.size(); ++i) {
+    EXPECT_EQ(got.calls[i].month, want.calls[i].month);
+    EXPECT_EQ(got.calls[i].seconds, want.calls[i].seconds);
+    EXPECT_EQ(got.calls[i].number, want.calls[i].number);
+    EXPECT_EQ(got.calls[i].kind, want.calls[i].kind);
+    EXPECT_EQ(got.calls[i].sim, want.calls[i].sim);
+    EXPECT_EQ(got.calls[i].position, want.calls[i].position);
+  }
+  ASSERT_EQ(got.errors.size(), want.errors.size());
+  for (std::size_t i = 0; i < want.errors.size(); ++i) {
+    EXPECT_EQ(DiagnosticLine(got.errors[i]), DiagnosticLine(want.errors[i]));
+    EXPECT_TRUE(got.errors[i] == want.errors[i]);
+  }
+  EXPECT_EQ(got.errors.notKept(), want.errors.notKept());
+}
+
+// Pieces of every size, so that a piece ends at each place in turn.
+TEST_P(XmlPiecesTest, ReadsInPiecesWhatTheWholeTextGives) {
+  const testing::ScopedTimeZone zone("UTC");
+  ReadTimeZone();
+  const std::string& text = GetParam().text;
+  const CallLog whole = ReadXmlCallLog(text, text.size() + 1);
+  for (std::size_t pieceBytes = 1; pieceBytes <= text.size(); ++pieceBytes) {
+    SCOPED_TRACE(pieceBytes);
+    ExpectSameLog(ReadXmlCallLog(text, pieceBytes), whole);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlPiecesTest, ::testing::ValuesIn(kPieceCases), testing::CaseName<PieceCase>);
+
+// The places, written out, of problems found in pieces after the first.
+TEST(XmlPiecesTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
+  const testing::ScopedTimeZone zone("UTC");
+  ReadTimeZone();
+  const std::string calls = "<calls>\n" + Call("9160000001", "61") + "\n" + Call("9160000002", "1.5") + "\n<sms/>\n";
+  const CallLog semantic = ReadXmlCallLog(calls + "</calls>\n", 8);
+  ASSERT_EQ(semantic.errors.size(), 2U);
+  EXPECT_EQ(DiagnosticLine(semantic.errors[0]), "3:37: the duration must be a whole number of seconds, not \"1.5\"");
+  EXPECT_EQ(DiagnosticLine(semantic.errors[1]), "4:1: unexpected element <sms> in <calls>");
+
+  const CallLog syntax = ReadXmlCallLog(calls + "<call number=\"1\" duration=5/>\n</calls>\n", 8);
+  ASSERT_EQ(syntax.errors.size(), 1U);
+  EXPECT_EQ(DiagnosticLine(syntax.errors[0]), "5:27: malformed XML: Error parsing element attribute");
+
+  const CallLog good =
+      ReadXmlCallLog("<calls>\n" + Call("9160000001", "61") + "\n  " + Call("9160000002", "7") + "\n</calls>\n", 8);
+  ASSERT_TRUE(good.ok());
+  ASSERT_EQ(good.calls.size(), 2U);
+  EXPECT_EQ(good.calls[1].seconds, 7U);
+  EXPECT_EQ(good.calls[1].position, (plans::SourcePosition{3, 3}));
+}
+
+// More bad calls than are kept, over many pieces.
+TEST(XmlPiecesTest, KeepsAHundredProblemsOverAllPieces) {
+  std::string text = "<calls>\n";
+  for (int i = 0; i < 500; ++i) text += Call("9160000001", "x") + "\n";
+  text += "</calls>\n";
+  const CallLog log = ReadXmlCallLog(text, 1000);
+  EXPECT_EQ(log.errors.size(), kMostDiagnosticsKept);
+  EXPECT_EQ(log.errors.notKept(), 500 - kMostDiagnosticsKept);
+  EXPECT_EQ(DiagnosticLine(log.errors[99]), "101:37: the duration must be a whole number of seconds, not \"x\"");
+}
+
+}  // namespace
+}  // namespace calls
