@@ -95,8 +95,12 @@ class XmlReader {
     const pugi::xml_parse_result parsed =
         document.load_buffer_inplace(pieceText_.data(), pieceText_.size(), pugi::parse_escapes, pugi::encoding_utf8);
     // The parser changes the bytes of values, and positions are counted in
-    // the changed text, as after a parse of the whole.
-    std::copy(pieceStart_, pieceEnd_, buffer_.begin() + static_cast<std::ptrdiff_t>(begin.offset));
+    // the changed text, as after a parse of the whole. It also ends its
+    // text with a NUL in place of the last byte, which a parse of the whole
+    // leaves alone short of the text's end.
+    const bool lastByteKept = closed.empty() && end.offset < buffer_.size();
+    std::copy(pieceStart_, pieceEnd_ - (lastByteKept ? 1 : 0),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(begin.offset));
     const bool onlyOutsideElements = piece > 0 && open.empty() && parsed.status == pugi::status_no_document_element;
     if (!parsed && !onlyOutsideElements) {
       log_.errors = {};

@@ -30,7 +30,9 @@ class Lexer {
       const void* found = std::memchr(text_.data() + at, '<', text_.size() - at);
       if (found == nullptr) break;
       const auto tag = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
-      if (seenElement_ && depth_ <= 1 && tag - lastCut >= pieceBytes_) {
+      // The parser reaches a '<' after text by another way than after a
+      // tag, and the two part where the byte after it ends the text.
+      if (seenElement_ && depth_ <= 1 && tag - lastCut >= pieceBytes_ && tag + 2 < text_.size()) {
         cuts.push_back(
             {tag, depth_ == 1 ? openName_ : 0, depth_ == 1 ? openNameLength_ : 0, depth_ == 1 && openIsFirst_});
         lastCut = tag;

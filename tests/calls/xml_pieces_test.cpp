@@ -97,6 +97,9 @@ const PieceCase kPieceCases[] = {
      "<calls>" + Call("9160000001", "x") + "<?xml version='1.0'?>" + Call("9160000002", "y") + "</calls>"},
     {"non-ASCII values with entities", "<calls>" + Call("9160000001", "x", " contact_name=\"Я&amp;Я\"") +
                                            Call("9160000002", "y", " contact_name=\"Ж&lt;Ж\"") + "</calls>"},
+    {"a NUL byte after a less-than sign", "<calls>\n@ <" + std::string(1, '\0') + "x"},
+    {"a less-than sign before the last byte", "<calls>\n@ <x"},
+    {"non-ASCII text between top-level elements", "<calls/>Я</sms>"},
     {"a stray less-than sign at the end", "<calls>" + Call("9160000001", "61") + "</calls><"},
 };
 
