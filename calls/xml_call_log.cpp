@@ -145,7 +145,7 @@ class XmlReader {
   // The '<' before the element's name.
   std::size_t ElementOffset(const pugi::xml_node& node) const {
     const std::size_t name = Offset(node.name());
-    return name > 0 ? name - 1 : 0;
+    return name > 0 && name < buffer_.size() ? name - 1 : name;
   }
 
   void Error(std::size_t offset, DiagnosticKind kind, std::string value = {}, const char* name = "",

@@ -56,6 +56,7 @@ class Lexer {
     if (rest.starts_with("<?")) return End(tag + 2, "?>");
     if (rest.starts_with("<!--")) return End(tag + 4, "-->");
     if (rest.starts_with("<![CDATA[")) return End(tag + 9, "]]>");
+    if (rest.starts_with("<!DOCTYPE") && !seenElement_) return AfterPlainDoctype(tag);
     if (rest.size() < 2 || !StartsName(rest[1])) return kNotFound;
     return AfterStartTag(tag);
   }
@@ -65,17 +66,22 @@ class Lexer {
     return end == kNotFound ? kNotFound : end + terminator.size();
   }
 
+  // A document type declaration without quotes, markup or an internal
+  // subset ends at its first '>'; what the others hold is for the parser.
+  std::size_t AfterPlainDoctype(std::size_t tag) const {
+    const std::size_t end = text_.find_first_of("[<'\">", tag + 1);
+    return end != kNotFound && text_[end] == '>' ? end + 1 : kNotFound;
+  }
+
   // A start tag ends at the first '>' outside its quoted values.
   std::size_t AfterStartTag(std::size_t tag) {
     std::size_t nameEnd = tag + 1;
     while (nameEnd < text_.size() && InName(text_[nameEnd])) ++nameEnd;
-    char quote = 0;
     for (std::size_t at = nameEnd; at < text_.size(); ++at) {
       const char c = text_[at];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
+      if (c == '"' || c == '\'') {
+        at = text_.find(c, at + 1);
+        if (at == kNotFound) return kNotFound;
       } else if (c == '>') {
         if (text_[at - 1] != '/') Open(tag + 1, nameEnd - tag - 1);
         seenElement_ = true;

@@ -47,13 +47,16 @@ TEST(XmlCutsTest, CutsBetweenTopLevelElementsAfterTheFirst) {
 
 // What the parser alone judges ends the cuts: the rest is one piece.
 TEST(XmlCutsTest, MakesNoCutAfterWhatItCannotTell) {
-  for (const char* text : {"<calls><a/><!DOCTYPE x><b/><c/></calls>", "<calls><a/><!x><b/><c/></calls>",
-                           "<calls><a/>< b/><c/><d/></calls>", "<calls><a/><b x='\0'/><c/><d/></calls>",
-                           "<calls><a/><!-- <b/><c/><d/></calls>"}) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"<calls><a/><!DOCTYPE x><b/><c/></calls>"s, "<calls><a/><!x><b/><c/></calls>"s,
+                                  "<calls><a/>< b/><c/><d/></calls>"s, "<calls><a/><b x='\0'/><c/><d/></calls>"s,
+                                  "<calls><a/><!-- <b/><c/><d/></calls>"s}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{7, 11}));
   }
   EXPECT_EQ(CutOffsets("<calls/></x><a/><b/>", 1), (std::vector<std::size_t>{8}));
+  EXPECT_EQ(CutOffsets("<!DOCTYPE calls><calls><a/></calls>", 1), (std::vector<std::size_t>{23, 27}));
+  EXPECT_EQ(CutOffsets("<!DOCTYPE calls [<!ENTITY a 'b'>]><calls><a/></calls>", 1), (std::vector<std::size_t>{}));
 }
 
 struct PieceCase {
@@ -92,6 +95,10 @@ const PieceCase kPieceCases[] = {
     {"an unclosed root", "<calls>" + Call("9160000001", "61") + Call("9160000002", "x")},
     {"a byte order mark", "\xEF\xBB\xBF<calls>\r\n" + Call("9160000001", "x") + "\r\n</calls>\r\n"},
     {"a NUL byte", "<calls>" + Call("9160000001", "x") + std::string(1, '\0') + Call("9160000002", "y") + "</calls>"},
+    {"a doctype", "<!DOCTYPE calls SYSTEM>\n<calls>" + Call("9160000001", "x") + Call("9160000002", "y") + "</calls>"},
+    {"a doctype with a subset",
+     "<!DOCTYPE calls [<!ENTITY a 'b>'>]><calls>" + Call("9160000001", "x") + Call("9160000002", "y") + "</calls>"},
+    {"a doctype after the root", "<calls>" + Call("9160000001", "x") + "</calls><!DOCTYPE calls><a/>"},
     {"a doctype inside", "<calls>" + Call("9160000001", "x") + "<!DOCTYPE x>" + Call("9160000002", "y") + "</calls>"},
     {"a declaration inside",
      "<calls>" + Call("9160000001", "x") + "<?xml version='1.0'?>" + Call("9160000002", "y") + "</calls>"},
@@ -150,6 +157,12 @@ TEST(XmlPiecesTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
   const CallLog syntax = ReadXmlCallLog(calls + "<call number=\"1\" duration=5/>\n</calls>\n", 8);
   ASSERT_EQ(syntax.errors.size(), 1U);
   EXPECT_EQ(DiagnosticLine(syntax.errors[0]), "5:27: malformed XML: Error parsing element attribute");
+
+  // A text node has no name in the text: the end of the text stands for it.
+  const CallLog notEmpty =
+      ReadXmlCallLog("<calls>\n" + Call("9160000001", "61") + "\n<call>text</call>\n</calls>\n", 8);
+  ASSERT_EQ(notEmpty.errors.size(), 1U);
+  EXPECT_EQ(DiagnosticLine(notEmpty.errors[0]), "5:1: a <call> element must be empty");
 
   const CallLog good =
       ReadXmlCallLog("<calls>\n" + Call("9160000001", "61") + "\n  " + Call("9160000002", "7") + "\n</calls>\n", 8);
