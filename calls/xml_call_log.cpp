@@ -8,6 +8,7 @@
 // columns, counted in code points, too where the text before them is
 // ASCII.
 #include <algorithm>
+#include <cstdint>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -55,16 +56,11 @@ XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
 class XmlReader {
  public:
   XmlReader(std::string text, std::size_t pieceBytes)
-      : buffer_(std::move(text)), positions_(buffer_), cuts_(XmlCuts(buffer_, pieceBytes)) {}
+      : buffer_(std::move(text)), positions_(buffer_), pieces_(XmlPieces(buffer_, pieceBytes)) {}
 
   CallLog Read() {
-    XmlCut begin;
-    for (std::size_t piece = 0; piece <= cuts_.size(); ++piece) {
-      XmlCut end;
-      end.offset = buffer_.size();
-      if (piece < cuts_.size()) end = cuts_[piece];
-      if (!ReadPiece(piece, begin, end)) return Result();
-      begin = end;
+    for (const XmlPiece& piece : pieces_) {
+      if (!ReadPiece(piece)) return Result();
     }
     if (!rootFound_) {
       Error(0, DiagnosticKind::kNoCallsElement);
@@ -75,21 +71,19 @@ class XmlReader {
   }
 
  private:
-  // Parses the text from `begin` to `end` inside the top-level element
-  // open at each, so that the parser sees what it sees in the whole text,
-  // and takes the calls of the document element's children in it. False
-  // after a syntax error, which the whole text's parse would report alone.
-  bool ReadPiece(std::size_t piece, const XmlCut& begin, const XmlCut& end) {
-    const std::string_view open(buffer_.data() + begin.openName, begin.openNameLength);
-    const std::string_view closed(buffer_.data() + end.openName, end.openNameLength);
+  // Parses the piece inside the elements open around it, so that the
+  // parser sees what it sees in the whole text, and takes the calls of the
+  // document element's children that begin in it. False after a syntax
+  // error, which the whole text's parse would report alone.
+  bool ReadPiece(const XmlPiece& piece) {
     pieceText_.clear();
-    if (!open.empty()) pieceText_.append("<").append(open).append(">");
+    for (const std::uint32_t name : piece.opened) pieceText_.append("<").append(XmlNameAt(buffer_, name)).append(">");
     const std::size_t prefix = pieceText_.size();
-    pieceText_.append(buffer_, begin.offset, end.offset - begin.offset);
-    if (!closed.empty()) pieceText_.append("</").append(closed).append(">");
+    pieceText_.append(buffer_, piece.begin, piece.end - piece.begin);
+    for (const std::uint32_t name : piece.closed) pieceText_.append("</").append(XmlNameAt(buffer_, name)).append(">");
     pieceStart_ = pieceText_.data() + prefix;
-    pieceEnd_ = pieceStart_ + (end.offset - begin.offset);
-    pieceOffset_ = begin.offset;
+    pieceEnd_ = pieceStart_ + (piece.end - piece.begin);
+    pieceOffset_ = piece.begin;
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
@@ -98,10 +92,11 @@ class XmlReader {
     // the changed text, as after a parse of the whole. It also ends its
     // text with a NUL in place of the last byte, which a parse of the whole
     // leaves alone short of the text's end.
-    const bool lastByteKept = closed.empty() && end.offset < buffer_.size();
+    const bool lastByteKept = piece.closed.empty() && piece.end < buffer_.size();
     std::copy(pieceStart_, pieceEnd_ - (lastByteKept ? 1 : 0),
-              buffer_.begin() + static_cast<std::ptrdiff_t>(begin.offset));
-    const bool onlyOutsideElements = piece > 0 && open.empty() && parsed.status == pugi::status_no_document_element;
+              buffer_.begin() + static_cast<std::ptrdiff_t>(piece.begin));
+    const bool onlyOutsideElements =
+        piece.begin > 0 && piece.opened.empty() && parsed.status == pugi::status_no_document_element;
     if (!parsed && !onlyOutsideElements) {
       log_.errors = {};
       log_.calls.clear();
@@ -110,16 +105,19 @@ class XmlReader {
       return false;
     }
     const pugi::xml_node element = document.document_element();
-    if (piece == 0) {
+    pugi::xml_node first = element.first_child();
+    if (piece.begin == 0) {
       if (!element) return true;
       rootFound_ = true;
       rootName_ = element.name();
       rootOffset_ = ElementOffset(element);
-    } else if (!begin.inFirstElement) {
-      return true;
+    } else if (piece.depth == 0 || !piece.inFirstElement || piece.opened.size() < piece.depth) {
+      return true;  // outside the document element, or inside one of its children
+    } else if (piece.depth >= 2) {
+      first = first.next_sibling();  // the child it began in, taken already
     }
     if (rootName_ != "calls"sv) return true;
-    for (const pugi::xml_node node : element.children()) {
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
       if (node.type() == pugi::node_element && std::string_view(node.name()) == "call"sv) {
         ReadCall(node);
       } else if (node.type() == pugi::node_element) {
@@ -208,7 +206,7 @@ class XmlReader {
 
   std::string buffer_;
   TextPositions positions_;
-  std::vector<XmlCut> cuts_;
+  std::vector<XmlPiece> pieces_;
   std::string pieceText_;  // the piece parsed, inside its open element
   const char* pieceStart_ = nullptr;
   const char* pieceEnd_ = nullptr;

@@ -2,36 +2,47 @@
 #ifndef CALLS_XML_PIECES_H
 #define CALLS_XML_PIECES_H
 
-// Places where an XML text can be cut so that each piece, parsed on its
-// own inside its top-level element, gives the nodes and the first error a
-// parse of the whole text gives: between the nodes of the top level or of a
-// top-level element's content, never inside a tag, a comment, a CDATA
-// section or a processing instruction. The tree of one piece then costs
-// memory for the piece only, however many elements the text holds.
+// An XML text cut into pieces that each, parsed on its own inside the
+// elements open where it begins, give the nodes and the first error a
+// parse of the whole text gives: cuts fall between nodes, never inside a
+// tag, a comment, a CDATA section or a processing instruction. The tree of
+// one piece then costs memory for the piece only, however many elements
+// the text holds.
 //
 // The cuts follow the lexical rules of pugixml. Where the text holds
 // something those rules reject, or that is left to the parser's own
-// judgement (a document type declaration, a NUL byte), no cut is made after
-// it: the rest is one piece, and the parser reports the error there.
+// judgement (a document type declaration with an internal subset, a NUL
+// byte), no cut is made after it: the rest is one piece, and the parser
+// reports the error there.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace calls {
 
-struct XmlCut {
-  std::size_t offset = 0;  // of the '<' the next piece starts with
-  // The name of the top-level element open at the cut, as offset and
-  // length; a length of 0 at the top level itself.
-  std::size_t openName = 0;
-  std::size_t openNameLength = 0;
-  bool inFirstElement = false;  // the open element is the document's first
+struct XmlPiece {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  // The elements, by the offsets of their names, that the piece is parsed
+  // inside, outermost first: those open at `begin` that it closes, and the
+  // one around them. All those open at `begin` when it closes the top one.
+  std::vector<std::uint32_t> opened;
+  // Those open at `end` that the piece leaves open, innermost first.
+  std::vector<std::uint32_t> closed;
+  std::size_t depth = 0;        // the elements open at `begin`
+  bool inFirstElement = false;  // the top-level one open at `begin` is the document's first
 };
 
-// Cuts at least `pieceBytes` apart, the first after the first element's
-// start tag, in the order of the text.
-std::vector<XmlCut> XmlCuts(std::string_view text, std::size_t pieceBytes);
+// Pieces of at least `pieceBytes` but the last, in the order of the text,
+// the first up to the first cut after the first element's start tag. A
+// piece cut inside a child of a top-level element holds that child's first
+// node or none.
+std::vector<XmlPiece> XmlPieces(std::string_view text, std::size_t pieceBytes);
+
+// The name of an element at `offset`, as pugixml reads it.
+std::string_view XmlNameAt(std::string_view text, std::size_t offset);
 
 }  // namespace calls
 

@@ -18,31 +18,42 @@ namespace {
 
 using testing::DiagnosticLine;
 
+// Where the pieces after the first begin.
 std::vector<std::size_t> CutOffsets(std::string_view text, std::size_t pieceBytes) {
   std::vector<std::size_t> offsets;
-  for (const XmlCut& cut : XmlCuts(text, pieceBytes)) offsets.push_back(cut.offset);
+  for (const XmlPiece& piece : XmlPieces(text, pieceBytes)) offsets.push_back(piece.begin);
+  offsets.erase(offsets.begin());
   return offsets;
 }
 
-TEST(XmlCutsTest, CutsOnlyBetweenTheNodesOfTheTopTwoLevels) {
-  // Offsets:       0         1         2         3         4         5         6
-  //                0123456789012345678901234567890123456789012345678901234567890123456
+TEST(XmlCutsTest, CutsOnlyBetweenNodes) {
+  // Offsets:       0         1         2         3         4         5         6         7         8
+  //                012345678901234567890123456789012345678901234567890123456789012345678901234567890123
   const char* text = "<?xml version='1.0'?><calls><a x='>'/><!-- <b> --><![CDATA[</calls>]]><c><d/></c></calls>";
-  EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{28, 38, 50, 70, 81}));
+  EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{28, 38, 50, 70, 77, 81}));
   EXPECT_EQ(CutOffsets(text, 20), (std::vector<std::size_t>{28, 50, 70}));
-  const std::vector<XmlCut> cuts = XmlCuts(text, 1);
-  EXPECT_EQ(std::string_view(text + cuts.front().openName, cuts.front().openNameLength), "calls");
-  EXPECT_TRUE(cuts.front().inFirstElement);
 }
 
-TEST(XmlCutsTest, CutsBetweenTopLevelElementsAfterTheFirst) {
-  const std::vector<XmlCut> cuts = XmlCuts("<calls/><sms><x/></sms>", 1);
-  ASSERT_EQ(cuts.size(), 3U);
-  EXPECT_EQ(cuts[0].offset, 8U);
-  EXPECT_EQ(cuts[0].openNameLength, 0U);
-  EXPECT_EQ(cuts[1].offset, 13U);
-  EXPECT_EQ(cuts[1].openNameLength, 3U);
-  EXPECT_FALSE(cuts[1].inFirstElement);
+// A piece is parsed inside the elements it closes and the one around
+// them, and ends by closing those it leaves open.
+TEST(XmlCutsTest, NamesTheElementsOpenAroundEachPiece) {
+  // Offsets:     0         1         2         3
+  //              0123456789012345678901234567890123456
+  const std::string_view text = "<calls><c><d/><e><f/></e></c></calls><x><y/></x>";
+  const std::vector<XmlPiece> pieces = XmlPieces(text, 1);
+  const auto names = [&](const std::vector<std::uint32_t>& offsets) {
+    std::string joined;
+    for (const std::uint32_t offset : offsets) joined += std::string(XmlNameAt(text, offset)) + " ";
+    return joined;
+  };
+  std::vector<std::string> got;
+  for (const XmlPiece& piece : pieces) {
+    got.push_back(std::to_string(piece.begin) + " " + std::to_string(piece.depth) + (piece.inFirstElement ? "F" : "-") +
+                  " [" + names(piece.opened) + "] [" + names(piece.closed) + "]");
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"0 0- [] [calls ]", "7 1F [calls ] [c calls ]", "14 2F [c ] [e c ]",
+                                           "17 3F [e ] [e ]", "21 3F [c e ] [c ]", "25 2F [calls c ] [calls ]",
+                                           "29 1F [calls ] []", "37 0- [] [x ]", "40 1- [x ] [x ]", "44 1- [x ] []"}));
 }
 
 // What the parser alone judges ends the cuts: the rest is one piece.
@@ -57,6 +68,15 @@ TEST(XmlCutsTest, MakesNoCutAfterWhatItCannotTell) {
   EXPECT_EQ(CutOffsets("<calls/></x><a/><b/>", 1), (std::vector<std::size_t>{8}));
   EXPECT_EQ(CutOffsets("<!DOCTYPE calls><calls><a/></calls>", 1), (std::vector<std::size_t>{23, 27}));
   EXPECT_EQ(CutOffsets("<!DOCTYPE calls [<!ENTITY a 'b'>]><calls><a/></calls>", 1), (std::vector<std::size_t>{}));
+}
+
+// Not before the first node of a child of the document element, which
+// says whether a call is empty.
+TEST(XmlCutsTest, CutsInsideAChildAfterItsFirstNode) {
+  // Offsets:                0         1         2         3
+  //                         0123456789012345678901234567890123
+  EXPECT_EQ(CutOffsets("<calls><call> <!-- --><a/><b/></call></calls>", 1), (std::vector<std::size_t>{7, 26, 30, 37}));
+  EXPECT_EQ(CutOffsets("<calls><call> x<!-- --><b/></call></calls>", 1), (std::vector<std::size_t>{7, 15, 23, 27, 34}));
 }
 
 struct PieceCase {
@@ -99,6 +119,12 @@ const PieceCase kPieceCases[] = {
     {"a doctype with a subset",
      "<!DOCTYPE calls [<!ENTITY a 'b>'>]><calls>" + Call("9160000001", "x") + Call("9160000002", "y") + "</calls>"},
     {"a doctype after the root", "<calls>" + Call("9160000001", "x") + "</calls><!DOCTYPE calls><a/>"},
+    {"children of children", "<calls><sms><a>t<b/></a><c/>text</sms>" + Call("9160000001", "x") +
+                                 "<call> <!-- --><a><b/></a>t</call><call> t<b/></call>" + Call("9160000002", "y") +
+                                 "</calls>"},
+    {"deep nesting", "<calls><a><a><a><a/>&amp;</a></a></a>" + Call("9160000001", "x") + "<b><b><b></b></b>" +
+                         Call("9160000002", "y") + "</b></calls>"},
+    {"a doctype in a child", "<calls><a><b/><!DOCTYPE x></a>" + Call("9160000002", "y") + "</calls>"},
     {"a doctype inside", "<calls>" + Call("9160000001", "x") + "<!DOCTYPE x>" + Call("9160000002", "y") + "</calls>"},
     {"a declaration inside",
      "<calls>" + Call("9160000001", "x") + "<?xml version='1.0'?>" + Call("9160000002", "y") + "</calls>"},
@@ -145,7 +171,7 @@ TEST_P(XmlPiecesTest, ReadsInPiecesWhatTheWholeTextGives) {
 INSTANTIATE_TEST_SUITE_P(Cases, XmlPiecesTest, ::testing::ValuesIn(kPieceCases), testing::CaseName<PieceCase>);
 
 // The places, written out, of problems found in pieces after the first.
-TEST(XmlPiecesTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
+TEST(XmlPieceErrorsTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
   const testing::ScopedTimeZone zone("UTC");
   ReadTimeZone();
   const std::string calls = "<calls>\n" + Call("9160000001", "61") + "\n" + Call("9160000002", "1.5") + "\n<sms/>\n";
@@ -173,7 +199,7 @@ TEST(XmlPiecesTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
 }
 
 // More bad calls than are kept, over many pieces.
-TEST(XmlPiecesTest, KeepsAHundredProblemsOverAllPieces) {
+TEST(XmlPieceErrorsTest, KeepsAHundredProblemsOverAllPieces) {
   std::string text = "<calls>\n";
   for (int i = 0; i < 500; ++i) text += Call("9160000001", "x") + "\n";
   text += "</calls>\n";
