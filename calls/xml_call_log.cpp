@@ -9,6 +9,7 @@
 // ASCII.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -56,11 +57,11 @@ XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
 class XmlReader {
  public:
   XmlReader(std::string text, std::size_t pieceBytes)
-      : buffer_(std::move(text)), positions_(buffer_), pieces_(XmlPieces(buffer_, pieceBytes)) {}
+      : buffer_(std::move(text)), positions_(buffer_), cutter_(buffer_, pieceBytes) {}
 
   CallLog Read() {
-    for (const XmlPiece& piece : pieces_) {
-      if (!ReadPiece(piece)) return Result();
+    while (const std::optional<XmlPiece> piece = cutter_.Next()) {
+      if (!ReadPiece(*piece)) return Result();
     }
     if (!rootFound_) {
       Error(0, DiagnosticKind::kNoCallsElement);
@@ -206,7 +207,7 @@ class XmlReader {
 
   std::string buffer_;
   TextPositions positions_;
-  std::vector<XmlPiece> pieces_;
+  XmlPieceCutter cutter_;
   std::string pieceText_;  // the piece parsed, inside its open element
   const char* pieceStart_ = nullptr;
   const char* pieceEnd_ = nullptr;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,41 @@ struct XmlPiece {
 // Pieces of at least `pieceBytes` but the last, in the order of the text,
 // the first up to the first cut after the first element's start tag. A
 // piece cut inside a child of a top-level element holds that child's first
-// node or none.
+// node or none. Each is found when asked for, so that the lists of names
+// of one piece only are kept; the text ahead of it is read, never changed.
+class XmlPieceCutter {
+ public:
+  XmlPieceCutter(std::string_view text, std::size_t pieceBytes);
+
+  // The next piece; nothing after the last.
+  std::optional<XmlPiece> Next();
+
+ private:
+  std::vector<std::uint32_t> Opened(bool all) const;
+  XmlPiece Cut(std::size_t tag);
+  XmlPiece Finish(bool gaveUp);
+  std::size_t After(std::size_t tag);
+  std::size_t End(std::size_t from, std::string_view terminator) const;
+  std::size_t AfterPlainDoctype(std::size_t tag) const;
+  std::size_t AfterStartTag(std::size_t tag);
+  void Open(std::uint32_t name);
+
+  std::string_view whole_;
+  std::string_view text_;  // up to a NUL, where the parser stops
+  std::size_t pieceBytes_;
+  std::size_t at_ = 0;                     // where lexing goes on
+  XmlPiece piece_;                         // the one being lexed
+  std::vector<std::uint32_t> open_;        // the open elements' names, outermost first
+  std::size_t lowest_ = 0;                 // the fewest elements open since the piece began
+  std::vector<std::uint32_t> closedHere_;  // those open at its start it closed, innermost first
+  bool seenElement_ = false;
+  bool openIsFirst_ = false;  // the open top-level element is the document's first
+  bool childSeen_ = false;    // the open child of a top-level element has a node
+  bool gaveUp_ = false;       // at a place the parser alone judges
+  bool finished_ = false;
+};
+
+// All the pieces at once.
 std::vector<XmlPiece> XmlPieces(std::string_view text, std::size_t pieceBytes);
 
 // The name of an element at `offset`, as pugixml reads it.
