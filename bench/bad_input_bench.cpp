@@ -39,6 +39,12 @@ class BadFiles {
     Write("calls.xml",
           Filled("<calls>\n", "<call number=\"+79160000001\" duration=\"x\" date=\"1714550400000\" type=\"2\"/>\n",
                  "</calls>\n"));
+    // The smallest elements, and calls of 51 bytes, each with a bad duration.
+    Write("short.xml", Filled("<calls>", "<a/>", "</calls>"));
+    Write("short-calls.xml",
+          Filled("<calls>", "<call number=\"123\" duration=\"x\" date=\"1\" type=\"1\"/>", "</calls>"));
+    // One call that holds all the elements.
+    Write("full-call.xml", Filled("<calls><call>", "<a/>", "</call></calls>"));
     Write("DEF-9xx.csv", Filled("АВС/ DEF;От;До;Емкость;Оператор;Регион;ИНН\n",
                                 "91;0000000;0999999;1000000;ООО \"Тест Мобайл\";Тестовый край;7700000001\n"));
     // A field count error every two bytes.
@@ -89,6 +95,15 @@ BENCHMARK(BM_BadCsvCallLog)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 void BM_BadXmlCallLog(benchmark::State& state) { RunBadInput(state, {Files().path("calls.xml")}); }
 BENCHMARK(BM_BadXmlCallLog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadXmlCallLogOfShortElements(benchmark::State& state) { RunBadInput(state, {Files().path("short.xml")}); }
+BENCHMARK(BM_BadXmlCallLogOfShortElements)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadXmlCallLogOfShortCalls(benchmark::State& state) { RunBadInput(state, {Files().path("short-calls.xml")}); }
+BENCHMARK(BM_BadXmlCallLogOfShortCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BadXmlCallLogOfOneFullCall(benchmark::State& state) { RunBadInput(state, {Files().path("full-call.xml")}); }
+BENCHMARK(BM_BadXmlCallLogOfOneFullCall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_BadRegistry(benchmark::State& state) {
   RunBadInput(state, {Files().path("good.csv"), "--numbering", Files().path("DEF-9xx.csv")});

@@ -146,10 +146,55 @@ void BM_ReadCallFilesOnly(benchmark::State& state, bool xml) {
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReadCallFilesOnly, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// the registry's mobile operators listed, as the import dialog does; and the
-// same calls read and classed into the counted calls alone, the registry
-// read beforehand: the ground that pricing every call of 100 billed plans
-// stands on (target for that: 0.3 s).
+// The registry read for the import dialog's list of mobile operators, as
+// its reading thread does: what the dialog waits for before OK.
+void BM_MobileOperators(benchmark::State& state) {
+  for (auto _ : state) {
+    const base::FileBytes bytes = base::ReadFileBytes(Files().registry());
+    calls::FileDiagnostics errors;
+    calls::NumberingRegistry registry;
+    registry.AddFile(Files().registry(), bytes.text, errors);
+    const std::vector<calls::MobileOperator> operators = calls::MobileOperators(registry);
+    if (!errors.empty() || operators.empty()) state.SkipWithError("the registry is not read");
+    benchmark::DoNotOptimize(operators);
+  }
+  state.SetBytesProcessed(state.iterations() * FileBytes(Files().registry()));
+}
+BENCHMARK(BM_MobileOperators)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The calls of a log in memory read, classed and kept as counted calls in
+// the order they are priced in. Counters: the calls kept and the bytes
+// their list takes.
+void BM_CountedCalls(benchmark::State& state, bool xml) {
+  const base::FileBytes log = base::ReadFileBytes(xml ? Files().xml() : Files().csv());
+  const base::FileBytes registryFile = base::ReadFileBytes(Files().registry());
+  calls::FileDiagnostics errors;
+  calls::NumberingRegistry registry;
+  registry.AddFile(Files().registry(), registryFile.text, errors);
+  registry.Finish(errors);
+  const calls::PrefixRules rules;
+  const calls::Classifier classifier(rules, registry, {"7700000001"});
+  double kept = 0;
+  double bytes = 0;
+  for (auto _ : state) {
+    calls::UsageTally tally(classifier, {});
+    const calls::CallLog read = calls::ReadCallLogText(log.text);
+    for (const calls::Call& call : read.calls) tally.Add(call, 0);
+    const std::optional<calls::CountedCalls> counted = tally.TakeCounted();
+    if (!counted) {
+      state.SkipWithError("no call counts");
+      return;
+    }
+    kept = static_cast<double>(counted->calls.size());
+    bytes = static_cast<double>(counted->calls.capacity() * sizeof(calls::CountedCall));
+    benchmark::DoNotOptimize(counted->calls.data());
+  }
+  state.counters["calls"] = kept;
+  state.counters["list_bytes"] = bytes;
+  state.SetItemsProcessed(state.iterations() * kCalls);
+}
+BENCHMARK_CAPTURE(BM_CountedCalls, Xml, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CountedCalls, Csv, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // zolvex-calc usage on the XML as a process; counters: its peak resident
 // memory in MiB (target: under 100) and its wall time.

@@ -7,6 +7,7 @@
 // first character that is not blank ('<' for XML). Every call is kept,
 // those that are no talk time too, so that they can be counted.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,17 @@ struct CallLog {
 // Local times are taken in the time zone of TZ as it is now.
 CallLog ReadCallLogText(std::string text);
 
-// The two formats, for ReadCallLogText. The XML is parsed in its own
-// bytes, which it changes, so that its values keep their offsets without a
-// copy of a file that may be large.
+// The two formats, for ReadCallLogText. The XML is taken over, since the
+// parser changes the bytes of its values: its places are counted in the
+// text as parsed.
 CallLog ReadXmlCallLog(std::string text);
 CallLog ReadCsvCallLog(std::string_view text);
+
+// The XML as ReadXmlCallLog reads it, a piece of about `pieceBytes` at a
+// time (see xml_pieces.h): the same calls and errors, in the memory of one
+// piece's tree.
+inline constexpr std::size_t kXmlPieceBytes = std::size_t{1} << 20;
+CallLog ReadXmlCallLog(std::string text, std::size_t pieceBytes);
 
 }  // namespace calls
 

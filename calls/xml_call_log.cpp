@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The call-log backup XML, read with pugixml. The text is parsed in place,
-// so that every value points at its own offset. Parsing writes only inside
-// and at the end of values: the line ends, taken before, stay where they
-// were, and the columns, counted in code points, too where the text before
-// them is ASCII.
+// The call-log backup XML, read with pugixml, a piece at a time so that
+// the tree of a large file costs no more memory than that of a small one.
+// Each piece is parsed in a copy that maps back to the text by offset, and
+// the bytes the parser changed are written back, as a parse of the whole
+// text in place would leave them. Parsing writes only inside and at the
+// end of values: the line ends, taken before, stay where they were, and the
+// columns, counted in code points, too where the text before them is
+// ASCII.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calls/call_log_reader.h"
 #include "calls/digits.h"
@@ -14,6 +21,7 @@
 #include "calls/phone_number.h"
 #include "calls/text_position.h"
 #include "calls/unknown_number.h"
+#include "calls/xml_pieces.h"
 
 namespace calls {
 namespace {
@@ -48,27 +56,69 @@ XmlSyntax SyntaxOf(pugi::xml_parse_status status) {
 
 class XmlReader {
  public:
-  explicit XmlReader(std::string text) : buffer_(std::move(text)), positions_(buffer_) {}
+  XmlReader(std::string text, std::size_t pieceBytes)
+      : buffer_(std::move(text)), positions_(buffer_), cutter_(buffer_, pieceBytes) {}
 
   CallLog Read() {
+    while (const std::optional<XmlPiece> piece = cutter_.Next()) {
+      if (!ReadPiece(*piece)) return Result();
+    }
+    if (!rootFound_) {
+      Error(0, DiagnosticKind::kNoCallsElement);
+    } else if (rootName_ != "calls"sv) {
+      Named(rootOffset_, DiagnosticKind::kWrongRoot, rootName_.c_str());
+    }
+    return Result();
+  }
+
+ private:
+  // Parses the piece inside the elements open around it, so that the
+  // parser sees what it sees in the whole text, and takes the calls of the
+  // document element's children that begin in it. False after a syntax
+  // error, which the whole text's parse would report alone.
+  bool ReadPiece(const XmlPiece& piece) {
+    pieceText_.clear();
+    for (const std::uint32_t name : piece.opened) pieceText_.append("<").append(XmlNameAt(buffer_, name)).append(">");
+    const std::size_t prefix = pieceText_.size();
+    pieceText_.append(buffer_, piece.begin, piece.end - piece.begin);
+    for (const std::uint32_t name : piece.closed) pieceText_.append("</").append(XmlNameAt(buffer_, name)).append(">");
+    pieceStart_ = pieceText_.data() + prefix;
+    pieceEnd_ = pieceStart_ + (piece.end - piece.begin);
+    pieceOffset_ = piece.begin;
+
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_escapes, pugi::encoding_utf8);
-    if (!parsed) {
-      Error(static_cast<std::size_t>(parsed.offset), DiagnosticKind::kMalformedXml, parsed.description(), "",
+        document.load_buffer_inplace(pieceText_.data(), pieceText_.size(), pugi::parse_escapes, pugi::encoding_utf8);
+    // The parser changes the bytes of values, and positions are counted in
+    // the changed text, as after a parse of the whole. It also ends its
+    // text with a NUL in place of the last byte, which a parse of the whole
+    // leaves alone short of the text's end.
+    const bool lastByteKept = piece.closed.empty() && piece.end < buffer_.size();
+    std::copy(pieceStart_, pieceEnd_ - (lastByteKept ? 1 : 0),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(piece.begin));
+    const bool onlyOutsideElements =
+        piece.begin > 0 && piece.opened.empty() && parsed.status == pugi::status_no_document_element;
+    if (!parsed && !onlyOutsideElements) {
+      log_.errors = {};
+      log_.calls.clear();
+      Error(Offset(pieceText_.data() + parsed.offset), DiagnosticKind::kMalformedXml, parsed.description(), "",
             SyntaxOf(parsed.status));
-      return Result();
+      return false;
     }
-    const pugi::xml_node root = document.document_element();
-    if (!root) {
-      Error(0, DiagnosticKind::kNoCallsElement);
-      return Result();
+    const pugi::xml_node element = document.document_element();
+    pugi::xml_node first = element.first_child();
+    if (piece.begin == 0) {
+      if (!element) return true;
+      rootFound_ = true;
+      rootName_ = element.name();
+      rootOffset_ = ElementOffset(element);
+    } else if (piece.depth == 0 || !piece.inFirstElement || piece.opened.size() < piece.depth) {
+      return true;  // outside the document element, or inside one of its children
+    } else if (piece.depth >= 2) {
+      first = first.next_sibling();  // the child it began in, taken already
     }
-    if (std::string_view(root.name()) != "calls"sv) {
-      Named(ElementOffset(root), DiagnosticKind::kWrongRoot, root.name());
-      return Result();
-    }
-    for (const pugi::xml_node node : root.children()) {
+    if (rootName_ != "calls"sv) return true;
+    for (pugi::xml_node node = first; node; node = node.next_sibling()) {
       if (node.type() == pugi::node_element && std::string_view(node.name()) == "call"sv) {
         ReadCall(node);
       } else if (node.type() == pugi::node_element) {
@@ -77,20 +127,24 @@ class XmlReader {
         Error(Offset(node.value()), DiagnosticKind::kUnexpectedText);
       }
     }
-    return Result();
+    return true;
   }
 
- private:
   CallLog Result() {
     if (!log_.errors.empty()) log_.calls.clear();
     return std::move(log_);
   }
 
-  std::size_t Offset(const char* inBuffer) const { return static_cast<std::size_t>(inBuffer - buffer_.data()); }
+  // The offset in the text of a place in the piece; the text's end for what
+  // the parser did not take from it (the empty name of a text node).
+  std::size_t Offset(const char* inPiece) const {
+    if (inPiece < pieceStart_ || inPiece > pieceEnd_) return buffer_.size();
+    return pieceOffset_ + static_cast<std::size_t>(inPiece - pieceStart_);
+  }
   // The '<' before the element's name.
   std::size_t ElementOffset(const pugi::xml_node& node) const {
     const std::size_t name = Offset(node.name());
-    return name > 0 ? name - 1 : 0;
+    return name > 0 && name < buffer_.size() ? name - 1 : name;
   }
 
   void Error(std::size_t offset, DiagnosticKind kind, std::string value = {}, const char* name = "",
@@ -154,11 +208,23 @@ class XmlReader {
 
   std::string buffer_;
   TextPositions positions_;
+  XmlPieceCutter cutter_;
+  std::string pieceText_;  // the piece parsed, inside its open element
+  const char* pieceStart_ = nullptr;
+  const char* pieceEnd_ = nullptr;
+  std::size_t pieceOffset_ = 0;  // of pieceStart_ in the text
+  bool rootFound_ = false;
+  std::string rootName_;
+  std::size_t rootOffset_ = 0;
   CallLog log_;
 };
 
 }  // namespace
 
-CallLog ReadXmlCallLog(std::string text) { return XmlReader(std::move(text)).Read(); }
+CallLog ReadXmlCallLog(std::string text, std::size_t pieceBytes) {
+  return XmlReader(std::move(text), pieceBytes).Read();
+}
+
+CallLog ReadXmlCallLog(std::string text) { return ReadXmlCallLog(std::move(text), kXmlPieceBytes); }
 
 }  // namespace calls

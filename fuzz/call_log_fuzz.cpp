@@ -2,8 +2,9 @@
 // Any bytes as a call log (backup XML or CSV), a registry file or a rules
 // file (and a TZ rule): reading never crashes or hangs, every error has a
 // place in the text (or none), no more problems are kept than are shown, a
-// log with errors keeps no calls, and every range the registry finds holds
-// the number looked up.
+// log with errors keeps no calls, the backup XML read in small pieces gives
+// what it gives read whole, and every range the registry finds holds the
+// number looked up.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,10 +41,28 @@ void CheckPlaces(const calls::DiagnosticList& errors) {
   for (const calls::Diagnostic& error : errors) CheckPlace(error);
 }
 
+bool SameCall(const calls::Call& a, const calls::Call& b) {
+  return a.month == b.month && a.seconds == b.seconds && a.number == b.number && a.unknownKind == b.unknownKind &&
+         a.kind == b.kind && a.givenClass == b.givenClass && a.sim == b.sim && a.position == b.position;
+}
+
+// Pieces of a few bytes end at many places a large file's pieces may end.
+void CheckXmlPieces(std::string_view text) {
+  const calls::CallLog whole = calls::ReadXmlCallLog(std::string(text), text.size() + 1);
+  for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{7}}) {
+    const calls::CallLog pieces = calls::ReadXmlCallLog(std::string(text), pieceBytes);
+    Check(pieces.calls.size() == whole.calls.size() && pieces.errors.size() == whole.errors.size() &&
+          pieces.errors.notKept() == whole.errors.notKept());
+    for (std::size_t i = 0; i < whole.calls.size(); ++i) Check(SameCall(pieces.calls[i], whole.calls[i]));
+    for (std::size_t i = 0; i < whole.errors.size(); ++i) Check(pieces.errors[i] == whole.errors[i]);
+  }
+}
+
 void ReadLog(std::string_view text) {
   const calls::CallLog log = calls::ReadCallLogText(std::string(text));
   CheckPlaces(log.errors);
   Check(log.ok() || log.calls.empty());
+  CheckXmlPieces(text);
 }
 
 void ReadRegistry(std::string_view text) {
