@@ -18,6 +18,7 @@
 
 #include "compare/model/call_diagnostic_texts.h"
 #include "compare/model/long_texts.h"
+#include "compare/widgets/reading_status.h"
 
 namespace compare {
 namespace {
@@ -78,22 +79,8 @@ OperatorPicker::OperatorPicker(QWidget* parent)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(operators_, &QStandardItemModel::itemChanged, this, &OperatorPicker::ticked);
   status_->setObjectName(QStringLiteral("operatorStatus"));
-  status_->setWordWrap(true);
-  status_->setTextFormat(Qt::PlainText);
-  // A long name or message wraps or is cut, never widens the dialog.
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  busy_->setRange(0, 0);
-  busy_->setTextVisible(false);
-  busy_->setAccessibleName(tr("Reading the registry files"));
-  busy_->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
-  QSizePolicy keepRoom = busy_->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  busy_->setSizePolicy(keepRoom);
-  busy_->hide();
+  QHBoxLayout* statusRow = ReadingStatusRow(status_, busy_, tr("Reading the registry files"));
 
-  auto* statusRow = new QHBoxLayout;
-  statusRow->addWidget(status_, 1);
-  statusRow->addWidget(busy_, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filter_);

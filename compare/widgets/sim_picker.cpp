@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "compare/model/sim_texts.h"
+#include "compare/widgets/reading_status.h"
 
 namespace compare {
 namespace {
@@ -32,21 +33,7 @@ SimPicker::SimPicker(QWidget* parent)
   list_->setMaximumHeight(row * (kMostRows + 1) + list_->frameWidth() * 2);
   connect(list_, &QListWidget::itemChanged, this, &SimPicker::ticked);
   status_->setObjectName(QStringLiteral("simStatus"));
-  status_->setWordWrap(true);
-  status_->setTextFormat(Qt::PlainText);
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  busy_->setRange(0, 0);
-  busy_->setTextVisible(false);
-  busy_->setAccessibleName(tr("Reading the call logs"));
-  busy_->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
-  QSizePolicy keepRoom = busy_->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  busy_->setSizePolicy(keepRoom);
-  busy_->hide();
-
-  auto* statusRow = new QHBoxLayout;
-  statusRow->addWidget(status_, 1);
-  statusRow->addWidget(busy_, 0, Qt::AlignTop);
+  QHBoxLayout* statusRow = ReadingStatusRow(status_, busy_, tr("Reading the call logs"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);

@@ -11,24 +11,11 @@
 
 #include "calls/call_log_reader.h"
 #include "calls/numbering_registry.h"
+#include "tests/address_sanitizer.h"
 #include "tests/file_size_limit.h"
 
 namespace calls {
 namespace {
-
-// The address sanitizer ends the program on an allocation it cannot
-// serve, and its shadow memory counts against the limit.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 constexpr std::size_t kFileBytes = 64 << 20;
 constexpr rlim_t kMemory = 300'000'000;

@@ -48,6 +48,7 @@
 #include "compare/widgets/usage_panel.h"
 #include "plans/cheapest.h"
 #include "plans/plan_reader.h"
+#include "tests/address_sanitizer.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/file_size_limit.h"
 #include "tests/modal_runner.h"
@@ -56,20 +57,6 @@
 #include "tests/test_seed.h"
 
 namespace compare {
-// The address sanitizer ends the program on an allocation it cannot
-// serve, where a plain build throws std::bad_alloc.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 namespace {
 
 using compare::testing::kTwoPlans;
