@@ -10,8 +10,8 @@
 #include "calls/usage_import.h"
 #include "cli/command_line.h"
 #include "cli/report.h"
+#include "plans/call_log.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 
 namespace cli {
 
@@ -20,10 +20,15 @@ namespace cli {
 std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report);
 
 // The plan file of `options`; with call logs, their usage in place of the
-// file's own. Nothing after reporting why it cannot be had.
-std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report);
-// Where that file's usage comes from.
-plans::UsageSource UsageSourceOf(const Options& options);
+// file's own, and their counted calls in `callLog` when one is given.
+// Nothing after reporting why it cannot be had.
+std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report,
+                                                 plans::CallLog* callLog = nullptr);
+
+// The counted calls as billed plans are priced over them: the months used,
+// and with one month asked for, those before it from the first that would be
+// used without it, for the minutes they carry over.
+plans::CallLog CallLogOf(const calls::CountedCalls& counted);
 
 }  // namespace cli
 

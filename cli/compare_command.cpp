@@ -34,9 +34,11 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
 }  // namespace
 
 void RunCompare(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
+  plans::CallLog callLog;
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callLog);
   if (!file) return;
-  const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file, UsageSourceOf(options));
+  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callLog;
+  const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file, overCalls);
   for (const plans::ComparisonRow& row : rows) {
     if (!row.ranked()) report.PlanError(options.file, file->plans[row.plan], row.error);
   }

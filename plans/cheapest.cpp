@@ -81,14 +81,13 @@ void RunTelling(const Work& work, const std::atomic<std::size_t>& done, std::siz
 
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress,
-                                           UsageSource source) {
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    const std::vector<MinutePricing> plans = PlansAtMinutes(file, source);
+    const std::vector<MinutePricing> plans = PlansAtMinutes(file);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
     ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);

@@ -35,8 +35,7 @@ struct MinuteRange {
 using Progress = std::function<void(double done)>;
 
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {},
-                                           UsageSource source = UsageSource::kTyped);
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});
 
 // The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
 // none can be priced): equal neighbours joined.

@@ -50,31 +50,57 @@ PlanPrice NotPriced(Diagnostic error) {
   return price;
 }
 
+PlanPrice PricedRoubles(const PlanFile& file, const Plan& plan, pricing::TenThousandths roubles,
+                        pricing::TenThousandths rate) {
+  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(roubles, rate);
+  if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, roubles));
+  PlanPrice price;
+  price.outcome.Kind = calc::pkResult;
+  price.outcome.Amount = *amount.value;
+  price.outcome.Roubles = roubles;
+  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
+  price.outcome.RoublesText = calc::MoneyToText(roubles) + " \u0440.";
+  return price;
+}
+
 // A billed plan on the usage of its file, converted once for all of them.
-PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage,
-                       UsageSource source) {
-  if (source == UsageSource::kCallLog) return NotPriced({plan.position, DiagnosticKind::kBilledOverCallLog});
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage) {
   if (!usage.value) return NotPriced(usage.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return NotPriced(terms.error);
   const pricing::Priced<pricing::TenThousandths> roubles = TypedRoubles(*terms.value, usage.value->usage);
   if (!roubles.ok()) return NotPriced(ProblemDiagnostic(file, plan, roubles.problem));
-  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(*roubles.value, usage.value->rate);
-  if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, *roubles.value));
-  PlanPrice price;
-  price.outcome.Kind = calc::pkResult;
-  price.outcome.Amount = *amount.value;
-  price.outcome.Roubles = *roubles.value;
-  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
-  price.outcome.RoublesText = calc::MoneyToText(*roubles.value) + " \u0440.";
+  return PricedRoubles(file, plan, *roubles.value, usage.value->rate);
+}
+
+// A billed plan call by call over `callLog`: the average of the months used,
+// or, for one month asked for after others, that month's cost.
+PlanPrice PricedOverCallLog(const PlanFile& file, const Plan& plan, const CallLog& callLog,
+                            const Converted<BilledUsage>& usage) {
+  if (!usage.value) return NotPriced(usage.error);
+  const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
+  if (!terms.value) return NotPriced(terms.error);
+  const pricing::Priced<pricing::CallLogCost> cost = pricing::PriceCallLog(*terms.value, callLog.months);
+  if (!cost.ok()) return NotPriced(ProblemDiagnostic(file, plan, cost.problem));
+  const std::vector<pricing::TenThousandths>& months = cost.value->monthCosts;
+  const pricing::TenThousandths roubles = callLog.firstUsed == 0 ? cost.value->roubles : months.back();
+  PlanPrice price = PricedRoubles(file, plan, roubles, usage.value->rate);
+  if (price.priced()) {
+    price.monthCosts.assign(months.begin() + static_cast<std::ptrdiff_t>(callLog.firstUsed), months.end());
+  }
   return price;
 }
 
-// The usage of a billed plan, converted only when the file has one.
-Converted<BilledUsage> UsageOfBilled(const PlanFile& file, UsageSource source) {
-  const bool needed = source == UsageSource::kTyped &&
-                      std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
+// The usage and rate of every billed plan of the file, converted once and
+// only when it has one.
+Converted<BilledUsage> UsageOfBilled(const PlanFile& file) {
+  const bool needed = std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
   return needed ? BilledUsageOf(file) : Converted<BilledUsage>{};
+}
+
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage,
+                       const CallLog* callLog) {
+  return callLog ? PricedOverCallLog(file, plan, *callLog, usage) : PricedBilled(file, plan, usage);
 }
 
 }  // namespace
@@ -96,21 +122,20 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
   return inputs;
 }
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan, UsageSource source) {
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog) {
   if (!plan.billed()) return Priced(file, plan, PlanInputs(file, plan));
-  return PricedBilled(file, plan, source == UsageSource::kTyped ? BilledUsageOf(file) : Converted<BilledUsage>{},
-                      source);
+  return PricedBilled(file, plan, BilledUsageOf(file), callLog);
 }
 
-std::vector<PlanPrice> PricePlans(const PlanFile& file, UsageSource source) {
+std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog) {
   std::vector<PlanPrice> prices(file.plans.size());
-  const Converted<BilledUsage> billedUsage = UsageOfBilled(file, source);
+  const Converted<BilledUsage> billed = UsageOfBilled(file);
   ShareOut(file.plans.size(), kPlansPerThread, [&](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
       const Plan& plan = file.plans[i];
       if (plan.billed()) {
-        prices[i] = PricedBilled(file, plan, billedUsage, source);
+        prices[i] = PricedBilled(file, plan, billed, callLog);
         continue;
       }
       SetPlanInputs(plan, inputs);

@@ -162,20 +162,6 @@ TEST(BilledRanking, ABilledPlanBeyondTheRangeOfAmountsIsNotRankedAndSaysWhy) {
   }
 }
 
-TEST(BilledRanking, ABilledPlanIsNotPricedOverACallLog) {
-  const PlanFile file = Read(Usage("28.6", "100") + OldPlan("old", "1") + BilledPlan("b", "0"));
-  const std::vector<ComparisonRow> rows = ComparePlans(file, UsageSource::kCallLog);
-  ASSERT_EQ(rows.size(), 2U);
-  EXPECT_EQ(rows[0].rank, 1);
-  EXPECT_EQ(rows[0].amount, 11'800);
-  EXPECT_FALSE(rows[1].ranked());
-  EXPECT_EQ(DiagnosticText("plans.toml", rows[1].error),
-            "plans.toml:21:1: billed plans are not yet priced over a call log");
-  // Though it would be the cheapest from the typed usage.
-  EXPECT_EQ(CheapestByMinutes(file, 5), (std::vector<MinuteRange>{{0, 5, 1}}));
-  EXPECT_EQ(CheapestByMinutes(file, 5, {}, UsageSource::kCallLog), (std::vector<MinuteRange>{{0, 5, 0}}));
-}
-
 // The cheapest by minutes, which searches the billed plans, against every
 // plan priced at every minute and the least roubles, then amount, then the
 // earliest taken. Plans of few distinct figures, so that they tie and cross.

@@ -290,23 +290,6 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
   });
 }
 
-// With --calls a billed plan is not priced: its calls would be billed one
-// by one, which the usage of the calls does not say.
-TEST(ZolvexCalc, LeavesABilledPlanUnpricedOverACallLog) {
-  const std::string file = WriteExampleWithBilledPlan(1, "\"out_own\"");
-  const TRun run = RunProgram({"compare", file, "--calls", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
-                               ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001", "--format", "csv"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("\n1,Простой,"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\n2,Безлимит,"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\n,Пакет,,,,billed plans are not yet priced over a call log\n"), std::string::npos)
-      << run.out;
-  EXPECT_NE(
-      run.err.find("zolvex-calc: " + file + ":40:1: plan \"Пакет\": billed plans are not yet priced over a call log\n"),
-      std::string::npos)
-      << run.err;
-}
-
 TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {
   const std::string file = WriteExampleWithBilledPlan(150, "\"out_owm\"");
   const TRun run = RunProgram({"compare", file});
