@@ -57,13 +57,18 @@ std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Repor
   return std::move(import->summary);
 }
 
-std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report, plans::CallLog* callLog) {
+std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report, CallPricing* callPricing) {
   std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
   if (options.calls.callLogs.empty()) return file;
   const std::optional<calls::UsageImport> import = ImportCalls(options, report);
   if (!file || !import) return std::nullopt;
   file->usage = import->summary->usage;
-  if (callLog) *callLog = CallLogOf(*import->counted);
+  if (!callPricing) return file;
+  const calls::CountedCalls& counted = *import->counted;
+  callPricing->callLog = CallLogOf(counted);
+  for (calls::MonthIndex month = counted.used.first; month <= counted.used.last; ++month) {
+    callPricing->monthUsage.push_back(calls::UsageOfMonth(calls::CallsOfMonth(counted.calls, month)));
+  }
   return file;
 }
 

@@ -6,6 +6,7 @@
 // skipped calls on standard error, its errors reported.
 
 #include <optional>
+#include <vector>
 
 #include "calls/usage_import.h"
 #include "cli/command_line.h"
@@ -19,11 +20,19 @@ namespace cli {
 // why there is none.
 std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report);
 
+// The counted calls of call logs as plans are priced over them.
+struct CallPricing {
+  plans::CallLog callLog;
+  // The usage of each month used alone, in order; nothing for a month
+  // without counted calls.
+  std::vector<std::optional<base::Usage>> monthUsage;
+};
+
 // The plan file of `options`; with call logs, their usage in place of the
-// file's own, and their counted calls in `callLog` when one is given.
+// file's own, and their counted calls in `callPricing` when asked for.
 // Nothing after reporting why it cannot be had.
 std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report,
-                                                 plans::CallLog* callLog = nullptr);
+                                                 CallPricing* callPricing = nullptr);
 
 // The counted calls as billed plans are priced over them: the months used,
 // and with one month asked for, those before it from the first that would be

@@ -9,10 +9,10 @@
 namespace cli {
 
 void RunCost(const Options& options, Report& report) {
-  plans::CallLog callLog;
-  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callLog);
+  CallPricing callPricing;
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
-  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callLog;
+  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
   bool found = false;
   for (const plans::Plan& plan : file->plans) {
     if (options.plan && plan.name != *options.plan) continue;

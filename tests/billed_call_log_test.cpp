@@ -3,6 +3,7 @@
 // process of its own; and the months a billed plan is priced over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,9 +54,11 @@ std::string Write(const std::string& name, const char* text) {
   return path;
 }
 
-TRun Compare(std::vector<std::string> extra) {
-  std::vector<std::string> arguments = {
-      "compare", Write("billed-plans.toml", kPlans), "--calls", Write("billed-calls.csv", kCalls), "--format", "csv"};
+// compare as CSV unless `extra` names another format.
+TRun Compare(std::vector<std::string> extra, const char* calls = kCalls) {
+  std::vector<std::string> arguments = {"compare", Write("billed-plans.toml", kPlans), "--calls",
+                                        Write("billed-calls.csv", calls)};
+  if (std::find(extra.begin(), extra.end(), "--format") == extra.end()) extra.insert(extra.end(), {"--format", "csv"});
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return RunProgram(arguments, "C.UTF-8", Output::kCaptured, "", {"TZ=UTC"});
 }
@@ -107,6 +110,83 @@ TEST(BilledCallLog, CostsABilledPlanOverTheCalls) {
                               "C.UTF-8", Output::kCaptured, "", {"TZ=UTC"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Пакет\n4 $.\n100 р.\n");
+}
+
+// Старый in February alone: 480 s, 8 minutes: 2.8 × 1.04 = 2.912, × 1.18 =
+// 3.43616 → 3.4362, × 25 = 85.905; in March alone 93.575 (above).
+TEST(BilledCallLog, GivesEachPlansCostInEachMonthUsed) {
+  const TRun csv = Compare({"--by-month"});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "rank,name,amount,roubles,difference,error\n"
+            "1,Посуточный,1.629,40.725,0,\n"
+            "2,Старый,3.5896,89.74,1.9606,\n"
+            "3,Пакет,4,100,2.371,\n"
+            "\n"
+            "name,month,roubles\n"
+            "Посуточный,2026-02,37.85\n"
+            "Посуточный,2026-03,43.6\n"
+            "Старый,2026-02,85.905\n"
+            "Старый,2026-03,93.575\n"
+            "Пакет,2026-02,100\n"
+            "Пакет,2026-03,100\n");
+  const TRun table = Compare({"--by-month", "--format", "table"});
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.out,
+            "Rank  Plan        Amount, $  Roubles  Difference, $\n"
+            "   1  Посуточный      1.629   40.725              0\n"
+            "   2  Старый         3.5896    89.74         1.9606\n"
+            "   3  Пакет               4      100          2.371\n"
+            "\n"
+            "Plan        2026-02  2026-03\n"
+            "Посуточный    37.85     43.6\n"
+            "Старый       85.905   93.575\n"
+            "Пакет           100      100\n");
+  const TRun json = Compare({"--by-month", "--format", "json", "--month", "2026-03"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"name\": \"Пакет\",\n    \"amount\": \"4\",\n    \"roubles\": \"100\",\n"
+                          "    \"difference\": \"2.256\",\n    \"error\": null,\n    \"months\": [\n      {\n"
+                          "        \"month\": \"2026-03\",\n        \"roubles\": \"100\"\n      }\n    ]\n"),
+            std::string::npos)
+      << json.out;
+}
+
+// January to March, February without calls (M = 3). Пакет: January bills
+// 700 s as 720, 120 beyond the package: 104; February 100, carrying all
+// 600 s into March, whose 120 s come from them: 100; 304 / 3 = 101.3333.
+// Посуточный: 31 + 14 = 45, 28, 31 + 2.4 = 33.4; 106.4 / 3 = 35.4667.
+// Старый by month: 11.6667 minutes: 3.1667 × 1.04 = 3.2934 (3.293368),
+// × 1.18 = 3.8862 (3.886212), × 25 = 97.155; February at 0 minutes:
+// 2 × 1.04 × 1.18 = 2.4544, × 25 = 61.36; March, 2 minutes: 2.2 × 1.04 =
+// 2.288, × 1.18 = 2.6998 (2.69984), × 25 = 67.495.
+TEST(BilledCallLog, PricesAMonthWithoutCalls) {
+  const char* const calls =
+      "start,direction,number,seconds,class\n"
+      "2026-01-20 10:00:00,out,9160000001,700,other\n"
+      "2026-03-10 10:00:00,out,9160000002,120,other\n";
+  const TRun run = Compare({"--by-month"}, calls);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string months = run.out.substr(run.out.find("\n\n") + 2);
+  EXPECT_EQ(months,
+            "name,month,roubles\n"
+            "Посуточный,2026-01,45\n"
+            "Посуточный,2026-02,28\n"
+            "Посуточный,2026-03,33.4\n"
+            "Старый,2026-01,97.155\n"
+            "Старый,2026-02,61.36\n"
+            "Старый,2026-03,67.495\n"
+            "Пакет,2026-01,104\n"
+            "Пакет,2026-02,100\n"
+            "Пакет,2026-03,100\n");
+  EXPECT_NE(run.out.find("\n3,Пакет,4.0533,101.3333,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n1,Посуточный,1.4187,35.4667,0,\n"), std::string::npos) << run.out;
+}
+
+TEST(BilledCallLog, AsksForCallsToGiveTheMonths) {
+  const TRun run = RunProgram({"compare", Write("billed-plans.toml", kPlans), "--by-month"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "zolvex-calc: --by-month needs --calls\nTry 'zolvex-calc --help' for more information.\n");
 }
 
 calls::CountedCall CallAt(calls::MonthIndex month, std::uint64_t seconds) {
