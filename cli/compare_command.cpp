@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
 // zolvex-calc compare FILE [--format table|csv|json] [--by-month] [--calls CALLS]...
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "calls/months.h"
 #include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "cli/text_table.h"
 #include "plans/comparison.h"
 #include "plans/csv.h"
 #include "plans/diagnostic_text.h"
 #include "plans/month_costs.h"
+#include "plans/work_sharing.h"
 
 namespace cli {
 
@@ -69,7 +75,15 @@ void RunCompare(const Options& options, Report& report) {
   const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
   const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
-  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file, overCalls);
+  std::vector<plans::PlanPrice> prices;
+  const auto billed = static_cast<std::size_t>(
+      std::count_if(file->plans.begin(), file->plans.end(), [](const plans::Plan& plan) { return plan.billed(); }));
+  if (overCalls && CallLogTakesOverASecond(billed, overCalls->calls.size(), plans::MostThreads())) {
+    ProgressBar bar(STDERR_FILENO);
+    prices = plans::PricePlans(*file, overCalls, [&bar](double done) { bar.Show(done); });
+  } else {
+    prices = plans::PricePlans(*file, overCalls);
+  }
   std::vector<const plans::PlanPrice*> each;
   each.reserve(prices.size());
   for (const plans::PlanPrice& price : prices) each.push_back(&price);

@@ -7,13 +7,13 @@
 // every minute.
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "plans/plan_file.h"
 #include "plans/plan_pricing.h"
+#include "plans/progress.h"
 
 namespace plans {
 
@@ -29,10 +29,6 @@ struct MinuteRange {
   std::optional<std::size_t> plan;  // index into PlanFile::plans
   friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
 };
-
-// How much of the work is done, from 0 to 1; told now and then, on the
-// calling thread.
-using Progress = std::function<void(double done)>;
 
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
 std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});

@@ -4,6 +4,7 @@
 #include "plans/plan_pricing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 namespace plans {
 namespace {
 
-// Below this many plans a thread is not worth starting.
+// Below this many plans a thread is not worth starting; over a call log,
+// below this many calls priced.
 constexpr std::size_t kPlansPerThread = 250;
+constexpr std::size_t kCallsPerThread = 200'000;
 
 // The outcome of `inputs`, and where it failed when it did.
 PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs& inputs) {
@@ -127,21 +130,34 @@ PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callL
   return PricedBilled(file, plan, BilledUsageOf(file), callLog);
 }
 
-std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog) {
+std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, const Progress& progress) {
   std::vector<PlanPrice> prices(file.plans.size());
   const Converted<BilledUsage> billed = UsageOfBilled(file);
-  ShareOut(file.plans.size(), kPlansPerThread, [&](std::size_t first, std::size_t last) {
-    calc::TPlanInputs inputs = UsageInputs(file);
-    for (std::size_t i = first; i < last; ++i) {
-      const Plan& plan = file.plans[i];
-      if (plan.billed()) {
-        prices[i] = PricedBilled(file, plan, billed, callLog);
-        continue;
+  const std::size_t leastPlans =
+      callLog ? std::clamp<std::size_t>(kCallsPerThread / std::max<std::size_t>(callLog->calls.size(), 1), 1,
+                                        kPlansPerThread)
+              : kPlansPerThread;
+  std::atomic<std::size_t> done{0};
+  const auto work = [&] {
+    ShareOut(file.plans.size(), leastPlans, [&](std::size_t first, std::size_t last) {
+      calc::TPlanInputs inputs = UsageInputs(file);
+      for (std::size_t i = first; i < last; ++i) {
+        const Plan& plan = file.plans[i];
+        if (plan.billed()) {
+          prices[i] = PricedBilled(file, plan, billed, callLog);
+        } else {
+          SetPlanInputs(plan, inputs);
+          prices[i] = Priced(file, plan, inputs);
+        }
+        done.fetch_add(1, std::memory_order_relaxed);
       }
-      SetPlanInputs(plan, inputs);
-      prices[i] = Priced(file, plan, inputs);
-    }
-  });
+    });
+  };
+  if (progress) {
+    RunTelling(work, done, file.plans.size(), progress);
+  } else {
+    work();
+  }
   return prices;
 }
 

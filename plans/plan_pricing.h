@@ -13,6 +13,7 @@
 #include "plans/call_log.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
+#include "plans/progress.h"
 
 namespace plans {
 
@@ -39,8 +40,11 @@ struct PlanPrice {
 // one, call by call over it, and an old plan still from the [usage] (which
 // the call log gives).
 PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog = nullptr);
-// Every plan of the file, in file order; a long list on several threads.
-std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog = nullptr);
+// Every plan of the file, in file order; a long list, or billed plans over
+// a long call log, on several threads, telling `progress` the share of the
+// plans priced when given.
+std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog = nullptr,
+                                  const Progress& progress = {});
 
 }  // namespace plans
 
