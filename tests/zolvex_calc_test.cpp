@@ -190,7 +190,9 @@ TEST(ZolvexCalc, ReadsStandardInputForADash) {
 
 // The example with a billed plan after its two plans, from line 40.
 std::string WriteExampleWithBilledPlan(int packages, const std::string& covers) {
-  const std::string path = testing::TempDir() + "zolvex-calc-billed.toml";
+  // Named after the test, as the tests run side by side.
+  const std::string path = testing::TempDir() + "zolvex-calc-billed-" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".toml";
   std::ifstream example(kExample);
   std::ofstream file(path);
   file << example.rdbuf()
@@ -288,6 +290,26 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
        "from,to,name\n0,191,Простой\n192,311,Посуточный\n312,400,Пакет 600\n",
        ""},
   });
+}
+
+// The example call list exercises every plan of the example and every
+// direction, over three months used of five.
+TEST(ZolvexCalc, PricesTheExamplePlansOverTheExampleCalls) {
+  const TRun run = RunProgram({"compare", ZOLVEX_SOURCE_DIR "/examples/plans-today.toml", "--calls",
+                               ZOLVEX_SOURCE_DIR "/examples/calls.csv", "--by-month", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("usage from 2026-02 to 2026-04, 3 months; the first and last months of the log left out"),
+            std::string::npos)
+      << run.err;
+  for (const char* plan : {"Простой", "Пакет 600", "Посуточный"}) {
+    for (const char* month : {"2026-02", "2026-03", "2026-04"}) {
+      EXPECT_NE(run.out.find("\n" + std::string(plan) + "," + month + ","), std::string::npos) << plan << " " << month;
+    }
+  }
+  const TRun usage = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.csv"});
+  for (const char* direction : {"out_own", "out_other", "out_landline", "in_own", "in_other", "in_landline"}) {
+    EXPECT_EQ(usage.out.find(std::string(direction) + " = 0\n"), std::string::npos) << direction;
+  }
 }
 
 TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {
