@@ -79,31 +79,44 @@ PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<B
 // A billed plan call by call over `callLog`: the average of the months used,
 // or, for one month asked for after others, that month's cost.
 PlanPrice PricedOverCallLog(const PlanFile& file, const Plan& plan, const CallLog& callLog,
-                            const Converted<BilledUsage>& usage) {
-  if (!usage.value) return NotPriced(usage.error);
+                            const Converted<pricing::TenThousandths>& rate) {
+  if (!rate.value) return NotPriced(rate.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return NotPriced(terms.error);
   const pricing::Priced<pricing::CallLogCost> cost = pricing::PriceCallLog(*terms.value, callLog.months);
   if (!cost.ok()) return NotPriced(ProblemDiagnostic(file, plan, cost.problem));
   const std::vector<pricing::TenThousandths>& months = cost.value->monthCosts;
   const pricing::TenThousandths roubles = callLog.firstUsed == 0 ? cost.value->roubles : months.back();
-  PlanPrice price = PricedRoubles(file, plan, roubles, usage.value->rate);
+  PlanPrice price = PricedRoubles(file, plan, roubles, *rate.value);
   if (price.priced()) {
     price.monthCosts.assign(months.begin() + static_cast<std::ptrdiff_t>(callLog.firstUsed), months.end());
   }
   return price;
 }
 
-// The usage and rate of every billed plan of the file, converted once and
-// only when it has one.
-Converted<BilledUsage> UsageOfBilled(const PlanFile& file) {
-  const bool needed = std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
-  return needed ? BilledUsageOf(file) : Converted<BilledUsage>{};
+// What every billed plan of the file is priced on: the usage and the rate,
+// or over a call log the rate alone.
+struct BilledInputs {
+  Converted<BilledUsage> usage;
+  Converted<pricing::TenThousandths> rate;
+};
+
+// Converted once, and only when the file has a billed plan.
+BilledInputs BilledInputsOf(const PlanFile& file, const CallLog* callLog) {
+  BilledInputs inputs;
+  if (std::none_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); })) {
+    return inputs;
+  }
+  if (callLog) {
+    inputs.rate = BilledRateOf(file);
+  } else {
+    inputs.usage = BilledUsageOf(file);
+  }
+  return inputs;
 }
 
-PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage,
-                       const CallLog* callLog) {
-  return callLog ? PricedOverCallLog(file, plan, *callLog, usage) : PricedBilled(file, plan, usage);
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const BilledInputs& inputs, const CallLog* callLog) {
+  return callLog ? PricedOverCallLog(file, plan, *callLog, inputs.rate) : PricedBilled(file, plan, inputs.usage);
 }
 
 }  // namespace
@@ -127,12 +140,12 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
 
 PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog) {
   if (!plan.billed()) return Priced(file, plan, PlanInputs(file, plan));
-  return PricedBilled(file, plan, BilledUsageOf(file), callLog);
+  return PricedBilled(file, plan, BilledInputsOf(file, callLog), callLog);
 }
 
 std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, const Progress& progress) {
   std::vector<PlanPrice> prices(file.plans.size());
-  const Converted<BilledUsage> billed = UsageOfBilled(file);
+  const BilledInputs billed = BilledInputsOf(file, callLog);
   const std::size_t leastPlans =
       callLog ? std::clamp<std::size_t>(kCallsPerThread / std::max<std::size_t>(callLog->calls.size(), 1), 1,
                                         kPlansPerThread)
