@@ -25,6 +25,29 @@ base::Figure Average(Uint128 seconds, std::uint64_t calls) {
   return Figure(calls == 0 ? 0 : RoundedTenThousandths(seconds, calls));
 }
 
+// The sums the usage figures are made of.
+struct FigureSums {
+  std::array<Uint128, calc::kCallDirections> seconds{};
+  Uint128 shortSeconds = 0;
+  Uint128 longSeconds = 0;
+  std::uint64_t shortCalls = 0;
+  std::uint64_t longCalls = 0;
+};
+
+// The figures of `sums`, which hold some seconds, over `months` months.
+base::Usage UsageFigures(const FigureSums& sums, std::uint64_t months) {
+  Uint128 total = 0;
+  for (const Uint128 s : sums.seconds) total += s;
+  base::Usage usage;
+  usage.minutes = Figure(RoundedTenThousandths(total, kSecondsPerMinute * Uint128{months}));
+  usage.shortShare = Figure(RoundedTenThousandths(kPerCent * sums.shortSeconds, total));
+  usage.shortSeconds = Average(sums.shortSeconds, sums.shortCalls);
+  usage.longSeconds = Average(sums.longSeconds, sums.longCalls);
+  const auto shares = ShareTenThousandths(sums.seconds);
+  for (std::size_t d = 0; d < shares.size(); ++d) usage.shares[d] = Figure(shares[d]);
+  return usage;
+}
+
 void CountUnknownNumber(UnknownNumberKind kind, UnknownNumberCounts& counts) {
   switch (kind) {
     case UnknownNumberKind::kHidden: ++counts.hidden; break;
@@ -114,11 +137,7 @@ std::optional<UsageSummary> UsageTally::Summary() const {
   UsageSummary summary;
   summary.counts = counts_;
   summary.monthChoice = span->choice;
-  std::array<Uint128, calc::kCallDirections> seconds{};
-  Uint128 shortSeconds = 0;
-  Uint128 longSeconds = 0;
-  std::uint64_t shortCalls = 0;
-  std::uint64_t longCalls = 0;
+  FigureSums figureSums;
   for (const auto& [month, sums] : months) {
     if (month < span->first || month > span->last) {
       summary.counts.skipped[kSkipOutsideMonths] += sums.calls;
@@ -139,28 +158,35 @@ std::optional<UsageSummary> UsageTally::Summary() const {
     const auto found = months.find(month);
     if (found == months.end()) continue;
     const MonthSums& sums = found->second;
-    for (std::size_t d = 0; d < seconds.size(); ++d) {
-      seconds[d] += sums.seconds[d];
+    for (std::size_t d = 0; d < figureSums.seconds.size(); ++d) {
+      figureSums.seconds[d] += sums.seconds[d];
       usage.seconds += sums.seconds[d];
     }
-    shortSeconds += sums.shortSeconds;
-    longSeconds += sums.longSeconds;
-    shortCalls += sums.shortCalls;
-    longCalls += sums.calls - sums.shortCalls;
+    figureSums.shortSeconds += sums.shortSeconds;
+    figureSums.longSeconds += sums.longSeconds;
+    figureSums.shortCalls += sums.shortCalls;
+    figureSums.longCalls += sums.calls - sums.shortCalls;
     usage.calls = sums.calls;
     usage.shortCalls = sums.shortCalls;
   }
-  Uint128 total = 0;
-  for (const Uint128 s : seconds) total += s;
-  const Uint128 monthCount = summary.months.size();
-  base::Usage& usage = summary.usage;
-  usage.minutes = Figure(RoundedTenThousandths(total, kSecondsPerMinute * monthCount));
-  usage.shortShare = Figure(RoundedTenThousandths(kPerCent * shortSeconds, total));
-  usage.shortSeconds = Average(shortSeconds, shortCalls);
-  usage.longSeconds = Average(longSeconds, longCalls);
-  const auto shares = ShareTenThousandths(seconds);
-  for (std::size_t d = 0; d < shares.size(); ++d) usage.shares[d] = Figure(shares[d]);
+  summary.usage = UsageFigures(figureSums, summary.months.size());
   return summary;
+}
+
+std::optional<base::Usage> UsageOfMonth(std::span<const CountedCall> calls) {
+  if (calls.empty()) return std::nullopt;
+  FigureSums sums;
+  for (const CountedCall& call : calls) {
+    sums.seconds[static_cast<std::size_t>(call.direction)] += call.seconds;
+    if (call.seconds < kShortCallSeconds) {
+      sums.shortSeconds += call.seconds;
+      ++sums.shortCalls;
+    } else {
+      sums.longSeconds += call.seconds;
+      ++sums.longCalls;
+    }
+  }
+  return UsageFigures(sums, 1);
 }
 
 std::optional<CountedCalls> UsageTally::TakeCounted() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct UsageSummary {
   std::vector<MonthUsage> months;                        // every month used, those without calls too
   std::map<NationalNumber, std::uint64_t> unclassified;  // numbers classed by themselves, when asked for
 };
+
+// The usage figures of one month's counted calls, as its usage alone;
+// nothing for a month without any.
+std::optional<base::Usage> UsageOfMonth(std::span<const CountedCall> calls);
 
 struct CallSelection {
   std::optional<MonthIndex> month;  // only this month, when given

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/call_usage.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "calls/months.h"
@@ -35,29 +37,59 @@ std::string MonthsLine(const calls::UsageSummary& summary) {
   return line + '\n';
 }
 
-}  // namespace
-
-std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report) {
+// The import of the call logs of `options`, or nothing after reporting why
+// there is none.
+std::optional<calls::UsageImport> ImportCalls(const Options& options, Report& report) {
   calls::UsageImport import = calls::ImportUsage(options.calls);
   for (const calls::FileDiagnostic& error : import.errors) report.Error(error);
   report.CountErrorsNotKept(import.errors.firstFileNotKept(), import.errors.notKept());
   if (!import.ok()) return std::nullopt;
   report.messages += CountsLine(import.summary->counts);
   report.messages += MonthsLine(*import.summary);
-  return std::move(import.summary);
+  return import;
 }
 
-std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report) {
+}  // namespace
+
+std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report) {
+  std::optional<calls::UsageImport> import = ImportCalls(options, report);
+  if (!import) return std::nullopt;
+  return std::move(import->summary);
+}
+
+std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report, CallPricing* callPricing) {
   std::optional<plans::PlanFile> file = ReadPlans(options.file, report);
   if (options.calls.callLogs.empty()) return file;
-  const std::optional<calls::UsageSummary> summary = ImportCallUsage(options, report);
-  if (!file || !summary) return std::nullopt;
-  file->usage = summary->usage;
+  const std::optional<calls::UsageImport> import = ImportCalls(options, report);
+  if (!file || !import) return std::nullopt;
+  file->usage = import->summary->usage;
+  if (!callPricing) return file;
+  const calls::CountedCalls& counted = *import->counted;
+  callPricing->callLog = CallLogOf(counted);
+  for (calls::MonthIndex month = counted.used.first; month <= counted.used.last; ++month) {
+    callPricing->monthUsage.push_back(calls::UsageOfMonth(calls::CallsOfMonth(counted.calls, month)));
+  }
   return file;
 }
 
-plans::UsageSource UsageSourceOf(const Options& options) {
-  return options.calls.callLogs.empty() ? plans::UsageSource::kTyped : plans::UsageSource::kCallLog;
+plans::CallLog CallLogOf(const calls::CountedCalls& counted) {
+  plans::CallLog log;
+  log.calls.reserve(counted.calls.size());
+  for (const calls::CountedCall& call : counted.calls) {
+    log.calls.push_back({static_cast<std::uint8_t>(call.direction), call.seconds});
+  }
+  calls::MonthIndex first = counted.used.first;
+  const calls::MonthIndex last = counted.used.last;
+  const calls::MonthSpan& run = counted.usedWithoutMonth;
+  if (counted.used.choice == calls::MonthChoice::kGiven && run.first <= first && first <= run.last) first = run.first;
+  const std::span<const pricing::PricedCall> all(log.calls);
+  for (calls::MonthIndex month = first; month <= last; ++month) {
+    const std::span<const calls::CountedCall> of = calls::CallsOfMonth(counted.calls, month);
+    const auto offset = static_cast<std::size_t>(of.data() - counted.calls.data());
+    log.months.push_back({month, all.subspan(offset, of.size())});
+  }
+  log.firstUsed = static_cast<std::size_t>(counted.used.first - first);
+  return log;
 }
 
 }  // namespace cli

@@ -6,12 +6,13 @@
 // skipped calls on standard error, its errors reported.
 
 #include <optional>
+#include <vector>
 
 #include "calls/usage_import.h"
 #include "cli/command_line.h"
 #include "cli/report.h"
+#include "plans/call_log.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 
 namespace cli {
 
@@ -19,11 +20,24 @@ namespace cli {
 // why there is none.
 std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Report& report);
 
+// The counted calls of call logs as plans are priced over them.
+struct CallPricing {
+  plans::CallLog callLog;
+  // The usage of each month used alone, in order; nothing for a month
+  // without counted calls.
+  std::vector<std::optional<base::Usage>> monthUsage;
+};
+
 // The plan file of `options`; with call logs, their usage in place of the
-// file's own. Nothing after reporting why it cannot be had.
-std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report);
-// Where that file's usage comes from.
-plans::UsageSource UsageSourceOf(const Options& options);
+// file's own, and their counted calls in `callPricing` when asked for.
+// Nothing after reporting why it cannot be had.
+std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report,
+                                                 CallPricing* callPricing = nullptr);
+
+// The counted calls as billed plans are priced over them: the months used,
+// and with one month asked for, those before it from the first that would be
+// used without it, for the minutes they carry over.
+plans::CallLog CallLogOf(const calls::CountedCalls& counted);
 
 }  // namespace cli
 

@@ -54,19 +54,18 @@ void RunCheapest(const Options& options, Report& report) {
   if (!file) return;
   int upTo = options.upTo;
   if (!options.upToGiven && !options.calls.callLogs.empty()) upTo = std::max(upTo, UpToTwice(file->usage.minutes.text));
-  // As compare does: a plan that cannot be priced at the file's own minutes.
-  const plans::UsageSource source = UsageSourceOf(options);
-  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file, source);
+  // A plan that cannot be priced at the file's own minutes; a billed plan
+  // by the typed rule, as at every minute, with call logs too.
+  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);
   for (std::size_t i = 0; i < prices.size(); ++i) {
     if (!prices[i].priced()) report.PlanError(options.file, file->plans[i], prices[i].error);
   }
   std::vector<plans::MinuteRange> ranges;
   if (CheapestTakesOverASecond(file->plans.size(), upTo, plans::MostThreads())) {
     ProgressBar bar(STDERR_FILENO);
-    ranges = plans::CheapestByMinutes(
-        *file, upTo, [&bar](double done) { bar.Show(done); }, source);
+    ranges = plans::CheapestByMinutes(*file, upTo, [&bar](double done) { bar.Show(done); });
   } else {
-    ranges = plans::CheapestByMinutes(*file, upTo, {}, source);
+    ranges = plans::CheapestByMinutes(*file, upTo);
   }
   switch (options.format) {
     case Format::kTable: report.output = CheapestLines(*file, ranges); break;

@@ -117,6 +117,11 @@ Refusal TakeUnclassified(std::string_view, Options& options) {
   return std::nullopt;
 }
 
+Refusal TakeByMonth(std::string_view, Options& options) {
+  options.byMonth = true;
+  return std::nullopt;
+}
+
 Refusal TakeUpTo(std::string_view value, Options& options) {
   const std::optional<int> minutes = DecimalNumber(value, plans::kMaxCheapestMinutes);
   if (!minutes) return "--up-to must be a whole number of minutes from 0 to 1000000, not " + Echo(value);
@@ -152,8 +157,9 @@ constexpr OptionRule kMonth = {"--month", "YYYY-MM", "only the calls of this mon
 constexpr OptionRule kUsageFormat = {"--format", "FORMAT", "toml (the default), json or table", TakeUsageFormat};
 constexpr OptionRule kUnclassified = {"--unclassified", "", "list the numbers no rule classed, with their calls",
                                       TakeUnclassified};
+constexpr OptionRule kByMonth = {"--by-month", "", "each plan's cost in each month used of --calls", TakeByMonth};
 constexpr OptionRule kCostOptions[] = {kPlan, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
-constexpr OptionRule kCompareOptions[] = {kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
+constexpr OptionRule kCompareOptions[] = {kFormatOption, kByMonth, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
 constexpr OptionRule kCheapestOptions[] = {kUpTo, kFormatOption, kCalls, kNumbering, kOwn, kRules, kMonth, kSim};
 constexpr OptionRule kUsageOptions[] = {kNumbering, kOwn, kRules, kMonth, kSim, kUsageFormat, kUnclassified};
 
@@ -253,6 +259,7 @@ Refusal CallOptionsRefusal(const CommandRule& command, const Options& options) {
     return "--numbering, --own, --rules, --month and --sim need --calls";
   }
   if (!request.own.empty() && request.numbering.empty()) return std::string("--own needs a --numbering file");
+  if (options.byMonth && request.callLogs.empty()) return std::string("--by-month needs --calls");
   return std::nullopt;
 }
 

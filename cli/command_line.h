@@ -35,6 +35,7 @@ struct Options {
   calls::UsageRequest calls;
   UsageFormat usageFormat = UsageFormat::kToml;  // usage --format
   bool unclassified = false;                     // usage --unclassified
+  bool byMonth = false;                          // compare --by-month
 };
 
 // The options to run with, or the end of the run: the help or the version

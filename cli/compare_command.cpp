@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
-// zolvex-calc compare FILE [--format table|csv|json]
+// zolvex-calc compare FILE [--format table|csv|json] [--by-month] [--calls CALLS]...
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "calls/months.h"
 #include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "cli/text_table.h"
 #include "plans/comparison.h"
 #include "plans/csv.h"
 #include "plans/diagnostic_text.h"
+#include "plans/month_costs.h"
+#include "plans/work_sharing.h"
 
 namespace cli {
 
@@ -31,19 +39,74 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
   return table.Text();
 }
 
+// The months used, as "2026-02".
+std::vector<std::string> MonthNames(const plans::CallLog& callLog) {
+  std::vector<std::string> names;
+  for (std::size_t m = callLog.firstUsed; m < callLog.months.size(); ++m) {
+    names.push_back(calls::MonthText(callLog.months[m].month));
+  }
+  return names;
+}
+
+// Plan, then the roubles of each month, in the order of the ranking; "-"
+// where a month cannot be priced.
+std::string MonthTable(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
+                       const std::vector<plans::MonthCosts>& costs, const std::vector<std::string>& months) {
+  std::vector<TextTable::Align> aligns(months.size() + 1, TextTable::Align::kRight);
+  aligns[0] = TextTable::Align::kLeft;
+  TextTable table(aligns);
+  std::vector<std::string> header = {"Plan"};
+  header.insert(header.end(), months.begin(), months.end());
+  table.AddRow(std::move(header));
+  for (const plans::ComparisonRow& row : rows) {
+    std::vector<std::string> cells = {EscapeControls(file.plans[row.plan].name)};
+    for (const std::optional<calc::TMoney>& cost : costs[row.plan]) {
+      cells.push_back(cost ? calc::MoneyToText(*cost) : "-");
+    }
+    table.AddRow(std::move(cells));
+  }
+  return table.Text();
+}
+
 }  // namespace
 
 void RunCompare(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
+  CallPricing callPricing;
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
-  const std::vector<plans::ComparisonRow> rows = plans::ComparePlans(*file, UsageSourceOf(options));
+  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
+  std::vector<plans::PlanPrice> prices;
+  const auto billed = static_cast<std::size_t>(
+      std::count_if(file->plans.begin(), file->plans.end(), [](const plans::Plan& plan) { return plan.billed(); }));
+  if (overCalls && CallLogTakesOverASecond(billed, overCalls->calls.size(), plans::MostThreads())) {
+    ProgressBar bar(STDERR_FILENO);
+    prices = plans::PricePlans(*file, overCalls, [&bar](double done) { bar.Show(done); });
+  } else {
+    prices = plans::PricePlans(*file, overCalls);
+  }
+  std::vector<const plans::PlanPrice*> each;
+  each.reserve(prices.size());
+  for (const plans::PlanPrice& price : prices) each.push_back(&price);
+  const std::vector<plans::ComparisonRow> rows = plans::RankPrices(*file, each);
   for (const plans::ComparisonRow& row : rows) {
     if (!row.ranked()) report.PlanError(options.file, file->plans[row.plan], row.error);
   }
+  std::vector<plans::MonthCosts> costs;
+  std::vector<std::string> months;
+  if (options.byMonth) {
+    costs = plans::CostsByMonth(*file, prices, callPricing.monthUsage);
+    months = MonthNames(callPricing.callLog);
+  }
   switch (options.format) {
-    case Format::kTable: report.output = ComparisonTable(*file, rows); break;
-    case Format::kCsv: report.output = plans::ComparisonCsv(*file, rows); break;
-    case Format::kJson: report.output = ComparisonJson(*file, rows); break;
+    case Format::kTable:
+      report.output = ComparisonTable(*file, rows);
+      if (options.byMonth) report.output += '\n' + MonthTable(*file, rows, costs, months);
+      break;
+    case Format::kCsv:
+      report.output = plans::ComparisonCsv(*file, rows);
+      if (options.byMonth) report.output += '\n' + plans::MonthCostsCsv(*file, rows, costs, months);
+      break;
+    case Format::kJson: report.output = ComparisonJson(*file, rows, options.byMonth ? &costs : nullptr, months); break;
   }
 }
 

@@ -9,13 +9,15 @@
 namespace cli {
 
 void RunCost(const Options& options, Report& report) {
-  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report);
+  CallPricing callPricing;
+  const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
+  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
   bool found = false;
   for (const plans::Plan& plan : file->plans) {
     if (options.plan && plan.name != *options.plan) continue;
     found = true;
-    const plans::PlanPrice price = plans::PricePlan(*file, plan, UsageSourceOf(options));
+    const plans::PlanPrice price = plans::PricePlan(*file, plan, overCalls);
     if (!price.priced()) {
       report.PlanError(options.file, plan, price.error);
       continue;

@@ -17,7 +17,8 @@ std::string Text(const nlohmann::ordered_json& json) { return json.dump(kIndent)
 
 }  // namespace
 
-std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows) {
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
+                           const std::vector<plans::MonthCosts>* costs, const std::vector<std::string>& months) {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
   for (const plans::ComparisonRow& row : rows) {
     nlohmann::ordered_json record;
@@ -31,6 +32,15 @@ std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans:
         row.ranked() ? nlohmann::ordered_json(plans::MoneyToDotText(row.difference)) : nlohmann::ordered_json();
     record["error"] =
         row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(plans::DiagnosticMessage(row.error));
+    if (costs) {
+      nlohmann::ordered_json& byMonth = record["months"] = nlohmann::ordered_json::array();
+      const plans::MonthCosts& plan = (*costs)[row.plan];
+      for (std::size_t m = 0; m < plan.size() && m < months.size(); ++m) {
+        byMonth.push_back({{"month", months[m]},
+                           {"roubles", plan[m] ? nlohmann::ordered_json(plans::MoneyToDotText(*plan[m]))
+                                               : nlohmann::ordered_json()}});
+      }
+    }
     records.push_back(std::move(record));
   }
   return Text(records);

@@ -11,11 +11,15 @@
 
 #include "plans/cheapest.h"
 #include "plans/comparison.h"
+#include "plans/month_costs.h"
 #include "plans/plan_file.h"
 
 namespace cli {
 
-std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows);
+// With `costs`, each record gains "months": the roubles of each of `months`.
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
+                           const std::vector<plans::MonthCosts>* costs = nullptr,
+                           const std::vector<std::string>& months = {});
 std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges);
 
 }  // namespace cli

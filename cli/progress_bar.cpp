@@ -12,6 +12,15 @@ constexpr int kBarWidth = 30;
 // A plan at one minute, on one core, with some room above the measured
 // 30 ns for slower machines.
 constexpr double kSecondsPerCost = 60e-9;
+// A call of a billed plan priced, on one core, likewise with room above
+// the measured time.
+constexpr double kSecondsPerCallPriced = 20e-9;
+
+// Whether `work` items at `seconds` each, on `cores` cores, take over a
+// second.
+bool OverASecond(double work, double seconds, std::size_t cores) {
+  return work * seconds / static_cast<double>(std::max<std::size_t>(cores, 1)) > 1.0;
+}
 
 }  // namespace
 
@@ -43,7 +52,11 @@ void ProgressBar::Write(const std::string& text) const {
 
 bool CheapestTakesOverASecond(std::size_t plans, int upTo, std::size_t cores) {
   const double costs = static_cast<double>(plans) * (static_cast<double>(std::max(upTo, 0)) + 1);
-  return costs * kSecondsPerCost / static_cast<double>(std::max<std::size_t>(cores, 1)) > 1.0;
+  return OverASecond(costs, kSecondsPerCost, cores);
+}
+
+bool CallLogTakesOverASecond(std::size_t billedPlans, std::size_t calls, std::size_t cores) {
+  return OverASecond(static_cast<double>(billedPlans) * static_cast<double>(calls), kSecondsPerCallPriced, cores);
 }
 
 }  // namespace cli

@@ -35,6 +35,11 @@ class ProgressBar {
 // over a second, at the speed cheapest_bench measures on one core.
 bool CheapestTakesOverASecond(std::size_t plans, int upTo, std::size_t cores);
 
+// Whether pricing `billedPlans` billed plans call by call over `calls`
+// counted calls on `cores` cores takes over a second, at the speed
+// calls_bench measures on one core.
+bool CallLogTakesOverASecond(std::size_t billedPlans, std::size_t calls, std::size_t cores);
+
 }  // namespace cli
 
 #endif  // CLI_PROGRESS_BAR_H

@@ -42,7 +42,7 @@ _zolvex_calc()
             return
             ;;
         cost) options="--plan $calls_options" ;;
-        compare) options="--format $calls_options" ;;
+        compare) options="--format --by-month $calls_options" ;;
         cheapest) options="--up-to --format $calls_options" ;;
         usage) options='--numbering --own --rules --month --sim --format --unclassified' ;;
         *) return ;;

@@ -130,6 +130,17 @@ Converted<BilledUsage> BilledUsageOf(const PlanFile& file) {
   return converted;
 }
 
+Converted<pricing::TenThousandths> BilledRateOf(const PlanFile& file) {
+  Converted<pricing::TenThousandths> converted;
+  const Plan none;
+  pricing::TenThousandths rate = 0;
+  const auto at = [&file, &none](const pricing::Problem& problem) {
+    return ProblemDiagnostic(file, none, {problem.kind, Quantity::kRate, 0});
+  };
+  if (Take(file.rate, rate, converted.error, at)) converted.value = rate;
+  return converted;
+}
+
 Converted<pricing::BilledTerms> BilledTermsOf(const PlanFile& file, const Plan& plan) {
   Converted<pricing::BilledTerms> converted;
   pricing::BilledTerms terms;

@@ -28,6 +28,9 @@ struct BilledUsage {
   pricing::TenThousandths rate = 0;
 };
 Converted<BilledUsage> BilledUsageOf(const PlanFile& file);
+// The rate alone, for billed plans priced over a call log, which do not
+// read the usage.
+Converted<pricing::TenThousandths> BilledRateOf(const PlanFile& file);
 
 // The terms of a billed plan of `file`.
 Converted<pricing::BilledTerms> BilledTermsOf(const PlanFile& file, const Plan& plan);

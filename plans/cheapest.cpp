@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "plans/billed_search.h"
 #include "plans/minute_costs.h"
+#include "plans/progress.h"
 #include "plans/work_sharing.h"
 
 namespace plans {
@@ -21,8 +18,6 @@ namespace {
 constexpr std::size_t kMinutesAtOnce = 256;
 // The costs (a plan at a minute) below which a thread is not worth starting.
 constexpr std::size_t kCostsPerThread = 100'000;
-
-constexpr std::chrono::milliseconds kProgressInterval(100);
 
 // The cheapest plan at each minute of first..last - 1: the old plans priced
 // at every minute, a few at a time, then the billed ones searched over all
@@ -60,35 +55,15 @@ void CheapestAt(const std::vector<MinutePricing>& plans, std::size_t first, std:
   std::copy(all.plans().begin(), all.plans().end(), cheapest);
 }
 
-// Runs `work` on a thread of its own and tells `progress` the share of
-// `total` that `done` has reached, until the work ends.
-template <typename Work>
-void RunTelling(const Work& work, const std::atomic<std::size_t>& done, std::size_t total, const Progress& progress) {
-  std::mutex mutex;
-  std::condition_variable ended;
-  bool finished = false;
-  std::jthread worker([&] {
-    work();
-    const std::lock_guard lock(mutex);
-    finished = true;
-    ended.notify_one();
-  });
-  std::unique_lock lock(mutex);
-  while (!ended.wait_for(lock, kProgressInterval, [&] { return finished; })) {
-    progress(static_cast<double>(done.load()) / static_cast<double>(std::max<std::size_t>(total, 1)));
-  }
-}
-
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress,
-                                           UsageSource source) {
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    const std::vector<MinutePricing> plans = PlansAtMinutes(file, source);
+    const std::vector<MinutePricing> plans = PlansAtMinutes(file);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
     ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);

@@ -7,13 +7,13 @@
 // every minute.
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "plans/plan_file.h"
 #include "plans/plan_pricing.h"
+#include "plans/progress.h"
 
 namespace plans {
 
@@ -30,13 +30,8 @@ struct MinuteRange {
   friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
 };
 
-// How much of the work is done, from 0 to 1; told now and then, on the
-// calling thread.
-using Progress = std::function<void(double done)>;
-
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {},
-                                           UsageSource source = UsageSource::kTyped);
+std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});
 
 // The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
 // none can be priced): equal neighbours joined.

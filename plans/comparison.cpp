@@ -9,8 +9,8 @@
 
 namespace plans {
 
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file, UsageSource source) {
-  const std::vector<PlanPrice> prices = PricePlans(file, source);
+std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
+  const std::vector<PlanPrice> prices = PricePlans(file);
   std::vector<const PlanPrice*> each;
   each.reserve(prices.size());
   for (const PlanPrice& price : prices) each.push_back(&price);

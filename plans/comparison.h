@@ -30,7 +30,7 @@ struct ComparisonRow {
 // plans that cannot be priced, in file order. A plan whose difference to
 // the first lies outside the money range counts as one that cannot be
 // priced.
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file, UsageSource source = UsageSource::kTyped);
+std::vector<ComparisonRow> ComparePlans(const PlanFile& file);
 // The same with the plans priced already: prices[i] is file.plans[i]'s.
 std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices);
 

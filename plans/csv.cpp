@@ -56,6 +56,21 @@ std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>
   return csv;
 }
 
+std::string MonthCostsCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows,
+                          const std::vector<MonthCosts>& costs, const std::vector<std::string>& months) {
+  std::string csv = "name,month,roubles\n";
+  for (const ComparisonRow& row : rows) {
+    const MonthCosts& plan = costs[row.plan];
+    for (std::size_t m = 0; m < plan.size() && m < months.size(); ++m) {
+      AppendField(csv, file.plans[row.plan].name);
+      csv += ',' + months[m] + ',';
+      if (plan[m]) csv += MoneyToDotText(*plan[m]);
+      csv += '\n';
+    }
+  }
+  return csv;
+}
+
 std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges) {
   std::string csv = "from,to,name\n";
   for (const MinuteRange& range : ranges) {

@@ -11,12 +11,17 @@
 
 #include "plans/cheapest.h"
 #include "plans/comparison.h"
+#include "plans/month_costs.h"
 #include "plans/plan_file.h"
 
 namespace plans {
 
 // rank,name,amount,roubles,difference,error
 std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows);
+// "name,month,roubles": one line for each plan in the order of `rows` and
+// each of `months`, the roubles empty where that month cannot be priced.
+std::string MonthCostsCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows,
+                          const std::vector<MonthCosts>& costs, const std::vector<std::string>& months);
 // from,to,name (an empty name where no plan can be priced)
 std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges);
 

@@ -78,7 +78,6 @@ enum class DiagnosticKind {
   kRoublesBeyondAmounts,  // a billed plan's cost in roubles
   kAmountBeyondAmounts,   // `value` roubles ÷ the rate `key`, in conventional units
   kRateRoundsToZero,      // the rate `value`, which no cost in roubles can be divided by
-  kBilledOverCallLog,     // a billed plan with the usage of call logs
 };
 
 struct Diagnostic {

@@ -129,7 +129,6 @@ std::string Message(const Diagnostic& d) {
              " lies outside the range of amounts";
     case DiagnosticKind::kRateRoundsToZero:
       return "the rate " + CutForMessage(d.value) + " is 0 to four decimals: a cost in roubles cannot be divided by it";
-    case DiagnosticKind::kBilledOverCallLog: return "billed plans are not yet priced over a call log";
   }
   return {};
 }

@@ -39,18 +39,16 @@ std::optional<MinuteCost> MinutePricing::At(int minutes) const {
   return MinuteCost{*roubles.value, *amount.value};
 }
 
-MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan, UsageSource source) {
+MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan) {
   if (!plan.billed()) return MinutePricing(PlanInputs(file, plan));
-  if (source != UsageSource::kTyped) return {};
   return BilledAtMinutes(file, plan, BilledUsageOf(file));
 }
 
-std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file, UsageSource source) {
+std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file) {
   std::vector<MinutePricing> plans(file.plans.size());
   const bool anyBilled =
       std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
-  const Converted<BilledUsage> billedUsage =
-      anyBilled && source == UsageSource::kTyped ? BilledUsageOf(file) : Converted<BilledUsage>{};
+  const Converted<BilledUsage> billedUsage = anyBilled ? BilledUsageOf(file) : Converted<BilledUsage>{};
   ShareOut(plans.size(), kConversionsPerThread, [&](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {

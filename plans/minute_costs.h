@@ -50,9 +50,9 @@ class MinutePricing {
   pricing::TenThousandths rate_ = 0;
 };
 
-MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan, UsageSource source = UsageSource::kTyped);
+MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan);
 // Every plan of the file so, in file order; a long list on several threads.
-std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file, UsageSource source = UsageSource::kTyped);
+std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file);
 
 // The cost at each of `minutes` (whole minutes), one for each of `costs`;
 // nothing where the plan cannot be priced.

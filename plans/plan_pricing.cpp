@@ -4,6 +4,7 @@
 #include "plans/plan_pricing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 namespace plans {
 namespace {
 
-// Below this many plans a thread is not worth starting.
+// Below this many plans a thread is not worth starting; over a call log,
+// below this many calls priced.
 constexpr std::size_t kPlansPerThread = 250;
+constexpr std::size_t kCallsPerThread = 200'000;
 
 // The outcome of `inputs`, and where it failed when it did.
 PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs& inputs) {
@@ -50,31 +53,70 @@ PlanPrice NotPriced(Diagnostic error) {
   return price;
 }
 
+PlanPrice PricedRoubles(const PlanFile& file, const Plan& plan, pricing::TenThousandths roubles,
+                        pricing::TenThousandths rate) {
+  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(roubles, rate);
+  if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, roubles));
+  PlanPrice price;
+  price.outcome.Kind = calc::pkResult;
+  price.outcome.Amount = *amount.value;
+  price.outcome.Roubles = roubles;
+  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
+  price.outcome.RoublesText = calc::MoneyToText(roubles) + " \u0440.";
+  return price;
+}
+
 // A billed plan on the usage of its file, converted once for all of them.
-PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage,
-                       UsageSource source) {
-  if (source == UsageSource::kCallLog) return NotPriced({plan.position, DiagnosticKind::kBilledOverCallLog});
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage) {
   if (!usage.value) return NotPriced(usage.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return NotPriced(terms.error);
   const pricing::Priced<pricing::TenThousandths> roubles = TypedRoubles(*terms.value, usage.value->usage);
   if (!roubles.ok()) return NotPriced(ProblemDiagnostic(file, plan, roubles.problem));
-  const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(*roubles.value, usage.value->rate);
-  if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, *roubles.value));
-  PlanPrice price;
-  price.outcome.Kind = calc::pkResult;
-  price.outcome.Amount = *amount.value;
-  price.outcome.Roubles = *roubles.value;
-  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
-  price.outcome.RoublesText = calc::MoneyToText(*roubles.value) + " \u0440.";
+  return PricedRoubles(file, plan, *roubles.value, usage.value->rate);
+}
+
+// A billed plan call by call over `callLog`: the average of the months used,
+// or, for one month asked for after others, that month's cost.
+PlanPrice PricedOverCallLog(const PlanFile& file, const Plan& plan, const CallLog& callLog,
+                            const Converted<pricing::TenThousandths>& rate) {
+  if (!rate.value) return NotPriced(rate.error);
+  const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
+  if (!terms.value) return NotPriced(terms.error);
+  const pricing::Priced<pricing::CallLogCost> cost = pricing::PriceCallLog(*terms.value, callLog.months);
+  if (!cost.ok()) return NotPriced(ProblemDiagnostic(file, plan, cost.problem));
+  const std::vector<pricing::TenThousandths>& months = cost.value->monthCosts;
+  const pricing::TenThousandths roubles = callLog.firstUsed == 0 ? cost.value->roubles : months.back();
+  PlanPrice price = PricedRoubles(file, plan, roubles, *rate.value);
+  if (price.priced()) {
+    price.monthCosts.assign(months.begin() + static_cast<std::ptrdiff_t>(callLog.firstUsed), months.end());
+  }
   return price;
 }
 
-// The usage of a billed plan, converted only when the file has one.
-Converted<BilledUsage> UsageOfBilled(const PlanFile& file, UsageSource source) {
-  const bool needed = source == UsageSource::kTyped &&
-                      std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
-  return needed ? BilledUsageOf(file) : Converted<BilledUsage>{};
+// What every billed plan of the file is priced on: the usage and the rate,
+// or over a call log the rate alone.
+struct BilledInputs {
+  Converted<BilledUsage> usage;
+  Converted<pricing::TenThousandths> rate;
+};
+
+// Converted once, and only when the file has a billed plan.
+BilledInputs BilledInputsOf(const PlanFile& file, const CallLog* callLog) {
+  BilledInputs inputs;
+  if (std::none_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); })) {
+    return inputs;
+  }
+  if (callLog) {
+    inputs.rate = BilledRateOf(file);
+  } else {
+    inputs.usage = BilledUsageOf(file);
+  }
+  return inputs;
+}
+
+PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const BilledInputs& inputs, const CallLog* callLog) {
+  return callLog ? PricedOverCallLog(file, plan, *callLog, inputs.rate) : PricedBilled(file, plan, inputs.usage);
 }
 
 }  // namespace
@@ -96,27 +138,39 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
   return inputs;
 }
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan, UsageSource source) {
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog) {
   if (!plan.billed()) return Priced(file, plan, PlanInputs(file, plan));
-  return PricedBilled(file, plan, source == UsageSource::kTyped ? BilledUsageOf(file) : Converted<BilledUsage>{},
-                      source);
+  return PricedBilled(file, plan, BilledInputsOf(file, callLog), callLog);
 }
 
-std::vector<PlanPrice> PricePlans(const PlanFile& file, UsageSource source) {
+std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, const Progress& progress) {
   std::vector<PlanPrice> prices(file.plans.size());
-  const Converted<BilledUsage> billedUsage = UsageOfBilled(file, source);
-  ShareOut(file.plans.size(), kPlansPerThread, [&](std::size_t first, std::size_t last) {
-    calc::TPlanInputs inputs = UsageInputs(file);
-    for (std::size_t i = first; i < last; ++i) {
-      const Plan& plan = file.plans[i];
-      if (plan.billed()) {
-        prices[i] = PricedBilled(file, plan, billedUsage, source);
-        continue;
+  const BilledInputs billed = BilledInputsOf(file, callLog);
+  const std::size_t leastPlans =
+      callLog ? std::clamp<std::size_t>(kCallsPerThread / std::max<std::size_t>(callLog->calls.size(), 1), 1,
+                                        kPlansPerThread)
+              : kPlansPerThread;
+  std::atomic<std::size_t> done{0};
+  const auto work = [&] {
+    ShareOut(file.plans.size(), leastPlans, [&](std::size_t first, std::size_t last) {
+      calc::TPlanInputs inputs = UsageInputs(file);
+      for (std::size_t i = first; i < last; ++i) {
+        const Plan& plan = file.plans[i];
+        if (plan.billed()) {
+          prices[i] = PricedBilled(file, plan, billed, callLog);
+        } else {
+          SetPlanInputs(plan, inputs);
+          prices[i] = Priced(file, plan, inputs);
+        }
+        done.fetch_add(1, std::memory_order_relaxed);
       }
-      SetPlanInputs(plan, inputs);
-      prices[i] = Priced(file, plan, inputs);
-    }
-  });
+    });
+  };
+  if (progress) {
+    RunTelling(work, done, file.plans.size(), progress);
+  } else {
+    work();
+  }
   return prices;
 }
 

@@ -4,15 +4,16 @@
 
 // The monthly cost of each plan of a file. An old plan: calc::CalculatePlanCost
 // on the plan's figure texts and the file's usage, nothing computed besides.
-// A billed plan: the exact engine (pricing/) on the typed usage, its amount
-// the roubles ÷ the rate.
+// A billed plan: the exact engine (pricing/) on the typed usage or call by
+// call over a call log, its amount the roubles ÷ the rate.
 
-#include <cstdint>
 #include <vector>
 
 #include "calc/plan_cost.h"
+#include "plans/call_log.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
+#include "plans/progress.h"
 
 namespace plans {
 
@@ -24,22 +25,26 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
 calc::TPlanInputs UsageInputs(const PlanFile& file);
 void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs);
 
-// Where a file's usage comes from: typed ([usage], the window's panel), or
-// worked out from call logs, which a billed plan is not priced over yet.
-enum class UsageSource : std::uint8_t { kTyped, kCallLog };
-
 // A plan's cost, or why it cannot be computed.
 struct PlanPrice {
   calc::TPlanOutcome outcome;  // Kind pkResult when priced
   // When not priced: at the first figure that does not convert, or at the
   // plan when the calculation itself leaves the range of money amounts.
   Diagnostic error;
+  // A billed plan priced over a call log: the cost of each month used.
+  std::vector<pricing::TenThousandths> monthCosts;
   bool priced() const { return outcome.Kind == calc::pkResult; }
 };
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan, UsageSource source = UsageSource::kTyped);
-// Every plan of the file, in file order; a long list on several threads.
-std::vector<PlanPrice> PricePlans(const PlanFile& file, UsageSource source = UsageSource::kTyped);
+// Without a call log a billed plan is priced from the file's [usage]; with
+// one, call by call over it, and an old plan still from the [usage] (which
+// the call log gives).
+PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog = nullptr);
+// Every plan of the file, in file order; a long list, or billed plans over
+// a long call log, on several threads, telling `progress` the share of the
+// plans priced when given.
+std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog = nullptr,
+                                  const Progress& progress = {});
 
 }  // namespace plans
 

@@ -142,7 +142,6 @@ QString DiagnosticTexts::Message(const plans::Diagnostic& d) {
           .arg(Text(d.value), Text(d.key));
     case DiagnosticKind::kRateRoundsToZero:
       return tr("the rate %1 is 0 to four decimals: a cost in roubles cannot be divided by it").arg(Text(d.value));
-    case DiagnosticKind::kBilledOverCallLog: return tr("billed plans are not yet priced over a call log");
   }
   return {};
 }

@@ -637,10 +637,6 @@
         <source>the rate %1 is 0 to four decimals: a cost in roubles cannot be divided by it</source>
         <translation>курс %1 с точностью до четырёх знаков равен 0: стоимость в рублях на него не делится</translation>
     </message>
-    <message>
-        <source>billed plans are not yet priced over a call log</source>
-        <translation>тарифы с шагом тарификации пока не рассчитываются по журналу звонков</translation>
-    </message>
 </context>
 <context>
     <name>EditCellCommand</name>

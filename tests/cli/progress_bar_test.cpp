@@ -80,5 +80,26 @@ TEST(ProgressBar, ShowsForRunsOfOverASecond) {
   }
 }
 
+// 20 ns a call priced: 50 million calls priced on one core take a second.
+TEST(ProgressBar, ShowsForCallLogsOfOverASecond) {
+  struct Case {
+    std::size_t billedPlans;
+    std::size_t calls;
+    std::size_t cores;
+    bool shown;
+  };
+  const Case cases[] = {
+      {100, 100000, 1, false},   // 10 million calls priced
+      {100, 1000000, 1, true},   // 100 million
+      {100, 1000000, 8, false},  // the same on eight cores
+      {0, 1000000, 1, false},    // old plans only
+      {1000, 1000000, 8, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CallLogTakesOverASecond(c.billedPlans, c.calls, c.cores), c.shown)
+        << c.billedPlans << " plans, " << c.calls << " calls, " << c.cores << " cores";
+  }
+}
+
 }  // namespace
 }  // namespace cli

@@ -41,6 +41,7 @@ cases=(
   'zolvex-calc cost plans.toml --|--calls --help --month --numbering --own --plan --rules --sim --version'
   'zolvex-calc cost plans.toml --plan |'
   'zolvex-calc compare --f|--format'
+  'zolvex-calc compare plans.toml --b|--by-month'
   'zolvex-calc compare plans.toml --format |csv json table'
   'zolvex-calc cheapest plans.toml --u|--up-to'
   'zolvex-calc cheapest plans.toml --up-to |'

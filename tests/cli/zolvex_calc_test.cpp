@@ -292,21 +292,24 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
   });
 }
 
-// With --calls a billed plan is not priced: its calls would be billed one
-// by one, which the usage of the calls does not say.
-TEST(ZolvexCalc, LeavesABilledPlanUnpricedOverACallLog) {
-  const std::string file = WriteExampleWithBilledPlan(1, "\"out_own\"");
-  const TRun run = RunProgram({"compare", file, "--calls", ZOLVEX_SOURCE_DIR "/examples/calls.xml", "--numbering",
-                               ZOLVEX_SOURCE_DIR "/examples/numbering.csv", "--own", "7700000001", "--format", "csv"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("\n1,Простой,"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\n2,Безлимит,"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\n,Пакет,,,,billed plans are not yet priced over a call log\n"), std::string::npos)
-      << run.out;
-  EXPECT_NE(
-      run.err.find("zolvex-calc: " + file + ":40:1: plan \"Пакет\": billed plans are not yet priced over a call log\n"),
-      std::string::npos)
+// The example call list exercises every plan of the example and every
+// direction, over three months used of five.
+TEST(ZolvexCalc, PricesTheExamplePlansOverTheExampleCalls) {
+  const TRun run = RunProgram({"compare", ZOLVEX_SOURCE_DIR "/examples/plans-today.toml", "--calls",
+                               ZOLVEX_SOURCE_DIR "/examples/calls.csv", "--by-month", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("usage from 2026-02 to 2026-04, 3 months; the first and last months of the log left out"),
+            std::string::npos)
       << run.err;
+  for (const char* plan : {"Простой", "Пакет 600", "Посуточный"}) {
+    for (const char* month : {"2026-02", "2026-03", "2026-04"}) {
+      EXPECT_NE(run.out.find("\n" + std::string(plan) + "," + month + ","), std::string::npos) << plan << " " << month;
+    }
+  }
+  const TRun usage = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.csv"});
+  for (const char* direction : {"out_own", "out_other", "out_landline", "in_own", "in_other", "in_landline"}) {
+    EXPECT_EQ(usage.out.find(std::string(direction) + " = 0\n"), std::string::npos) << direction;
+  }
 }
 
 TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {

@@ -165,8 +165,6 @@ TEST_F(CompareTranslationsTest, TheProblemsOfABilledPlanAreInRussianWithItsPacka
   EXPECT_EQ(DiagnosticTexts::Message(minutes), "пакет 1: «minutes» должно быть от 1 до 100000, а не 0");
   EXPECT_EQ(FirstProblem("fee = 0", "fee = 0\nfee_period = \"day\""),
             "«fee_period» бывает только в тарифе с шагом тарификации, которому нужна таблица [plan.billing]");
-  EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kBilledOverCallLog}),
-            "тарифы с шагом тарификации пока не рассчитываются по журналу звонков");
   EXPECT_EQ(DiagnosticTexts::Message({{24, 1}, plans::DiagnosticKind::kRoublesBeyondAmounts}),
             "стоимость в рублях выходит за пределы допустимых сумм");
   EXPECT_EQ(DiagnosticTexts::Message(

@@ -4,7 +4,9 @@
 // out by hand; a billed plan that cannot be priced, and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,20 +164,6 @@ TEST(BilledRanking, ABilledPlanBeyondTheRangeOfAmountsIsNotRankedAndSaysWhy) {
   }
 }
 
-TEST(BilledRanking, ABilledPlanIsNotPricedOverACallLog) {
-  const PlanFile file = Read(Usage("28.6", "100") + OldPlan("old", "1") + BilledPlan("b", "0"));
-  const std::vector<ComparisonRow> rows = ComparePlans(file, UsageSource::kCallLog);
-  ASSERT_EQ(rows.size(), 2U);
-  EXPECT_EQ(rows[0].rank, 1);
-  EXPECT_EQ(rows[0].amount, 11'800);
-  EXPECT_FALSE(rows[1].ranked());
-  EXPECT_EQ(DiagnosticText("plans.toml", rows[1].error),
-            "plans.toml:21:1: billed plans are not yet priced over a call log");
-  // Though it would be the cheapest from the typed usage.
-  EXPECT_EQ(CheapestByMinutes(file, 5), (std::vector<MinuteRange>{{0, 5, 1}}));
-  EXPECT_EQ(CheapestByMinutes(file, 5, {}, UsageSource::kCallLog), (std::vector<MinuteRange>{{0, 5, 0}}));
-}
-
 // The cheapest by minutes, which searches the billed plans, against every
 // plan priced at every minute and the least roubles, then amount, then the
 // earliest taken. Plans of few distinct figures, so that they tie and cross.
@@ -219,6 +207,35 @@ TEST(BilledRanking, TheCheapestAtEachMinuteIsThatOfPricingEveryPlan) {
     }
     EXPECT_EQ(CheapestByMinutes(file, upTo), JoinMinutes(cheapest));
   }
+}
+
+// Billed plans over a call log on several threads, told as they go: each
+// as when priced alone. Plan i pays i × 0.1 a minute beyond nothing, by
+// the minute, on two months of 30 calls of 61 s (billed 120 s) each.
+TEST(BilledRanking, PricesManyPlansOverACallLogOnThreadsAsEachAlone) {
+  std::string text = Usage("28.6", "100");
+  constexpr int kPlans = 40;
+  for (int i = 0; i < kPlans; ++i) text += BilledPlan("b" + std::to_string(i), "1", std::to_string(i) + ".1");
+  const PlanFile file = Read(text);
+  CallLog log;
+  log.calls.assign(60, pricing::PricedCall{0, 61});
+  const std::span<const pricing::PricedCall> calls(log.calls);
+  log.months = {{24'312, calls.first(30)}, {24'313, calls.subspan(30)}};
+  const base::ScopedThreadCount threads(4);
+  std::vector<double> told;
+  const std::vector<PlanPrice> prices = PricePlans(file, &log, [&told](double done) { told.push_back(done); });
+  ASSERT_EQ(prices.size(), static_cast<std::size_t>(kPlans));
+  for (int i = 0; i < kPlans; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(prices[i].priced());
+    // 1 + 30 × 2 minutes × (i + 0.1) a month.
+    const calc::TMoney roubles = (1 + 60 * i + 6) * pricing::kOne;
+    EXPECT_EQ(prices[i].outcome.Roubles, roubles);
+    EXPECT_EQ(prices[i].monthCosts, (std::vector<pricing::TenThousandths>{roubles, roubles}));
+    EXPECT_EQ(PricePlan(file, file.plans[i], &log).outcome.Roubles, roubles);
+  }
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  for (const double done : told) EXPECT_TRUE(done >= 0 && done <= 1) << done;
 }
 
 }  // namespace
