@@ -36,6 +36,10 @@ CallLog ReadCsvCallLog(std::string_view text);
 // time (see xml_pieces.h): the same calls and errors, in the memory of one
 // piece's tree.
 inline constexpr std::size_t kXmlPieceBytes = std::size_t{1} << 20;
+// Up to this size a text with a syntax error is parsed whole again, so that
+// the error stands where the parser of the whole text puts it: its tree
+// takes at most some 70 MB.
+inline constexpr std::size_t kXmlWholeAgainBytes = std::size_t{4} << 20;
 CallLog ReadXmlCallLog(std::string text, std::size_t pieceBytes);
 
 }  // namespace calls

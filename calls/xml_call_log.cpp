@@ -221,8 +221,21 @@ class XmlReader {
 
 }  // namespace
 
+// Read in pieces, a syntax error can be placed a column from where the
+// parser of the whole text places it; a text small enough to parse whole
+// within the memory of any other is read whole again for it.
 CallLog ReadXmlCallLog(std::string text, std::size_t pieceBytes) {
-  return XmlReader(std::move(text), pieceBytes).Read();
+  if (text.size() < pieceBytes || text.size() > kXmlWholeAgainBytes) {
+    return XmlReader(std::move(text), pieceBytes).Read();
+  }
+  std::string copy = text;
+  CallLog log = XmlReader(std::move(text), pieceBytes).Read();
+  const bool syntaxError = std::any_of(log.errors.begin(), log.errors.end(), [](const Diagnostic& error) {
+    return error.kind == DiagnosticKind::kMalformedXml;
+  });
+  if (!syntaxError) return log;
+  const std::size_t whole = copy.size() + 1;
+  return XmlReader(std::move(copy), whole).Read();
 }
 
 CallLog ReadXmlCallLog(std::string text) { return ReadXmlCallLog(std::move(text), kXmlPieceBytes); }

@@ -100,7 +100,7 @@ std::size_t XmlPieceCutter::After(std::size_t tag) {
   if (rest.starts_with("<?")) return End(tag + 2, "?>");
   if (rest.starts_with("<!--")) return End(tag + 4, "-->");
   if (rest.starts_with("<![CDATA[")) return End(tag + 9, "]]>");
-  if (rest.starts_with("<!DOCTYPE") && !seenElement_) return AfterPlainDoctype(tag);
+  if (rest.starts_with("<!DOCTYPE") && !seenElement_) return AfterDoctype(tag);
   if (rest.size() < 2 || !StartsName(rest[1])) return kNotFound;
   return AfterStartTag(tag);
 }
@@ -110,11 +110,57 @@ std::size_t XmlPieceCutter::End(std::size_t from, std::string_view terminator) c
   return end == kNotFound ? kNotFound : end + terminator.size();
 }
 
-// A document type declaration without quotes, markup or an internal
-// subset ends at its first '>'; what the others hold is for the parser.
-std::size_t XmlPieceCutter::AfterPlainDoctype(std::size_t tag) const {
-  const std::size_t end = text_.find_first_of("[<'\">", tag + 1);
-  return end != kNotFound && text_[end] == '>' ? end + 1 : kNotFound;
+// A document type declaration ends at the '>' that closes it as the
+// parser reads it: quoted literals, comments and processing instructions
+// hold no markup, a "<![" section ends at its own "]]>" (nested ones too),
+// and each other "<!" opens a declaration that a '>' closes. Anything else
+// that starts with '<' is for the parser to judge.
+std::size_t XmlPieceCutter::AfterDoctype(std::size_t tag) const {
+  std::size_t open = 0;  // declarations inside it not yet closed
+  for (std::size_t at = tag + 2; at < text_.size();) {
+    const std::string_view rest = text_.substr(at);
+    if (rest.front() == '"' || rest.front() == '\'') {
+      at = End(at + 1, rest.substr(0, 1));
+    } else if (rest.starts_with("<!--")) {
+      at = End(at + 4, "-->");
+    } else if (rest.starts_with("<?")) {
+      at = End(at + 2, "?>");
+    } else if (rest.starts_with("<![")) {
+      at = AfterIgnoredSection(at + 3);
+    } else if (rest.starts_with("<!") && !rest.starts_with("<!-")) {
+      ++open;
+      at += 2;
+    } else if (rest.front() == '<') {
+      return kNotFound;
+    } else if (rest.front() == '>') {
+      if (open == 0) return at + 1;
+      --open;
+      ++at;
+    } else {
+      ++at;
+    }
+    if (at == kNotFound) return kNotFound;
+  }
+  return kNotFound;
+}
+
+// After the "<![" of a section: the offset after its "]]>", the sections
+// it holds counted.
+std::size_t XmlPieceCutter::AfterIgnoredSection(std::size_t from) const {
+  std::size_t depth = 1;
+  for (std::size_t at = from; at < text_.size();) {
+    const std::string_view rest = text_.substr(at);
+    if (rest.starts_with("<![")) {
+      ++depth;
+      at += 3;
+    } else if (rest.starts_with("]]>")) {
+      at += 3;
+      if (--depth == 0) return at;
+    } else {
+      ++at;
+    }
+  }
+  return kNotFound;
 }
 
 // A start tag ends at the first '>' outside its quoted values.

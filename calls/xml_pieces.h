@@ -54,7 +54,8 @@ class XmlPieceCutter {
   XmlPiece Finish(bool gaveUp);
   std::size_t After(std::size_t tag);
   std::size_t End(std::size_t from, std::string_view terminator) const;
-  std::size_t AfterPlainDoctype(std::size_t tag) const;
+  std::size_t AfterDoctype(std::size_t tag) const;
+  std::size_t AfterIgnoredSection(std::size_t from) const;
   std::size_t AfterStartTag(std::size_t tag);
   void Open(std::uint32_t name);
 

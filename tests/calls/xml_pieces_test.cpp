@@ -67,7 +67,18 @@ TEST(XmlCutsTest, MakesNoCutAfterWhatItCannotTell) {
   }
   EXPECT_EQ(CutOffsets("<calls/></x><a/><b/>", 1), (std::vector<std::size_t>{8}));
   EXPECT_EQ(CutOffsets("<!DOCTYPE calls><calls><a/></calls>", 1), (std::vector<std::size_t>{23, 27}));
-  EXPECT_EQ(CutOffsets("<!DOCTYPE calls [<!ENTITY a 'b'>]><calls><a/></calls>", 1), (std::vector<std::size_t>{}));
+  // An internal subset: its declarations, quotes, comments and sections
+  // hold '>' and '<' that end nothing.
+  EXPECT_EQ(CutOffsets("<!DOCTYPE calls [<!ENTITY a 'b>'>]><calls><a/></calls>", 1),
+            (std::vector<std::size_t>{42, 46}));
+  EXPECT_EQ(CutOffsets("<!DOCTYPE c [<!-- > --><?p >?><![ x <![ > ]]> ]]>]><calls><a/></calls>", 1),
+            (std::vector<std::size_t>{58, 62}));
+  // Markup the parser alone judges inside it: no cut after.
+  for (const std::string& text : {"<!DOCTYPE c [<x>]><calls><a/></calls>"s, "<!DOCTYPE c [<!-x>]><calls><a/></calls>"s,
+                                  "<!DOCTYPE c [<!ENTITY a 'b>]><calls><a/></calls>"s}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(CutOffsets(text, 1), (std::vector<std::size_t>{}));
+  }
 }
 
 // Not before the first node of a child of the document element, which
