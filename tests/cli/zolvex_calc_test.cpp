@@ -238,8 +238,9 @@ TEST(ZolvexCalc, PricesABilledPlanBesideTheOldOnes) {
 }
 
 // examples/plans-today.toml, worked out by hand in
-// tests/billed_ranking_test.cpp: "Посуточный" 552.15 р. (19.3059 $),
-// "Пакет 600" 561.3 р. (19.6259 $), "Простой" 704.0376 р. (24.6167 $).
+// tests/plans/billed_ranking_test.cpp: "Посуточный" 552.15 р. (19.3059 $),
+// "Пакет 600" 561.3 р. (19.6259 $), "Посекундный" 565 р. (19.7552 $),
+// "Простой" 704.0376 р. (24.6167 $).
 TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
   const std::string today = ZOLVEX_SOURCE_DIR "/examples/plans-today.toml";
   ExpectRuns({
@@ -247,23 +248,25 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
        {"cost", today},
        "ru_RU.UTF-8",
        0,
-       "Простой\n24,6167 $.\n704,0376 р.\n\nПакет 600\n19,6259 $.\n561,3 р.\n\nПосуточный\n19,3059 $.\n552,15 р.\n",
+       "Простой\n24,6167 $.\n704,0376 р.\n\nПакет 600\n19,6259 $.\n561,3 р.\n\nПосуточный\n19,3059 $.\n552,15 р."
+       "\n\nПосекундный\n19,7552 $.\n565 р.\n",
        ""},
       {"compare",
        {"compare", today},
        "ru_RU.UTF-8",
        0,
-       "Rank  Plan        Amount, $   Roubles  Difference, $\n"
-       "   1  Посуточный    19,3059    552,15              0\n"
-       "   2  Пакет 600     19,6259     561,3           0,32\n"
-       "   3  Простой       24,6167  704,0376         5,3108\n",
+       "Rank  Plan         Amount, $   Roubles  Difference, $\n"
+       "   1  Посуточный     19,3059    552,15              0\n"
+       "   2  Пакет 600      19,6259     561,3           0,32\n"
+       "   3  Посекундный    19,7552       565         0,4493\n"
+       "   4  Простой        24,6167  704,0376         5,3108\n",
        ""},
       {"compare as CSV",
        {"compare", today, "--format", "csv"},
        "ru_RU.UTF-8",
        0,
        "rank,name,amount,roubles,difference,error\n1,Посуточный,19.3059,552.15,0,\n2,Пакет 600,19.6259,561.3,0.32,\n"
-       "3,Простой,24.6167,704.0376,5.3108,\n",
+       "3,Посекундный,19.7552,565,0.4493,\n4,Простой,24.6167,704.0376,5.3108,\n",
        ""},
       {"compare as JSON",
        {"compare", today, "--format", "json"},
@@ -273,7 +276,9 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
        "\"552.15\",\n"
        "    \"difference\": \"0\",\n    \"error\": null\n  },\n  {\n    \"rank\": 2,\n    \"name\": \"Пакет 600\",\n"
        "    \"amount\": \"19.6259\",\n    \"roubles\": \"561.3\",\n    \"difference\": \"0.32\",\n    \"error\": null\n"
-       "  },\n  {\n    \"rank\": 3,\n    \"name\": \"Простой\",\n    \"amount\": \"24.6167\",\n    \"roubles\": "
+       "  },\n  {\n    \"rank\": 3,\n    \"name\": \"Посекундный\",\n    \"amount\": \"19.7552\",\n"
+       "    \"roubles\": \"565\",\n    \"difference\": \"0.4493\",\n    \"error\": null\n"
+       "  },\n  {\n    \"rank\": 4,\n    \"name\": \"Простой\",\n    \"amount\": \"24.6167\",\n    \"roubles\": "
        "\"704.0376\",\n"
        "    \"difference\": \"5.3108\",\n    \"error\": null\n  }\n]\n",
        ""},
@@ -293,7 +298,19 @@ TEST(ZolvexCalc, PricesTheExampleOfPlansAsSoldToday) {
 }
 
 // The example call list exercises every plan of the example and every
-// direction, over three months used of five.
+// direction, over three months used of five. "Посекундный" by hand: 400
+// a month and its outgoing calls of 3 seconds or more to the second, own
+// 0.5, other 1.2, landline 2 р. a minute; the calls of 1 and 2 seconds
+// (February 2 s other, March 1 s landline and 2 s other, April 2 s
+// landline) are free.
+//   2026-02: own 1 271 s, other 2 668 s, landline 628 s:
+//            400 + 10.591667 + 53.36 + 20.933333 = 484.885
+//   2026-03: own 1 446 s, other 1 449 s, landline 237 s:
+//            400 + 12.05 + 28.98 + 7.9 = 448.93
+//   2026-04: own 3 035 s, other 952 s (a call of exactly 3 s among them),
+//            landline 39 s: 400 + 25.291667 + 19.04 + 1.3 = 445.631667
+//            → 445.6317
+// 1 379.446667 ÷ 3 = 459.815556 → 459.8156 р., ÷ 28.6 = 16.07747 → 16.0775 $.
 TEST(ZolvexCalc, PricesTheExamplePlansOverTheExampleCalls) {
   const TRun run = RunProgram({"compare", ZOLVEX_SOURCE_DIR "/examples/plans-today.toml", "--calls",
                                ZOLVEX_SOURCE_DIR "/examples/calls.csv", "--by-month", "--format", "csv"});
@@ -301,10 +318,14 @@ TEST(ZolvexCalc, PricesTheExamplePlansOverTheExampleCalls) {
   EXPECT_NE(run.err.find("usage from 2026-02 to 2026-04, 3 months; the first and last months of the log left out"),
             std::string::npos)
       << run.err;
-  for (const char* plan : {"Простой", "Пакет 600", "Посуточный"}) {
+  for (const char* plan : {"Простой", "Пакет 600", "Посуточный", "Посекундный"}) {
     for (const char* month : {"2026-02", "2026-03", "2026-04"}) {
       EXPECT_NE(run.out.find("\n" + std::string(plan) + "," + month + ","), std::string::npos) << plan << " " << month;
     }
+  }
+  for (const char* line : {",Посекундный,16.0775,459.8156,", "\nПосекундный,2026-02,484.885\n",
+                           "\nПосекундный,2026-03,448.93\n", "\nПосекундный,2026-04,445.6317\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
   }
   const TRun usage = RunProgram({"usage", ZOLVEX_SOURCE_DIR "/examples/calls.csv"});
   for (const char* direction : {"out_own", "out_other", "out_landline", "in_own", "in_other", "in_landline"}) {

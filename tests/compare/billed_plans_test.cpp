@@ -162,7 +162,7 @@ TEST(BilledPlansWindow, RanksAndDrawsAsZolvexCalcPrices) {
   ASSERT_TRUE(window.openFile(file));
 
   const QStringList lines = CalcOutput({QStringLiteral("compare"), file}).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+  ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
   for (const QString& line : lines.mid(1)) {
     // "   1  Посуточный    19,3059    552,15              0"
     const QStringList fields = line.split(QStringLiteral("  "), Qt::SkipEmptyParts);

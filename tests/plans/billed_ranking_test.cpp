@@ -102,6 +102,9 @@ TEST(BilledRanking, ByRoublesThenAmountThenFileOrder) {
 // 3 р. a minute: 510 + 51.3 = 561.3 р., 561.3 ÷ 28.6 = 19.62587 → 19.6259 $.
 // "Посуточный": 9 × 30 = 270 р. and 11 286 s at 1.5 р. a minute (its 100
 // minutes cover out_landline): 270 + 282.15 = 552.15 р., 19.30594 → 19.3059 $.
+// "Посекундный", by the second: its 25-second calls are billed as they are,
+// so 400 + 0.5 × 5 400 ÷ 60 + 1.2 × 4 500 ÷ 60 + 2 × 900 ÷ 60 = 400 + 45 +
+// 90 + 30 = 565 р., 565 ÷ 28.6 = 19.75524 → 19.7552 $.
 // "Простой" as before: 24.6167 $, 704.0376 р.
 TEST(BilledRanking, TheExampleFileByHand) {
   const ReadResult read = ReadPlanFile(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml");
@@ -109,7 +112,8 @@ TEST(BilledRanking, TheExampleFileByHand) {
   EXPECT_EQ(RanksOf(ComparePlans(read.file)), (std::vector<Ranked>{
                                                   {2, 1, 193'059, 5'521'500, 0},
                                                   {1, 2, 196'259, 5'613'000, 3'200},
-                                                  {0, 3, 246'167, 7'040'376, 53'108},
+                                                  {3, 3, 197'552, 5'650'000, 4'493},
+                                                  {0, 4, 246'167, 7'040'376, 53'108},
                                               }));
   const PlanPrice package = PricePlan(read.file, read.file.plans[1]);
   EXPECT_EQ(package.outcome.AmountText, "19.6259 $.");
@@ -119,7 +123,12 @@ TEST(BilledRanking, TheExampleFileByHand) {
   // 0.171 m (within its package up to 956 minutes), "Простой" at 191
   // minutes 448.2364 р. and at 192 minutes 450.5873 р. (its step list):
   // "Посуточный" 449.6355 and 450.576; at 311 minutes 562.4955 against
-  // 563.181, at 312 minutes 563.436 against 563.352.
+  // 563.181, at 312 minutes 563.436 against 563.352. "Посекундный", 400 +
+  // 0.55 m, is never the cheapest: above "Простой" up to 191 minutes (no
+  // fee and about 2.35 р. a minute, at most 448.2364 there, while 400 +
+  // 0.55 m passes 448.4 from 88 minutes), above "Посуточный" below 333
+  // minutes (130 > 0.3905 m) and above "Пакет 600" beyond 290 (0.379 m >
+  // 110).
   EXPECT_EQ(CheapestByMinutes(read.file, 1000), (std::vector<MinuteRange>{{0, 191, 0}, {192, 311, 2}, {312, 1000, 1}}));
   // The same on several threads.
   const ScopedThreadCount threads(3);
