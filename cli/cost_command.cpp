@@ -24,8 +24,8 @@ void RunCost(const Options& options, Report& report) {
     }
     if (!report.output.empty()) report.output += '\n';
     report.output += EscapeControls(plan.name) + '\n';
-    report.output += price.outcome.AmountText + '\n';
-    report.output += price.outcome.RoublesText + '\n';
+    report.output += plans::AmountText(*price.cost) + '\n';
+    report.output += plans::RoublesText(*price.cost) + '\n';
   }
   if (!found) report.Error(options.file, "no plan is named \"" + plans::CutForMessage(*options.plan) + "\"");
 }

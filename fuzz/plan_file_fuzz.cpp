@@ -57,9 +57,14 @@ calc::TPlanInputs Inputs(const plans::PlanFile& file, const plans::Plan& plan, c
   return inputs;
 }
 
-bool SameOutcome(const calc::TPlanOutcome& a, const calc::TPlanOutcome& b) {
-  return a.Kind == b.Kind && a.Amount == b.Amount && a.Roubles == b.Roubles && a.AmountText == b.AmountText &&
-         a.RoublesText == b.RoublesText;
+// The price keeps the calculation's kind of outcome and its texts.
+bool SameOutcome(const plans::PlanPrice& a, const calc::TPlanOutcome& b) {
+  if (!a.priced()) {
+    return b.Kind != calc::pkResult &&
+           (a.error.kind == plans::DiagnosticKind::kSharesNot100) == (b.Kind == calc::pkSharesNot100);
+  }
+  return b.Kind == calc::pkResult && a.cost->amount == b.Amount && a.cost->roubles == b.Roubles &&
+         plans::AmountText(*a.cost) == b.AmountText && plans::RoublesText(*a.cost) == b.RoublesText;
 }
 
 pricing::TenThousandths Count(const plans::Figure& figure) {
@@ -112,11 +117,11 @@ void CheckPrices(const plans::PlanFile& file) {
       const pricing::Priced<pricing::TenThousandths> minutes = pricing::FigureTenThousandths(file.usage.minutes.text);
       const auto want = minutes.ok() ? BilledCost(file, plan, *minutes.value) : std::nullopt;
       Check(got.priced() == want.has_value());
-      Check(!want || (got.outcome.Roubles == want->first && got.outcome.Amount == want->second));
+      Check(!want || (got.cost->roubles == want->first && got.cost->amount == want->second));
       continue;
     }
     const calc::TPlanOutcome want = calc::CalculatePlanCost(Inputs(file, plan, Field(file.usage.minutes)));
-    Check(SameOutcome(got.outcome, want));
+    Check(SameOutcome(got, want));
   }
   int rank = 0;
   std::optional<std::pair<calc::TMoney, calc::TMoney>> last;
@@ -124,7 +129,7 @@ void CheckPrices(const plans::PlanFile& file) {
     if (!row.ranked()) continue;
     Check(row.rank == ++rank);
     const plans::PlanPrice price = plans::PricePlan(file, file.plans[row.plan]);
-    Check(row.amount == price.outcome.Amount && row.roubles == price.outcome.Roubles);
+    Check(row.amount == price.cost->amount && row.roubles == price.cost->roubles);
     const std::pair cost{row.roubles, row.amount};
     Check(!last || *last <= cost);
     last = cost;

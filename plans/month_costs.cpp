@@ -29,7 +29,7 @@ std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanP
       const Plan& plan = file.plans[i];
       if (plan.billed()) continue;
       const PlanPrice price = PricePlan(month, plan);
-      costs[i].push_back(price.priced() ? std::optional<calc::TMoney>(price.outcome.Roubles) : std::nullopt);
+      costs[i].push_back(price.priced() ? std::optional<calc::TMoney>(price.cost->roubles) : std::nullopt);
     }
   }
   return costs;

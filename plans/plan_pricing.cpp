@@ -23,12 +23,15 @@ namespace {
 constexpr std::size_t kPlansPerThread = 250;
 constexpr std::size_t kCallsPerThread = 200'000;
 
-// The outcome of `inputs`, and where it failed when it did.
+// The cost of `inputs`, and where it failed when it did.
 PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs& inputs) {
   PlanPrice price;
-  price.outcome = calc::CalculatePlanCost(inputs);
-  if (price.priced()) return price;
-  if (price.outcome.Kind == calc::pkSharesNot100) {
+  const calc::TPlanOutcome outcome = calc::CalculatePlanCost(inputs);
+  if (outcome.Kind == calc::pkResult) {
+    price.cost = PlanCost{outcome.Amount, outcome.Roubles};
+    return price;
+  }
+  if (outcome.Kind == calc::pkSharesNot100) {
     price.error = {file.usage.sharesPosition, DiagnosticKind::kSharesNot100};
     return price;
   }
@@ -58,11 +61,7 @@ PlanPrice PricedRoubles(const PlanFile& file, const Plan& plan, pricing::TenThou
   const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(roubles, rate);
   if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, roubles));
   PlanPrice price;
-  price.outcome.Kind = calc::pkResult;
-  price.outcome.Amount = *amount.value;
-  price.outcome.Roubles = roubles;
-  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
-  price.outcome.RoublesText = calc::MoneyToText(roubles) + " \u0440.";
+  price.cost = PlanCost{*amount.value, roubles};
   return price;
 }
 
@@ -120,6 +119,10 @@ PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const BilledInput
 }
 
 }  // namespace
+
+std::string AmountText(const PlanCost& cost) { return calc::MoneyToText(cost.amount) + " $."; }
+
+std::string RoublesText(const PlanCost& cost) { return calc::MoneyToText(cost.roubles) + " \u0440."; }
 
 calc::TPlanInputs UsageInputs(const PlanFile& file) {
   calc::TPlanInputs inputs;

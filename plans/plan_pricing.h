@@ -7,6 +7,8 @@
 // A billed plan: the exact engine (pricing/) on the typed usage or call by
 // call over a call log, its amount the roubles ÷ the rate.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/plan_cost.h"
@@ -25,15 +27,28 @@ calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
 calc::TPlanInputs UsageInputs(const PlanFile& file);
 void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs);
 
+// A plan's monthly cost: an old plan's as calc::CalculatePlanCost gives it,
+// a billed plan's roubles from the engine and its amount the roubles ÷ the
+// rate.
+struct PlanCost {
+  calc::TMoney amount = 0;   // conventional units
+  calc::TMoney roubles = 0;  // amount at the exchange rate
+};
+
+// As the main window shows them: "6,018 $.", "172,1148 р.".
+std::string AmountText(const PlanCost& cost);
+std::string RoublesText(const PlanCost& cost);
+
 // A plan's cost, or why it cannot be computed.
 struct PlanPrice {
-  calc::TPlanOutcome outcome;  // Kind pkResult when priced
-  // When not priced: at the first figure that does not convert, or at the
-  // plan when the calculation itself leaves the range of money amounts.
+  std::optional<PlanCost> cost;  // when priced
+  // When not priced: kSharesNot100 at the shares, else at the first figure
+  // that does not convert, or at the plan when the calculation itself
+  // leaves the range of money amounts.
   Diagnostic error;
   // A billed plan priced over a call log: the cost of each month used.
   std::vector<pricing::TenThousandths> monthCosts;
-  bool priced() const { return outcome.Kind == calc::pkResult; }
+  bool priced() const { return cost.has_value(); }
 };
 
 // Without a call log a billed plan is priced from the file's [usage]; with

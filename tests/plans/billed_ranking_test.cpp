@@ -112,8 +112,8 @@ TEST(BilledRanking, TheExampleFileByHand) {
                                                   {0, 3, 246'167, 7'040'376, 53'108},
                                               }));
   const PlanPrice package = PricePlan(read.file, read.file.plans[1]);
-  EXPECT_EQ(package.outcome.AmountText, "19.6259 $.");
-  EXPECT_EQ(package.outcome.RoublesText, "561.3 \u0440.");
+  EXPECT_EQ(AmountText(*package.cost), "19.6259 $.");
+  EXPECT_EQ(RoublesText(*package.cost), "561.3 \u0440.");
 
   // At m minutes "Посуточный" costs 270 + 0.9405 m, "Пакет 600" 510 +
   // 0.171 m (within its package up to 956 minutes), "Простой" at 191
@@ -230,9 +230,9 @@ TEST(BilledRanking, PricesManyPlansOverACallLogOnThreadsAsEachAlone) {
     ASSERT_TRUE(prices[i].priced());
     // 1 + 30 × 2 minutes × (i + 0.1) a month.
     const calc::TMoney roubles = (1 + 60 * i + 6) * pricing::kOne;
-    EXPECT_EQ(prices[i].outcome.Roubles, roubles);
+    EXPECT_EQ(prices[i].cost->roubles, roubles);
     EXPECT_EQ(prices[i].monthCosts, (std::vector<pricing::TenThousandths>{roubles, roubles}));
-    EXPECT_EQ(PricePlan(file, file.plans[i], &log).outcome.Roubles, roubles);
+    EXPECT_EQ(PricePlan(file, file.plans[i], &log).cost->roubles, roubles);
   }
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   for (const double done : told) EXPECT_TRUE(done >= 0 && done <= 1) << done;

@@ -53,11 +53,11 @@ TEST(PricePlan, PricesTheExampleAsTheWindowDoes) {
     EXPECT_EQ(inputs.PerSecond, window.PerSecond);
 
     const PlanPrice price = PricePlan(read.file, simple);
-    EXPECT_EQ(price.outcome.AmountText, "6,018 $.");
-    EXPECT_EQ(price.outcome.RoublesText, "172,1148 \u0440.");
+    EXPECT_EQ(AmountText(*price.cost), "6,018 $.");
+    EXPECT_EQ(RoublesText(*price.cost), "172,1148 \u0440.");
   }
   const ScopedDecimalSeparator point('.');
-  EXPECT_EQ(PricePlan(read.file, simple).outcome.AmountText, "6.018 $.");
+  EXPECT_EQ(AmountText(*PricePlan(read.file, simple).cost), "6.018 $.");
 }
 
 TEST(PricePlan, NamesTheFigureOrTheStepThatFails) {
@@ -84,8 +84,10 @@ TEST(PricePlans, OnThreadsGivesEachPlanItsOwnPrice) {
   for (std::size_t i = 0; i < prices.size(); ++i) {
     SCOPED_TRACE(file.plans[i].name);
     const PlanPrice alone = PricePlan(file, file.plans[i]);
-    EXPECT_EQ(prices[i].outcome.Kind, alone.outcome.Kind);
-    EXPECT_EQ(prices[i].outcome.AmountText, alone.outcome.AmountText);
+    EXPECT_EQ(prices[i].priced(), alone.priced());
+    if (alone.priced() && prices[i].priced()) {
+      EXPECT_EQ(AmountText(*prices[i].cost), AmountText(*alone.cost));
+    }
     EXPECT_EQ(MessageOf(prices[i].error), MessageOf(alone.error));
   }
 }
