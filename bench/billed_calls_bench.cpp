@@ -22,7 +22,7 @@
 #include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
 #include "cli/call_usage.h"
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/plan_files.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 

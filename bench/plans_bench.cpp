@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_files.h"
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 #include "plans/key_depth.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"

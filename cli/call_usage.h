@@ -11,7 +11,7 @@
 #include "calls/usage_import.h"
 #include "cli/command_line.h"
 #include "cli/report.h"
-#include "plans/call_log.h"
+#include "costs/call_log.h"
 #include "plans/plan_file.h"
 
 namespace cli {

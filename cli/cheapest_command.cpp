@@ -10,9 +10,9 @@
 #include "cli/json_output.h"
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
-#include "plans/cheapest.h"
-#include "plans/csv.h"
-#include "plans/plan_pricing.h"
+#include "costs/cheapest.h"
+#include "costs/csv.h"
+#include "costs/plan_pricing.h"
 #include "plans/work_sharing.h"
 
 namespace cli {

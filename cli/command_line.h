@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "calls/usage_import.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace cli {
 

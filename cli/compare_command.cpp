@@ -11,10 +11,10 @@
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "cli/text_table.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
+#include "costs/month_costs.h"
 #include "plans/diagnostic_text.h"
-#include "plans/month_costs.h"
 #include "plans/work_sharing.h"
 
 namespace cli {

@@ -3,8 +3,8 @@
 #include "cli/call_usage.h"
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
+#include "costs/plan_pricing.h"
 #include "plans/message_text.h"
-#include "plans/plan_pricing.h"
 
 namespace cli {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/month_costs.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/month_costs.h"
 #include "plans/plan_file.h"
 
 namespace cli {

@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "calc/plan_cost.h"
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/plan_pricing.h"
 #include "plans/key_depth.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "pricing/amount.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 namespace compare {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "compare/document/cheapest_search.h"
+#include "costs/minute_costs.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
-#include "plans/minute_costs.h"
 
 namespace compare {
 namespace {

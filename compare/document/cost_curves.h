@@ -18,7 +18,7 @@
 
 #include "compare/document/document_check.h"
 #include "compare/document/plan_samples.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace compare {
 

@@ -11,7 +11,7 @@
 
 #include "compare/document/document_check.h"
 #include "compare/document/ranking.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace compare {
 

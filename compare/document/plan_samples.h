@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 namespace compare {
 

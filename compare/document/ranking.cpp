@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 
 namespace compare {
 

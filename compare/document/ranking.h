@@ -9,8 +9,8 @@
 
 #include "calc/money.h"
 #include "compare/document/document_check.h"
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic.h"
-#include "plans/plan_pricing.h"
 
 namespace compare {
 

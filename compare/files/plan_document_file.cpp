@@ -12,8 +12,8 @@
 
 #include "compare/files/file_name.h"
 #include "compare/model/diagnostic_texts.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 

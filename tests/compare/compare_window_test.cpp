@@ -46,7 +46,7 @@
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/operator_picker.h"
 #include "compare/widgets/usage_panel.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/plan_reader.h"
 #include "tests/address_sanitizer.h"
 #include "tests/compare/compare_fixture.h"

@@ -15,7 +15,7 @@
 #include "compare/document/ranking.h"
 #include "compare/widgets/axis_ticks.h"
 #include "compare/widgets/line_colours.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/work_sharing.h"
 #include "tests/test_seed.h"
 

@@ -15,7 +15,7 @@
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/usage_panel.h"
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "tests/plans/figure_cases.h"

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "tests/plans/figure_cases.h"

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Pricing a plan with the calculation of the main window, or a billed plan
 // with the exact engine.
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 
 #include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
+#include "costs/typed_roubles.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
-#include "plans/typed_roubles.h"
 #include "plans/work_sharing.h"
 #include "pricing/amount.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_MINUTE_COSTS_H
-#define PLANS_MINUTE_COSTS_H
+#ifndef COSTS_MINUTE_COSTS_H
+#define COSTS_MINUTE_COSTS_H
 
 // The one loop that prices a plan at minutes, and the one rule that picks
 // the cheapest at a minute: zolvex-calc cheapest and the chart of
@@ -18,8 +18,8 @@
 
 #include "calc/money.h"
 #include "calc/plan_at_minutes.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "pricing/typed_pricing.h"
 
 namespace plans {
@@ -96,4 +96,4 @@ class CheapestAtMinutes {
 
 }  // namespace plans
 
-#endif  // PLANS_MINUTE_COSTS_H
+#endif  // COSTS_MINUTE_COSTS_H

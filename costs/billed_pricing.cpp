@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_CHEAPEST_H
-#define PLANS_CHEAPEST_H
+#ifndef COSTS_CHEAPEST_H
+#define COSTS_CHEAPEST_H
 
 // Which plan is cheapest at every whole number of minutes from 0 to N, with
 // the file's usage otherwise as given; exact, since every plan is priced at
@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "plans/progress.h"
 
 namespace plans {
@@ -39,4 +39,4 @@ std::vector<MinuteRange> JoinMinutes(std::span<const std::optional<std::size_t>>
 
 }  // namespace plans
 
-#endif  // PLANS_CHEAPEST_H
+#endif  // COSTS_CHEAPEST_H

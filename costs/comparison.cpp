@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Ranking the plans of a file.
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 
 namespace plans {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_CALL_LOG_H
-#define PLANS_CALL_LOG_H
+#ifndef COSTS_CALL_LOG_H
+#define COSTS_CALL_LOG_H
 
 // The counted calls of call logs, month after month, as a billed plan is
 // priced over them call by call.
@@ -29,4 +29,4 @@ struct CallLog {
 
 }  // namespace plans
 
-#endif  // PLANS_CALL_LOG_H
+#endif  // COSTS_CALL_LOG_H

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 #include <algorithm>
 
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
 #include "plans/work_sharing.h"
 #include "pricing/amount.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/plan_cost.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_COMPARISON_H
-#define PLANS_COMPARISON_H
+#ifndef COSTS_COMPARISON_H
+#define COSTS_COMPARISON_H
 
 // The plans of a file ranked by monthly cost.
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/money.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 
 namespace plans {
@@ -36,4 +36,4 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
 
 }  // namespace plans
 
-#endif  // PLANS_COMPARISON_H
+#endif  // COSTS_COMPARISON_H

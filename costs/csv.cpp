@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // CSV as RFC 4180 writes it.
-#include "plans/csv.h"
+#include "costs/csv.h"
 
 #include <charconv>
 #include <string_view>

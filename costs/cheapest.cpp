@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The cheapest plan at every minute, the minutes shared among threads.
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "plans/billed_search.h"
-#include "plans/minute_costs.h"
+#include "costs/billed_search.h"
+#include "costs/minute_costs.h"
 #include "plans/progress.h"
 #include "plans/work_sharing.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/typed_roubles.h"
+#include "costs/typed_roubles.h"
 
 #include <gmp.h>
 

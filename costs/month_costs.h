@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_MONTH_COSTS_H
-#define PLANS_MONTH_COSTS_H
+#ifndef COSTS_MONTH_COSTS_H
+#define COSTS_MONTH_COSTS_H
 
 // Each plan's cost in each month used of a call log.
 
@@ -10,8 +10,8 @@
 
 #include "base/usage.h"
 #include "calc/money.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 
 namespace plans {
 
@@ -30,4 +30,4 @@ std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanP
 
 }  // namespace plans
 
-#endif  // PLANS_MONTH_COSTS_H
+#endif  // COSTS_MONTH_COSTS_H

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_BILLED_SEARCH_H
-#define PLANS_BILLED_SEARCH_H
+#ifndef COSTS_BILLED_SEARCH_H
+#define COSTS_BILLED_SEARCH_H
 
 // The billed plans of a file offered at a run of minutes without pricing
 // each at every minute: a billed plan's cost never falls as the minutes
@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 namespace plans {
 
@@ -25,4 +25,4 @@ std::size_t OfferBilledPlans(std::span<const MinutePricing> plans, std::span<con
 
 }  // namespace plans
 
-#endif  // PLANS_BILLED_SEARCH_H
+#endif  // COSTS_BILLED_SEARCH_H

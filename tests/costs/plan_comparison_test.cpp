@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calc/plan_defaults.h"
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
-#include "plans/plan_pricing.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 #include "tests/plans/plan_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/month_costs.h"
+#include "costs/month_costs.h"
 
 #include <string>
 

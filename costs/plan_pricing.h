@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_PLAN_PRICING_H
-#define PLANS_PLAN_PRICING_H
+#ifndef COSTS_PLAN_PRICING_H
+#define COSTS_PLAN_PRICING_H
 
 // The monthly cost of each plan of a file. An old plan: calc::CalculatePlanCost
 // on the plan's figure texts and the file's usage, nothing computed besides.
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/plan_cost.h"
-#include "plans/call_log.h"
+#include "costs/call_log.h"
 #include "plans/plan_file.h"
 #include "plans/plan_reader.h"
 #include "plans/progress.h"
@@ -63,4 +63,4 @@ std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog =
 
 }  // namespace plans
 
-#endif  // PLANS_PLAN_PRICING_H
+#endif  // COSTS_PLAN_PRICING_H

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/minute_costs.h"
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic_text.h"
-#include "plans/minute_costs.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 #include "tests/test_seed.h"

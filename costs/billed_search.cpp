@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/billed_search.h"
+#include "costs/billed_search.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_BILLED_PRICING_H
-#define PLANS_BILLED_PRICING_H
+#ifndef COSTS_BILLED_PRICING_H
+#define COSTS_BILLED_PRICING_H
 
 // A billed plan of a file as the exact engine's values (pricing/), and the
 // engine's problems as diagnostics at the figure they are about.
@@ -42,4 +42,4 @@ Diagnostic ProblemDiagnostic(const PlanFile& file, const Plan& plan, const prici
 
 }  // namespace plans
 
-#endif  // PLANS_BILLED_PRICING_H
+#endif  // COSTS_BILLED_PRICING_H

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_CSV_H
-#define PLANS_CSV_H
+#ifndef COSTS_CSV_H
+#define COSTS_CSV_H
 
 // The comparison and the cheapest ranges as CSV (RFC 4180, UTF-8, a header
 // row, "\n" line ends), amounts in MoneyToDotText's exact texts. Other
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/month_costs.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/month_costs.h"
 #include "plans/plan_file.h"
 
 namespace plans {
@@ -27,4 +27,4 @@ std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ra
 
 }  // namespace plans
 
-#endif  // PLANS_CSV_H
+#endif  // COSTS_CSV_H

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_TYPED_ROUBLES_H
-#define PLANS_TYPED_ROUBLES_H
+#ifndef COSTS_TYPED_ROUBLES_H
+#define COSTS_TYPED_ROUBLES_H
 
 // A billed plan's roubles from the typed usage, digit for digit those of
 // pricing::PriceTypedUsage, in whole numbers over one denominator rather
@@ -20,4 +20,4 @@ pricing::Priced<pricing::TenThousandths> TypedRoubles(const pricing::BilledTerms
 
 }  // namespace plans
 
-#endif  // PLANS_TYPED_ROUBLES_H
+#endif  // COSTS_TYPED_ROUBLES_H

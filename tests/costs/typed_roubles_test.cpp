@@ -2,7 +2,7 @@
 // The roubles of the typed rule in whole numbers against the exact engine's
 // reduced fractions, on plans and usages of every kind: the same digits, and
 // the same problems.
-#include "plans/typed_roubles.h"
+#include "costs/typed_roubles.h"
 
 #include <gtest/gtest.h>
 
