@@ -120,8 +120,8 @@ void BM_PriceBilledPlansOverCalls(benchmark::State& state) {
     }
     plans::PlanFile file = std::move(read.file);
     file.usage = import.summary->usage;
-    const plans::CallLog log = cli::CallLogOf(*import.counted);
-    benchmark::DoNotOptimize(plans::PricePlans(file, &log));
+    const costs::CallLog log = cli::CallLogOf(*import.counted);
+    benchmark::DoNotOptimize(costs::PricePlans(file, &log));
   }
   state.counters["calls_priced"] = benchmark::Counter(static_cast<double>(kCalls) * kPlans);
 }

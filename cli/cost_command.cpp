@@ -12,20 +12,20 @@ void RunCost(const Options& options, Report& report) {
   CallPricing callPricing;
   const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
-  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
+  const costs::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
   bool found = false;
   for (const plans::Plan& plan : file->plans) {
     if (options.plan && plan.name != *options.plan) continue;
     found = true;
-    const plans::PlanPrice price = plans::PricePlan(*file, plan, overCalls);
+    const costs::PlanPrice price = costs::PricePlan(*file, plan, overCalls);
     if (!price.priced()) {
       report.PlanError(options.file, plan, price.error);
       continue;
     }
     if (!report.output.empty()) report.output += '\n';
     report.output += EscapeControls(plan.name) + '\n';
-    report.output += plans::AmountText(*price.cost) + '\n';
-    report.output += plans::RoublesText(*price.cost) + '\n';
+    report.output += costs::AmountText(*price.cost) + '\n';
+    report.output += costs::RoublesText(*price.cost) + '\n';
   }
   if (!found) report.Error(options.file, "no plan is named \"" + plans::CutForMessage(*options.plan) + "\"");
 }

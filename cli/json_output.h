@@ -17,10 +17,10 @@
 namespace cli {
 
 // With `costs`, each record gains "months": the roubles of each of `months`.
-std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
-                           const std::vector<plans::MonthCosts>* costs = nullptr,
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<costs::ComparisonRow>& rows,
+                           const std::vector<costs::MonthCosts>* costs = nullptr,
                            const std::vector<std::string>& months = {});
-std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges);
+std::string CheapestJson(const plans::PlanFile& file, const std::vector<costs::MinuteRange>& ranges);
 
 }  // namespace cli
 

@@ -15,7 +15,7 @@
 
 #include "costs/minute_costs.h"
 
-namespace plans {
+namespace costs {
 
 // Offers plans[i] for each i of `billed` (billed plans) at minutes
 // from..from + best's run - 1 to `best`, which may hold other plans
@@ -23,6 +23,6 @@ namespace plans {
 std::size_t OfferBilledPlans(std::span<const MinutePricing> plans, std::span<const std::size_t> billed, int from,
                              CheapestAtMinutes& best);
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_BILLED_SEARCH_H

@@ -10,7 +10,7 @@
 
 #include "pricing/call_log_pricing.h"
 
-namespace plans {
+namespace costs {
 
 struct CallLog {
   CallLog() = default;
@@ -27,6 +27,6 @@ struct CallLog {
   std::size_t firstUsed = 0;  // months[firstUsed] onwards are the months used
 };
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_CALL_LOG_H

@@ -7,9 +7,9 @@
 
 #include "costs/plan_pricing.h"
 
-namespace plans {
+namespace costs {
 
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
+std::vector<ComparisonRow> ComparePlans(const plans::PlanFile& file) {
   const std::vector<PlanPrice> prices = PricePlans(file);
   std::vector<const PlanPrice*> each;
   each.reserve(prices.size());
@@ -17,7 +17,7 @@ std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
   return RankPrices(file, each);
 }
 
-std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices) {
+std::vector<ComparisonRow> RankPrices(const plans::PlanFile& file, std::span<const PlanPrice* const> prices) {
   std::vector<std::size_t> priced;
   std::vector<std::size_t> unpriced;
   for (std::size_t i = 0; i < prices.size(); ++i) (prices[i]->priced() ? priced : unpriced).push_back(i);
@@ -39,7 +39,7 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
     // The difference of two counts is exact, but may leave the money range.
     if (__builtin_sub_overflow(prices[i]->cost->amount, prices[priced.front()]->cost->amount, &row.difference)) {
       row.difference = 0;
-      row.error = {file.plans[i].position, DiagnosticKind::kDifferenceBeyondAmounts};
+      row.error = {file.plans[i].position, plans::DiagnosticKind::kDifferenceBeyondAmounts};
       outOfRange.push_back(row);
       continue;
     }
@@ -63,4 +63,4 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
   return rows;
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -14,17 +14,17 @@
 #include "costs/month_costs.h"
 #include "plans/plan_file.h"
 
-namespace plans {
+namespace costs {
 
 // rank,name,amount,roubles,difference,error
-std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows);
+std::string ComparisonCsv(const plans::PlanFile& file, const std::vector<ComparisonRow>& rows);
 // "name,month,roubles": one line for each plan in the order of `rows` and
 // each of `months`, the roubles empty where that month cannot be priced.
-std::string MonthCostsCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows,
+std::string MonthCostsCsv(const plans::PlanFile& file, const std::vector<ComparisonRow>& rows,
                           const std::vector<MonthCosts>& costs, const std::vector<std::string>& months);
 // from,to,name (an empty name where no plan can be priced)
-std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges);
+std::string CheapestCsv(const plans::PlanFile& file, const std::vector<MinuteRange>& ranges);
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_CSV_H

@@ -22,7 +22,7 @@
 #include "plans/plan_file.h"
 #include "pricing/typed_pricing.h"
 
-namespace plans {
+namespace costs {
 
 // A plan's cost at some minutes. Compared by roubles, then by amount.
 struct MinuteCost {
@@ -50,9 +50,9 @@ class MinutePricing {
   pricing::TenThousandths rate_ = 0;
 };
 
-MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan);
+MinutePricing PlanAtMinutes(const plans::PlanFile& file, const plans::Plan& plan);
 // Every plan of the file so, in file order; a long list on several threads.
-std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file);
+std::vector<MinutePricing> PlansAtMinutes(const plans::PlanFile& file);
 
 // The cost at each of `minutes` (whole minutes), one for each of `costs`;
 // nothing where the plan cannot be priced.
@@ -94,6 +94,6 @@ class CheapestAtMinutes {
   std::vector<std::optional<MinuteCost>> costs_;
 };
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_MINUTE_COSTS_H

@@ -17,15 +17,15 @@
 #include "plans/plan_reader.h"
 #include "plans/progress.h"
 
-namespace plans {
+namespace costs {
 
 // What the main window would pass for `plan`: every figure of the plan and
 // of the usage, in the current decimal separator.
-calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan);
+calc::TPlanInputs PlanInputs(const plans::PlanFile& file, const plans::Plan& plan);
 // The same in two steps, for pricing many plans on one usage: the usage's
 // figures, then one plan's over those of the plan before.
-calc::TPlanInputs UsageInputs(const PlanFile& file);
-void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs);
+calc::TPlanInputs UsageInputs(const plans::PlanFile& file);
+void SetPlanInputs(const plans::Plan& plan, calc::TPlanInputs& inputs);
 
 // A plan's monthly cost: an old plan's as calc::CalculatePlanCost gives it,
 // a billed plan's roubles from the engine and its amount the roubles ÷ the
@@ -45,7 +45,7 @@ struct PlanPrice {
   // When not priced: kSharesNot100 at the shares, else at the first figure
   // that does not convert, or at the plan when the calculation itself
   // leaves the range of money amounts.
-  Diagnostic error;
+  plans::Diagnostic error;
   // A billed plan priced over a call log: the cost of each month used.
   std::vector<pricing::TenThousandths> monthCosts;
   bool priced() const { return cost.has_value(); }
@@ -54,13 +54,13 @@ struct PlanPrice {
 // Without a call log a billed plan is priced from the file's [usage]; with
 // one, call by call over it, and an old plan still from the [usage] (which
 // the call log gives).
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog = nullptr);
+PlanPrice PricePlan(const plans::PlanFile& file, const plans::Plan& plan, const CallLog* callLog = nullptr);
 // Every plan of the file, in file order; a long list, or billed plans over
 // a long call log, on several threads, telling `progress` the share of the
 // plans priced when given.
-std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog = nullptr,
-                                  const Progress& progress = {});
+std::vector<PlanPrice> PricePlans(const plans::PlanFile& file, const CallLog* callLog = nullptr,
+                                  const plans::Progress& progress = {});
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_PLAN_PRICING_H

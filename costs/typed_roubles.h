@@ -11,13 +11,13 @@
 #include "pricing/problem.h"
 #include "pricing/typed_pricing.h"
 
-namespace plans {
+namespace costs {
 
 // The engine's problems are the engine's own: terms or usage out of range
 // go to it.
 pricing::Priced<pricing::TenThousandths> TypedRoubles(const pricing::BilledTerms& terms,
                                                       const pricing::TypedUsage& usage);
 
-}  // namespace plans
+}  // namespace costs
 
 #endif  // COSTS_TYPED_ROUBLES_H

@@ -58,13 +58,13 @@ calc::TPlanInputs Inputs(const plans::PlanFile& file, const plans::Plan& plan, c
 }
 
 // The price keeps the calculation's kind of outcome and its texts.
-bool SameOutcome(const plans::PlanPrice& a, const calc::TPlanOutcome& b) {
+bool SameOutcome(const costs::PlanPrice& a, const calc::TPlanOutcome& b) {
   if (!a.priced()) {
     return b.Kind != calc::pkResult &&
            (a.error.kind == plans::DiagnosticKind::kSharesNot100) == (b.Kind == calc::pkSharesNot100);
   }
   return b.Kind == calc::pkResult && a.cost->amount == b.Amount && a.cost->roubles == b.Roubles &&
-         plans::AmountText(*a.cost) == b.AmountText && plans::RoublesText(*a.cost) == b.RoublesText;
+         costs::AmountText(*a.cost) == b.AmountText && costs::RoublesText(*a.cost) == b.RoublesText;
 }
 
 pricing::TenThousandths Count(const plans::Figure& figure) {
@@ -111,7 +111,7 @@ std::optional<std::pair<calc::TMoney, calc::TMoney>> CostAt(const plans::PlanFil
 
 void CheckPrices(const plans::PlanFile& file) {
   for (const plans::Plan& plan : file.plans) {
-    const plans::PlanPrice got = plans::PricePlan(file, plan);
+    const costs::PlanPrice got = costs::PricePlan(file, plan);
     Check(got.priced() == (got.error.kind == plans::DiagnosticKind::kNone));
     if (plan.billed()) {
       const pricing::Priced<pricing::TenThousandths> minutes = pricing::FigureTenThousandths(file.usage.minutes.text);
@@ -125,10 +125,10 @@ void CheckPrices(const plans::PlanFile& file) {
   }
   int rank = 0;
   std::optional<std::pair<calc::TMoney, calc::TMoney>> last;
-  for (const plans::ComparisonRow& row : plans::ComparePlans(file)) {
+  for (const costs::ComparisonRow& row : costs::ComparePlans(file)) {
     if (!row.ranked()) continue;
     Check(row.rank == ++rank);
-    const plans::PlanPrice price = plans::PricePlan(file, file.plans[row.plan]);
+    const costs::PlanPrice price = costs::PricePlan(file, file.plans[row.plan]);
     Check(row.amount == price.cost->amount && row.roubles == price.cost->roubles);
     const std::pair cost{row.roubles, row.amount};
     Check(!last || *last <= cost);
@@ -140,7 +140,7 @@ void CheckPrices(const plans::PlanFile& file) {
 // roubles then amount, nor as cheap and earlier; a range without a plan has
 // none priced.
 void CheckCheapest(const plans::PlanFile& file) {
-  for (const plans::MinuteRange& range : plans::CheapestByMinutes(file, kCheapestMinutes)) {
+  for (const costs::MinuteRange& range : costs::CheapestByMinutes(file, kCheapestMinutes)) {
     for (int minutes = range.from; minutes <= range.to; ++minutes) {
       std::optional<std::pair<calc::TMoney, calc::TMoney>> best;
       if (range.plan) {

@@ -43,7 +43,7 @@ QString PlanDocumentFile::Save(const compare::DocumentCheck& check, const QStrin
 }
 
 QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check) {
-  return QByteArray::fromStdString(plans::ComparisonCsv(check.file, plans::ComparePlans(check.file)));
+  return QByteArray::fromStdString(costs::ComparisonCsv(check.file, costs::ComparePlans(check.file)));
 }
 
 QString PlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {

@@ -11,7 +11,7 @@
 #include "pricing/typed_pricing.h"
 #include "tests/test_seed.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 using pricing::kOne;
@@ -105,4 +105,4 @@ TEST(TypedRoubles, RoundsHalvesToEvenAndEmptiesAPackageExactly) {
 }
 
 }  // namespace
-}  // namespace plans
+}  // namespace costs
