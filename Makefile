@@ -81,7 +81,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$$PWD/(calc|base|plans|calls|cli|compare|desktop|ui|tests)/"
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$$PWD/(calc|base|plans|costs|calls|cli|compare|desktop|ui|tests)/"
 
 clean:
 	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR) $(ASAN_DIR) $(CROSS_DIR)

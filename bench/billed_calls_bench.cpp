@@ -22,7 +22,7 @@
 #include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
 #include "cli/call_usage.h"
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 
@@ -120,8 +120,8 @@ void BM_PriceBilledPlansOverCalls(benchmark::State& state) {
     }
     plans::PlanFile file = std::move(read.file);
     file.usage = import.summary->usage;
-    const plans::CallLog log = cli::CallLogOf(*import.counted);
-    benchmark::DoNotOptimize(plans::PricePlans(file, &log));
+    const costs::CallLog log = cli::CallLogOf(*import.counted);
+    benchmark::DoNotOptimize(costs::PricePlans(file, &log));
   }
   state.counters["calls_priced"] = benchmark::Counter(static_cast<double>(kCalls) * kPlans);
 }

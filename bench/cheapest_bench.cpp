@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/plan_files.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 
@@ -64,7 +64,7 @@ double Median(std::vector<double> values) {
 void BM_CheapestByMinutes(benchmark::State& state) {
   const plans::PlanFile file = ReadOrSkip(static_cast<int>(state.range(0)), state);
   const ScopedCores cores(state.range(2));
-  for (auto _ : state) benchmark::DoNotOptimize(plans::CheapestByMinutes(file, static_cast<int>(state.range(1))));
+  for (auto _ : state) benchmark::DoNotOptimize(costs::CheapestByMinutes(file, static_cast<int>(state.range(1))));
   state.counters["ns_per_plan_minute"] = benchmark::Counter(
       static_cast<double>(state.range(0) * (state.range(1) + 1)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
@@ -83,7 +83,7 @@ void BM_CheapestBilledByMinutes(benchmark::State& state) {
   plans::ReadResult read = plans::ReadPlanText(BilledPlanFileText(static_cast<int>(state.range(0))));
   if (!read.ok()) state.SkipWithError("the plan file does not read");
   const ScopedCores cores(1);
-  for (auto _ : state) benchmark::DoNotOptimize(plans::CheapestByMinutes(read.file, static_cast<int>(state.range(1))));
+  for (auto _ : state) benchmark::DoNotOptimize(costs::CheapestByMinutes(read.file, static_cast<int>(state.range(1))));
   state.counters["ns_per_plan_minute"] = benchmark::Counter(
       static_cast<double>(state.range(0) * (state.range(1) + 1)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
@@ -128,7 +128,7 @@ void BM_CheapestBesidePython(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     int runs = 0;
     do {
-      benchmark::DoNotOptimize(plans::CheapestByMinutes(file, upTo));
+      benchmark::DoNotOptimize(costs::CheapestByMinutes(file, upTo));
       ++runs;
     } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100));
     cppMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs);

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_files.h"
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 #include "plans/key_depth.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
@@ -20,7 +20,7 @@ plans::PlanFile ReadOrSkip(const std::string& text, benchmark::State& state) {
 // Target: 1 ms for 1000 plans.
 void BM_ComparePlans(benchmark::State& state) {
   const plans::PlanFile file = ReadOrSkip(PlanFileText(static_cast<int>(state.range(0))), state);
-  for (auto _ : state) benchmark::DoNotOptimize(plans::ComparePlans(file));
+  for (auto _ : state) benchmark::DoNotOptimize(costs::ComparePlans(file));
 }
 BENCHMARK(BM_ComparePlans)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -30,7 +30,7 @@ void BM_ReadAndPricePlans(benchmark::State& state) {
   state.SetBytesProcessed(0);
   for (auto _ : state) {
     const plans::ReadResult read = plans::ReadPlanText(text);
-    benchmark::DoNotOptimize(plans::ComparePlans(read.file));
+    benchmark::DoNotOptimize(costs::ComparePlans(read.file));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
@@ -42,7 +42,7 @@ void BM_ComparePlansOnOneCore(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const plans::PlanFile file = ReadOrSkip(state.range(1) == 0 ? PlanFileText(count) : BilledPlanFileText(count), state);
   const plans::ScopedThreadCount oneThread(1);
-  for (auto _ : state) benchmark::DoNotOptimize(plans::ComparePlans(file));
+  for (auto _ : state) benchmark::DoNotOptimize(costs::ComparePlans(file));
   state.SetLabel(state.range(1) == 0 ? "old plans" : "billed plans");
 }
 BENCHMARK(BM_ComparePlansOnOneCore)

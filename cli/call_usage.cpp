@@ -72,8 +72,8 @@ std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report&
   return file;
 }
 
-plans::CallLog CallLogOf(const calls::CountedCalls& counted) {
-  plans::CallLog log;
+costs::CallLog CallLogOf(const calls::CountedCalls& counted) {
+  costs::CallLog log;
   log.calls.reserve(counted.calls.size());
   for (const calls::CountedCall& call : counted.calls) {
     log.calls.push_back({static_cast<std::uint8_t>(call.direction), call.seconds});

@@ -11,7 +11,7 @@
 #include "calls/usage_import.h"
 #include "cli/command_line.h"
 #include "cli/report.h"
-#include "plans/call_log.h"
+#include "costs/call_log.h"
 #include "plans/plan_file.h"
 
 namespace cli {
@@ -22,7 +22,7 @@ std::optional<calls::UsageSummary> ImportCallUsage(const Options& options, Repor
 
 // The counted calls of call logs as plans are priced over them.
 struct CallPricing {
-  plans::CallLog callLog;
+  costs::CallLog callLog;
   // The usage of each month used alone, in order; nothing for a month
   // without counted calls.
   std::vector<std::optional<base::Usage>> monthUsage;
@@ -37,7 +37,7 @@ std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report&
 // The counted calls as billed plans are priced over them: the months used,
 // and with one month asked for, those before it from the first that would be
 // used without it, for the minutes they carry over.
-plans::CallLog CallLogOf(const calls::CountedCalls& counted);
+costs::CallLog CallLogOf(const calls::CountedCalls& counted);
 
 }  // namespace cli
 

@@ -10,9 +10,9 @@
 #include "cli/json_output.h"
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
-#include "plans/cheapest.h"
-#include "plans/csv.h"
-#include "plans/plan_pricing.h"
+#include "costs/cheapest.h"
+#include "costs/csv.h"
+#include "costs/plan_pricing.h"
 #include "plans/work_sharing.h"
 
 namespace cli {
@@ -20,9 +20,9 @@ namespace cli {
 namespace {
 
 // "0–237: Простой", one range a line, with an en dash.
-std::string CheapestLines(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges) {
+std::string CheapestLines(const plans::PlanFile& file, const std::vector<costs::MinuteRange>& ranges) {
   std::string text;
-  for (const plans::MinuteRange& range : ranges) {
+  for (const costs::MinuteRange& range : ranges) {
     text += std::to_string(range.from) + "\u2013" + std::to_string(range.to) + ": ";
     text += range.plan ? EscapeControls(file.plans[*range.plan].name) : "no plan can be priced";
     text += '\n';
@@ -35,7 +35,7 @@ std::string CheapestLines(const plans::PlanFile& file, const std::vector<plans::
 int UpToTwice(std::string_view minutes) {
   const std::size_t point = std::min(minutes.find('.'), minutes.size());
   constexpr std::size_t kMostDigits = 7;  // beyond kMaxCheapestMinutes already
-  if (point > kMostDigits) return plans::kMaxCheapestMinutes;
+  if (point > kMostDigits) return costs::kMaxCheapestMinutes;
   int whole = 0;
   for (std::size_t i = 0; i < point; ++i) whole = whole * 10 + (minutes[i] - '0');
   // ceil(2 × fraction): 0 for none, 1 up to a half, 2 above it.
@@ -44,7 +44,7 @@ int UpToTwice(std::string_view minutes) {
   const bool overHalf = any && (fraction[0] > '5' ||
                                 (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos));
   const long long twice = 2LL * whole + (overHalf ? 2 : any ? 1 : 0);
-  return static_cast<int>(std::min<long long>(twice, plans::kMaxCheapestMinutes));
+  return static_cast<int>(std::min<long long>(twice, costs::kMaxCheapestMinutes));
 }
 
 }  // namespace
@@ -56,20 +56,20 @@ void RunCheapest(const Options& options, Report& report) {
   if (!options.upToGiven && !options.calls.callLogs.empty()) upTo = std::max(upTo, UpToTwice(file->usage.minutes.text));
   // A plan that cannot be priced at the file's own minutes; a billed plan
   // by the typed rule, as at every minute, with call logs too.
-  const std::vector<plans::PlanPrice> prices = plans::PricePlans(*file);
+  const std::vector<costs::PlanPrice> prices = costs::PricePlans(*file);
   for (std::size_t i = 0; i < prices.size(); ++i) {
     if (!prices[i].priced()) report.PlanError(options.file, file->plans[i], prices[i].error);
   }
-  std::vector<plans::MinuteRange> ranges;
+  std::vector<costs::MinuteRange> ranges;
   if (CheapestTakesOverASecond(file->plans.size(), upTo, plans::MostThreads())) {
     ProgressBar bar(STDERR_FILENO);
-    ranges = plans::CheapestByMinutes(*file, upTo, [&bar](double done) { bar.Show(done); });
+    ranges = costs::CheapestByMinutes(*file, upTo, [&bar](double done) { bar.Show(done); });
   } else {
-    ranges = plans::CheapestByMinutes(*file, upTo);
+    ranges = costs::CheapestByMinutes(*file, upTo);
   }
   switch (options.format) {
     case Format::kTable: report.output = CheapestLines(*file, ranges); break;
-    case Format::kCsv: report.output = plans::CheapestCsv(*file, ranges); break;
+    case Format::kCsv: report.output = costs::CheapestCsv(*file, ranges); break;
     case Format::kJson: report.output = CheapestJson(*file, ranges); break;
   }
 }

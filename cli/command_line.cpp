@@ -123,7 +123,7 @@ Refusal TakeByMonth(std::string_view, Options& options) {
 }
 
 Refusal TakeUpTo(std::string_view value, Options& options) {
-  const std::optional<int> minutes = DecimalNumber(value, plans::kMaxCheapestMinutes);
+  const std::optional<int> minutes = DecimalNumber(value, costs::kMaxCheapestMinutes);
   if (!minutes) return "--up-to must be a whole number of minutes from 0 to 1000000, not " + Echo(value);
   options.upTo = *minutes;
   options.upToGiven = true;

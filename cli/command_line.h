@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "calls/usage_import.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace cli {
 
@@ -28,7 +28,7 @@ struct Options {
   std::string file;                 // the plan file; none for usage
   std::optional<std::string> plan;  // cost --plan NAME
   Format format = Format::kTable;
-  int upTo = plans::kDefaultCheapestMinutes;
+  int upTo = costs::kDefaultCheapestMinutes;
   bool upToGiven = false;  // else cheapest goes far enough for the usage of --calls
   // The call logs of usage CALLS... or of --calls, and how to class them;
   // no call logs for a command that takes the plan file's own usage.

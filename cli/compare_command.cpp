@@ -11,10 +11,10 @@
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "cli/text_table.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
+#include "costs/month_costs.h"
 #include "plans/diagnostic_text.h"
-#include "plans/month_costs.h"
 #include "plans/work_sharing.h"
 
 namespace cli {
@@ -23,11 +23,11 @@ namespace {
 
 // Amounts with the user's decimal separator; a plan that cannot be priced
 // has its reason in place of the figures.
-std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows) {
+std::string ComparisonTable(const plans::PlanFile& file, const std::vector<costs::ComparisonRow>& rows) {
   using Align = TextTable::Align;
   TextTable table({Align::kRight, Align::kLeft, Align::kRight, Align::kRight, Align::kRight});
   table.AddRow({"Rank", "Plan", "Amount, $", "Roubles", "Difference, $"});
-  for (const plans::ComparisonRow& row : rows) {
+  for (const costs::ComparisonRow& row : rows) {
     std::string name = EscapeControls(file.plans[row.plan].name);
     if (row.ranked()) {
       table.AddRow({std::to_string(row.rank), std::move(name), calc::MoneyToText(row.amount),
@@ -40,7 +40,7 @@ std::string ComparisonTable(const plans::PlanFile& file, const std::vector<plans
 }
 
 // The months used, as "2026-02".
-std::vector<std::string> MonthNames(const plans::CallLog& callLog) {
+std::vector<std::string> MonthNames(const costs::CallLog& callLog) {
   std::vector<std::string> names;
   for (std::size_t m = callLog.firstUsed; m < callLog.months.size(); ++m) {
     names.push_back(calls::MonthText(callLog.months[m].month));
@@ -50,15 +50,15 @@ std::vector<std::string> MonthNames(const plans::CallLog& callLog) {
 
 // Plan, then the roubles of each month, in the order of the ranking; "-"
 // where a month cannot be priced.
-std::string MonthTable(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
-                       const std::vector<plans::MonthCosts>& costs, const std::vector<std::string>& months) {
+std::string MonthTable(const plans::PlanFile& file, const std::vector<costs::ComparisonRow>& rows,
+                       const std::vector<costs::MonthCosts>& costs, const std::vector<std::string>& months) {
   std::vector<TextTable::Align> aligns(months.size() + 1, TextTable::Align::kRight);
   aligns[0] = TextTable::Align::kLeft;
   TextTable table(aligns);
   std::vector<std::string> header = {"Plan"};
   header.insert(header.end(), months.begin(), months.end());
   table.AddRow(std::move(header));
-  for (const plans::ComparisonRow& row : rows) {
+  for (const costs::ComparisonRow& row : rows) {
     std::vector<std::string> cells = {EscapeControls(file.plans[row.plan].name)};
     for (const std::optional<calc::TMoney>& cost : costs[row.plan]) {
       cells.push_back(cost ? calc::MoneyToText(*cost) : "-");
@@ -74,27 +74,27 @@ void RunCompare(const Options& options, Report& report) {
   CallPricing callPricing;
   const std::optional<plans::PlanFile> file = ReadPlansAndUsage(options, report, &callPricing);
   if (!file) return;
-  const plans::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
-  std::vector<plans::PlanPrice> prices;
+  const costs::CallLog* overCalls = options.calls.callLogs.empty() ? nullptr : &callPricing.callLog;
+  std::vector<costs::PlanPrice> prices;
   const auto billed = static_cast<std::size_t>(
       std::count_if(file->plans.begin(), file->plans.end(), [](const plans::Plan& plan) { return plan.billed(); }));
   if (overCalls && CallLogTakesOverASecond(billed, overCalls->calls.size(), plans::MostThreads())) {
     ProgressBar bar(STDERR_FILENO);
-    prices = plans::PricePlans(*file, overCalls, [&bar](double done) { bar.Show(done); });
+    prices = costs::PricePlans(*file, overCalls, [&bar](double done) { bar.Show(done); });
   } else {
-    prices = plans::PricePlans(*file, overCalls);
+    prices = costs::PricePlans(*file, overCalls);
   }
-  std::vector<const plans::PlanPrice*> each;
+  std::vector<const costs::PlanPrice*> each;
   each.reserve(prices.size());
-  for (const plans::PlanPrice& price : prices) each.push_back(&price);
-  const std::vector<plans::ComparisonRow> rows = plans::RankPrices(*file, each);
-  for (const plans::ComparisonRow& row : rows) {
+  for (const costs::PlanPrice& price : prices) each.push_back(&price);
+  const std::vector<costs::ComparisonRow> rows = costs::RankPrices(*file, each);
+  for (const costs::ComparisonRow& row : rows) {
     if (!row.ranked()) report.PlanError(options.file, file->plans[row.plan], row.error);
   }
-  std::vector<plans::MonthCosts> costs;
+  std::vector<costs::MonthCosts> costs;
   std::vector<std::string> months;
   if (options.byMonth) {
-    costs = plans::CostsByMonth(*file, prices, callPricing.monthUsage);
+    costs = costs::CostsByMonth(*file, prices, callPricing.monthUsage);
     months = MonthNames(callPricing.callLog);
   }
   switch (options.format) {
@@ -103,8 +103,8 @@ void RunCompare(const Options& options, Report& report) {
       if (options.byMonth) report.output += '\n' + MonthTable(*file, rows, costs, months);
       break;
     case Format::kCsv:
-      report.output = plans::ComparisonCsv(*file, rows);
-      if (options.byMonth) report.output += '\n' + plans::MonthCostsCsv(*file, rows, costs, months);
+      report.output = costs::ComparisonCsv(*file, rows);
+      if (options.byMonth) report.output += '\n' + costs::MonthCostsCsv(*file, rows, costs, months);
       break;
     case Format::kJson: report.output = ComparisonJson(*file, rows, options.byMonth ? &costs : nullptr, months); break;
   }

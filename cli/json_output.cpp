@@ -17,10 +17,10 @@ std::string Text(const nlohmann::ordered_json& json) { return json.dump(kIndent)
 
 }  // namespace
 
-std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
-                           const std::vector<plans::MonthCosts>* costs, const std::vector<std::string>& months) {
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<costs::ComparisonRow>& rows,
+                           const std::vector<costs::MonthCosts>* costs, const std::vector<std::string>& months) {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  for (const plans::ComparisonRow& row : rows) {
+  for (const costs::ComparisonRow& row : rows) {
     nlohmann::ordered_json record;
     record["rank"] = row.ranked() ? nlohmann::ordered_json(row.rank) : nlohmann::ordered_json();
     record["name"] = file.plans[row.plan].name;
@@ -34,7 +34,7 @@ std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans:
         row.ranked() ? nlohmann::ordered_json() : nlohmann::ordered_json(plans::DiagnosticMessage(row.error));
     if (costs) {
       nlohmann::ordered_json& byMonth = record["months"] = nlohmann::ordered_json::array();
-      const plans::MonthCosts& plan = (*costs)[row.plan];
+      const costs::MonthCosts& plan = (*costs)[row.plan];
       for (std::size_t m = 0; m < plan.size() && m < months.size(); ++m) {
         byMonth.push_back({{"month", months[m]},
                            {"roubles", plan[m] ? nlohmann::ordered_json(plans::MoneyToDotText(*plan[m]))
@@ -46,9 +46,9 @@ std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans:
   return Text(records);
 }
 
-std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges) {
+std::string CheapestJson(const plans::PlanFile& file, const std::vector<costs::MinuteRange>& ranges) {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  for (const plans::MinuteRange& range : ranges) {
+  for (const costs::MinuteRange& range : ranges) {
     nlohmann::ordered_json record;
     record["from"] = range.from;
     record["to"] = range.to;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/month_costs.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/month_costs.h"
 #include "plans/plan_file.h"
 
 namespace cli {
 
 // With `costs`, each record gains "months": the roubles of each of `months`.
-std::string ComparisonJson(const plans::PlanFile& file, const std::vector<plans::ComparisonRow>& rows,
-                           const std::vector<plans::MonthCosts>* costs = nullptr,
+std::string ComparisonJson(const plans::PlanFile& file, const std::vector<costs::ComparisonRow>& rows,
+                           const std::vector<costs::MonthCosts>* costs = nullptr,
                            const std::vector<std::string>& months = {});
-std::string CheapestJson(const plans::PlanFile& file, const std::vector<plans::MinuteRange>& ranges);
+std::string CheapestJson(const plans::PlanFile& file, const std::vector<costs::MinuteRange>& ranges);
 
 }  // namespace cli
 

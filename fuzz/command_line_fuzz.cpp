@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
   if (!parsed.exitStatus) {
-    Check(parsed.options.upTo >= 0 && parsed.options.upTo <= plans::kMaxCheapestMinutes);
+    Check(parsed.options.upTo >= 0 && parsed.options.upTo <= costs::kMaxCheapestMinutes);
   } else if (*parsed.exitStatus == 0) {
     Check(parsed.text.starts_with("Usage: zolvex-calc") || parsed.text.starts_with("zolvex-calc "));
   } else {

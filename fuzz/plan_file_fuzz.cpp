@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "calc/plan_cost.h"
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/plan_pricing.h"
 #include "plans/key_depth.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "pricing/amount.h"
@@ -57,9 +57,14 @@ calc::TPlanInputs Inputs(const plans::PlanFile& file, const plans::Plan& plan, c
   return inputs;
 }
 
-bool SameOutcome(const calc::TPlanOutcome& a, const calc::TPlanOutcome& b) {
-  return a.Kind == b.Kind && a.Amount == b.Amount && a.Roubles == b.Roubles && a.AmountText == b.AmountText &&
-         a.RoublesText == b.RoublesText;
+// The price keeps the calculation's kind of outcome and its texts.
+bool SameOutcome(const costs::PlanPrice& a, const calc::TPlanOutcome& b) {
+  if (!a.priced()) {
+    return b.Kind != calc::pkResult &&
+           (a.error.kind == plans::DiagnosticKind::kSharesNot100) == (b.Kind == calc::pkSharesNot100);
+  }
+  return b.Kind == calc::pkResult && a.cost->amount == b.Amount && a.cost->roubles == b.Roubles &&
+         costs::AmountText(*a.cost) == b.AmountText && costs::RoublesText(*a.cost) == b.RoublesText;
 }
 
 pricing::TenThousandths Count(const plans::Figure& figure) {
@@ -106,25 +111,25 @@ std::optional<std::pair<calc::TMoney, calc::TMoney>> CostAt(const plans::PlanFil
 
 void CheckPrices(const plans::PlanFile& file) {
   for (const plans::Plan& plan : file.plans) {
-    const plans::PlanPrice got = plans::PricePlan(file, plan);
+    const costs::PlanPrice got = costs::PricePlan(file, plan);
     Check(got.priced() == (got.error.kind == plans::DiagnosticKind::kNone));
     if (plan.billed()) {
       const pricing::Priced<pricing::TenThousandths> minutes = pricing::FigureTenThousandths(file.usage.minutes.text);
       const auto want = minutes.ok() ? BilledCost(file, plan, *minutes.value) : std::nullopt;
       Check(got.priced() == want.has_value());
-      Check(!want || (got.outcome.Roubles == want->first && got.outcome.Amount == want->second));
+      Check(!want || (got.cost->roubles == want->first && got.cost->amount == want->second));
       continue;
     }
     const calc::TPlanOutcome want = calc::CalculatePlanCost(Inputs(file, plan, Field(file.usage.minutes)));
-    Check(SameOutcome(got.outcome, want));
+    Check(SameOutcome(got, want));
   }
   int rank = 0;
   std::optional<std::pair<calc::TMoney, calc::TMoney>> last;
-  for (const plans::ComparisonRow& row : plans::ComparePlans(file)) {
+  for (const costs::ComparisonRow& row : costs::ComparePlans(file)) {
     if (!row.ranked()) continue;
     Check(row.rank == ++rank);
-    const plans::PlanPrice price = plans::PricePlan(file, file.plans[row.plan]);
-    Check(row.amount == price.outcome.Amount && row.roubles == price.outcome.Roubles);
+    const costs::PlanPrice price = costs::PricePlan(file, file.plans[row.plan]);
+    Check(row.amount == price.cost->amount && row.roubles == price.cost->roubles);
     const std::pair cost{row.roubles, row.amount};
     Check(!last || *last <= cost);
     last = cost;
@@ -135,7 +140,7 @@ void CheckPrices(const plans::PlanFile& file) {
 // roubles then amount, nor as cheap and earlier; a range without a plan has
 // none priced.
 void CheckCheapest(const plans::PlanFile& file) {
-  for (const plans::MinuteRange& range : plans::CheapestByMinutes(file, kCheapestMinutes)) {
+  for (const costs::MinuteRange& range : costs::CheapestByMinutes(file, kCheapestMinutes)) {
     for (int minutes = range.from; minutes <= range.to; ++minutes) {
       std::optional<std::pair<calc::TMoney, calc::TMoney>> best;
       if (range.plan) {

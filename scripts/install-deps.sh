@@ -19,7 +19,7 @@ packages=(
   libtomlplusplus-dev nlohmann-json3-dev libutf8proc-dev qt6-charts-dev qt6-svg-dev
   bash-completion  # zolvex-calc's completion is tested with it
   libpugixml-dev  # call-log backups (calls/)
-  libgmp-dev  # exact fractions and whole numbers of the billed plans (pricing/, plans/)
+  libgmp-dev  # exact fractions and whole numbers of the billed plans (pricing/, costs/)
   libqt6opengl6-dev  # Qt Charts asks for it, but Debian 12 does not depend on it
   python3  # the Decimal reference of the cheapest benchmark (bench/)
   # the calculation core on other machines (make cross-test)

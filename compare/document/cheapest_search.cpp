@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 namespace compare {
 namespace {
@@ -61,10 +61,10 @@ class Search {
 
   // Decides the interval, or passes its halves on to `next`.
   void narrow(Interval& interval, std::vector<std::optional<std::size_t>>& cheapest, std::vector<Interval>& next) {
-    std::optional<plans::MinuteCost> bound;
+    std::optional<costs::MinuteCost> bound;
     for (const std::uint32_t plan : interval.candidates) {
       if (!monotone_[plan]) continue;
-      const plans::MinuteCost atEnd = *plans_[plan]->at(interval.to);
+      const costs::MinuteCost atEnd = *plans_[plan]->at(interval.to);
       if (!bound || atEnd < *bound) bound = atEnd;
     }
     std::erase_if(interval.candidates,
@@ -88,10 +88,10 @@ class Search {
 
   std::optional<std::size_t> cheapestAt(const std::vector<std::uint32_t>& candidates, int minute) const {
     std::optional<std::size_t> best;
-    std::optional<plans::MinuteCost> bestCost;
+    std::optional<costs::MinuteCost> bestCost;
     for (const std::uint32_t plan : candidates) {
-      const std::optional<plans::MinuteCost> cost = plans_[plan]->at(minute);
-      if (plans::Undercuts(cost, bestCost)) {
+      const std::optional<costs::MinuteCost> cost = plans_[plan]->at(minute);
+      if (costs::Undercuts(cost, bestCost)) {
         best = plan;
         bestCost = cost;
       }

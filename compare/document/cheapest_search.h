@@ -18,7 +18,7 @@
 
 namespace compare {
 
-// The cheapest of the plans at each minute 0..upTo, as plans::CheapestByMinutes
+// The cheapest of the plans at each minute 0..upTo, as costs::CheapestByMinutes
 // finds it pricing every plan at every minute (at equal cost the earlier
 // plan; nothing where none can be priced). plans[i] holds what plan i was priced at,
 // and keeps the prices made, `price` makes them; `priced` counts them.

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "compare/document/cheapest_search.h"
+#include "costs/minute_costs.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
-#include "plans/minute_costs.h"
 
 namespace compare {
 namespace {
@@ -68,15 +68,15 @@ bool CostsInRoubles(const plans::PlanFile& file) {
 
 PriceAtMinutes CostCurves::pricing(const DocumentCheck& check, std::span<const std::size_t> planOf) const {
   return [&file = check.file, planOf](std::size_t plan, std::span<const int> minutes,
-                                      std::span<std::optional<plans::MinuteCost>> costs) {
-    plans::CostsAtMinutes(plans::PlanAtMinutes(file, file.plans[planOf[plan]]), minutes, costs);
+                                      std::span<std::optional<costs::MinuteCost>> costs) {
+    costs::CostsAtMinutes(costs::PlanAtMinutes(file, file.plans[planOf[plan]]), minutes, costs);
   };
 }
 
 void CostCurves::update(const DocumentCheck& check, int upTo) {
   ranges_.clear();
   planSamples_.clear();
-  upTo_ = std::clamp(upTo, 0, plans::kMaxCheapestMinutes);
+  upTo_ = std::clamp(upTo, 0, costs::kMaxCheapestMinutes);
   if (!check.usageReady()) {
     byPlan_.clear();
     return;
@@ -119,7 +119,7 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   for (std::size_t m = 0; m < cheapest.size(); ++m) {
     if (cheapest[m]) planAt[m] = firstPlan[*cheapest[m]];
   }
-  ranges_ = plans::JoinMinutes(planAt);
+  ranges_ = costs::JoinMinutes(planAt);
 }
 
 std::vector<CostLine> CostCurves::lines(const DocumentCheck& check, std::span<const std::size_t> plans) {
@@ -137,7 +137,7 @@ std::vector<CostLine> CostCurves::lines(const DocumentCheck& check, std::span<co
   std::vector<CostLine> lines(plans.size());
   for (std::size_t i = 0; i < plans.size(); ++i) {
     for (const int m : minutes) {
-      if (const std::optional<plans::MinuteCost> cost = planSamples_[plans[i]]->at(m)) {
+      if (const std::optional<costs::MinuteCost> cost = planSamples_[plans[i]]->at(m)) {
         lines[i].emplace_back(m, inRoubles ? cost->roubles : cost->amount);
       }
     }

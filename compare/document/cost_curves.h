@@ -18,7 +18,7 @@
 
 #include "compare/document/document_check.h"
 #include "compare/document/plan_samples.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace compare {
 
@@ -41,8 +41,8 @@ class CostCurves {
   // the usage is not ready.
   void update(const DocumentCheck& check, int upTo);
 
-  // As plans::CheapestByMinutes gives them for the checked file.
-  const std::vector<plans::MinuteRange>& ranges() const { return ranges_; }
+  // As costs::CheapestByMinutes gives them for the checked file.
+  const std::vector<costs::MinuteRange>& ranges() const { return ranges_; }
   int upTo() const { return upTo_; }
 
   // The line of plan `plan` of the file last checked (none where it cannot
@@ -70,7 +70,7 @@ class CostCurves {
   std::unordered_map<std::string, Kept, KeyHash, std::equal_to<>> byPlan_;
   unsigned generation_ = 0;
   std::vector<PlanSamples*> planSamples_;
-  std::vector<plans::MinuteRange> ranges_;
+  std::vector<costs::MinuteRange> ranges_;
   std::size_t pricings_ = 0;
 };
 

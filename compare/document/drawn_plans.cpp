@@ -6,13 +6,13 @@
 namespace compare {
 
 std::vector<std::size_t> PlansToDraw(const DocumentCheck& check, const std::vector<RowResult>& results,
-                                     const std::vector<plans::MinuteRange>& ranges,
+                                     const std::vector<costs::MinuteRange>& ranges,
                                      std::optional<std::size_t> currentRow) {
   std::vector<std::size_t> drawn;
   const auto add = [&drawn](std::size_t plan) {
     if (std::find(drawn.begin(), drawn.end(), plan) == drawn.end()) drawn.push_back(plan);
   };
-  for (const plans::MinuteRange& range : ranges) {
+  for (const costs::MinuteRange& range : ranges) {
     if (range.plan && drawn.size() < kCheapestLinesDrawn) add(*range.plan);
   }
   // The ranks 1, 2, 3, ... that are still missing.

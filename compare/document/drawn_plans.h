@@ -11,7 +11,7 @@
 
 #include "compare/document/document_check.h"
 #include "compare/document/ranking.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 namespace compare {
 
@@ -23,7 +23,7 @@ inline constexpr std::size_t kCheapestLinesDrawn = 8;
 // then the cheapest at the usage (`results`, by row), and the plan of
 // `currentRow` besides when it is not among them.
 std::vector<std::size_t> PlansToDraw(const DocumentCheck& check, const std::vector<RowResult>& results,
-                                     const std::vector<plans::MinuteRange>& ranges,
+                                     const std::vector<costs::MinuteRange>& ranges,
                                      std::optional<std::size_t> currentRow);
 
 }  // namespace compare

@@ -23,16 +23,16 @@ bool PlanSamples::has(int minute) const {
   return at != samples_.end() && at->minute == minute;
 }
 
-std::optional<plans::MinuteCost> PlanSamples::at(int minute) const {
+std::optional<costs::MinuteCost> PlanSamples::at(int minute) const {
   const auto at = find(minute);
   if (at == samples_.end() || at->minute != minute || !at->priced) return std::nullopt;
   return at->cost;
 }
 
-void PlanSamples::add(int minute, std::optional<plans::MinuteCost> cost) {
+void PlanSamples::add(int minute, std::optional<costs::MinuteCost> cost) {
   const auto at = find(minute);
   if (at != samples_.end() && at->minute == minute) return;
-  samples_.insert(at, Sample{minute, cost.has_value(), cost.value_or(plans::MinuteCost{})});
+  samples_.insert(at, Sample{minute, cost.has_value(), cost.value_or(costs::MinuteCost{})});
 }
 
 std::size_t PriceRequests(std::vector<SampleRequest> requests, const PriceAtMinutes& price) {
@@ -53,7 +53,7 @@ std::size_t PriceRequests(std::vector<SampleRequest> requests, const PriceAtMinu
   starts.push_back(requests.size());
   std::vector<int> minutes(requests.size());
   for (std::size_t i = 0; i < requests.size(); ++i) minutes[i] = requests[i].minute;
-  std::vector<std::optional<plans::MinuteCost>> costs(requests.size());
+  std::vector<std::optional<costs::MinuteCost>> costs(requests.size());
 
   const std::size_t plans = starts.size() - 1;
   const auto run = [&](std::size_t first, std::size_t last) {

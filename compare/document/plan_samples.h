@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 namespace compare {
 
@@ -24,14 +24,14 @@ class PlanSamples {
 
   bool has(int minute) const;
   // The cost at a minute asked for before; nothing when it cannot be priced.
-  std::optional<plans::MinuteCost> at(int minute) const;
-  void add(int minute, std::optional<plans::MinuteCost> cost);
+  std::optional<costs::MinuteCost> at(int minute) const;
+  void add(int minute, std::optional<costs::MinuteCost> cost);
 
  private:
   struct Sample {
     int minute = 0;
     bool priced = false;
-    plans::MinuteCost cost;
+    costs::MinuteCost cost;
   };
   std::vector<Sample>::const_iterator find(int minute) const;
 
@@ -41,7 +41,7 @@ class PlanSamples {
 // Prices plan `plan` at each of `minutes` into `costs` (as long); called on
 // several threads at once, for different plans.
 using PriceAtMinutes = std::function<void(std::size_t plan, std::span<const int> minutes,
-                                          std::span<std::optional<plans::MinuteCost>> costs)>;
+                                          std::span<std::optional<costs::MinuteCost>> costs)>;
 
 struct SampleRequest {
   std::size_t plan = 0;  // what `price` is called with, one plan for each samples

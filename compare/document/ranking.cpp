@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 
 namespace compare {
 
@@ -14,7 +14,7 @@ std::vector<RowResult> RowRanking::rank(const DocumentCheck& check) {
     byRow_.assign(check.rows.size(), {});
     return results(check);
   }
-  std::vector<plans::PlanPrice> prices = plans::PricePlans(check.file);
+  std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file);
   // Every row has its plan, as in a file just opened: the prices are those
   // of the rows already, and a second copy of them is not made.
   if (prices.size() == check.rows.size()) {
@@ -31,7 +31,7 @@ std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_
   const auto from = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), first);
   for (auto at = from; at != check.rowOfPlan.end() && *at <= last; ++at) {
     byRow_[*at] =
-        plans::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
+        costs::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
   }
   return results(check);
 }
@@ -39,11 +39,11 @@ std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_
 std::vector<RowResult> RowRanking::results(const DocumentCheck& check) const {
   std::vector<RowResult> results(check.rows.size());
   if (!check.usageReady()) return results;
-  std::vector<const plans::PlanPrice*> prices;
+  std::vector<const costs::PlanPrice*> prices;
   prices.reserve(check.rowOfPlan.size());
   for (const std::size_t row : check.rowOfPlan) prices.push_back(&byRow_[row]);
-  const std::vector<plans::ComparisonRow> rows = plans::RankPrices(check.file, prices);
-  for (const plans::ComparisonRow& compared : rows) {
+  const std::vector<costs::ComparisonRow> rows = costs::RankPrices(check.file, prices);
+  for (const costs::ComparisonRow& compared : rows) {
     RowResult& result = results[check.rowOfPlan[compared.plan]];
     result.rank = compared.rank;
     if (compared.ranked()) {

@@ -9,8 +9,8 @@
 
 #include "calc/money.h"
 #include "compare/document/document_check.h"
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic.h"
-#include "plans/plan_pricing.h"
 
 namespace compare {
 
@@ -44,7 +44,7 @@ class RowRanking {
  private:
   std::vector<RowResult> results(const DocumentCheck& check) const;
 
-  std::vector<plans::PlanPrice> byRow_;  // of each row with a plan in the check
+  std::vector<costs::PlanPrice> byRow_;  // of each row with a plan in the check
 };
 
 }  // namespace compare

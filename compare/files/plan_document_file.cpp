@@ -12,8 +12,8 @@
 
 #include "compare/files/file_name.h"
 #include "compare/model/diagnostic_texts.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 
@@ -43,7 +43,7 @@ QString PlanDocumentFile::Save(const compare::DocumentCheck& check, const QStrin
 }
 
 QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check) {
-  return QByteArray::fromStdString(plans::ComparisonCsv(check.file, plans::ComparePlans(check.file)));
+  return QByteArray::fromStdString(costs::ComparisonCsv(check.file, costs::ComparePlans(check.file)));
 }
 
 QString PlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {

@@ -243,7 +243,7 @@ QList<QLineSeries*> CostChart::lines() const {
 
 QString CostChart::leftOutText() const { return leftOutText_; }
 
-QColor CostChart::rangeColour(const plans::MinuteRange& range) const {
+QColor CostChart::rangeColour(const costs::MinuteRange& range) const {
   for (const auto& [plan, slot] : drawn_) {
     if (range.plan == plan) return LineColours::Colour(slot);
   }
@@ -252,7 +252,7 @@ QColor CostChart::rangeColour(const plans::MinuteRange& range) const {
 
 void CostChart::describe(const DocumentCheck& check) {
   QStringList parts;
-  for (const plans::MinuteRange& range : ranges_) {
+  for (const costs::MinuteRange& range : ranges_) {
     const QString plan = range.plan ? QString::fromStdString(check.file.plans[*range.plan].name) : tr("no plan");
     parts.append(tr("%1–%2 minutes: %3").arg(range.from).arg(range.to).arg(plan));
   }
@@ -303,7 +303,7 @@ void CostChart::drawForeground(QPainter* painter, const QRectF& rect) {
   const Foreground drawn = foreground(metrics);
   if (!drawn.band.isNull()) {
     painter->setPen(Qt::NoPen);
-    for (const plans::MinuteRange& range : ranges_) {
+    for (const costs::MinuteRange& range : ranges_) {
       painter->setBrush(rangeColour(range));
       painter->drawRect(
           QRectF(QPointF(x(range.from - 0.5), drawn.band.top()), QPointF(x(range.to + 0.5), drawn.band.bottom())));

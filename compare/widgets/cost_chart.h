@@ -45,7 +45,7 @@ class CostChart : public QChartView {
 
   // What the band shows: each range's first and last minute and its plan's
   // index into the checked file (none: no plan can be priced there).
-  const std::vector<plans::MinuteRange>& markedRanges() const { return ranges_; }
+  const std::vector<costs::MinuteRange>& markedRanges() const { return ranges_; }
   // The minutes labelled along the band, where the cheapest plan changes.
   QList<int> crossingMinutes() const;
   // The lines drawn, in the order of the legend.
@@ -73,7 +73,7 @@ class CostChart : public QChartView {
 
  private:
   double x(double minutes) const;
-  QColor rangeColour(const plans::MinuteRange& range) const;
+  QColor rangeColour(const costs::MinuteRange& range) const;
   void describe(const DocumentCheck& check);
   void markBandEntry();
   void setAxes(double highestCost);
@@ -88,7 +88,7 @@ class CostChart : public QChartView {
   LineColours colours_;
   bool costsInRoubles_ = false;                             // as soon as one billed plan is in the file
   std::vector<std::pair<std::size_t, std::size_t>> drawn_;  // plan of the checked file, its colour
-  std::vector<plans::MinuteRange> ranges_;
+  std::vector<costs::MinuteRange> ranges_;
   std::optional<double> usageMinutes_;
   QString usageText_;  // the minutes as the field shows them
   QString leftOutText_;

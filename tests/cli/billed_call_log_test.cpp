@@ -224,7 +224,7 @@ TEST(BilledCallLog, PricesAMonthAskedForFromTheFirstUsedOrAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     counted.used = c.used;
-    const plans::CallLog log = cli::CallLogOf(counted);
+    const costs::CallLog log = cli::CallLogOf(counted);
     ASSERT_EQ(log.months.size(), c.months);
     EXPECT_EQ(log.firstUsed, c.firstUsed);
     for (std::size_t i = 0; i < log.months.size(); ++i) {

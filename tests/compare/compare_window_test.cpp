@@ -46,7 +46,7 @@
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/operator_picker.h"
 #include "compare/widgets/usage_panel.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/plan_reader.h"
 #include "tests/address_sanitizer.h"
 #include "tests/compare/compare_fixture.h"
@@ -323,11 +323,11 @@ TEST_F(CompareWindowTest, TheChartsRangesAreThoseOfCheapest) {
   DocumentEditor& editor = *window_.editor();
   editor.duplicatePlan(1);
   const auto expectSame = [&] {
-    const std::vector<plans::MinuteRange> want = plans::CheapestByMinutes(editor.check().file, 400);
+    const std::vector<costs::MinuteRange> want = costs::CheapestByMinutes(editor.check().file, 400);
     EXPECT_EQ(window_.chart()->markedRanges(), want);
   };
   expectSame();
-  const std::vector<plans::MinuteRange>& ranges = window_.chart()->markedRanges();
+  const std::vector<costs::MinuteRange>& ranges = window_.chart()->markedRanges();
   ASSERT_EQ(ranges.size(), 2u);
   EXPECT_EQ(window_.chart()->crossingMinutes(), QList<int>{ranges[1].from});
 

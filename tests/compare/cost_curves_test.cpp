@@ -15,17 +15,17 @@
 #include "compare/document/ranking.h"
 #include "compare/widgets/axis_ticks.h"
 #include "compare/widgets/line_colours.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/work_sharing.h"
 #include "tests/test_seed.h"
 
-namespace plans {
+namespace costs {
 
 void PrintTo(const MinuteRange& range, std::ostream* out) {
   *out << range.from << "-" << range.to << ": " << (range.plan ? std::to_string(*range.plan) : "none");
 }
 
-}  // namespace plans
+}  // namespace costs
 
 namespace compare {
 namespace {
@@ -93,7 +93,7 @@ TEST(CostCurvesTest, RangesAreThoseOfPricingEveryPlanAtEveryMinute) {
     const plans::ScopedThreadCount threads(round % 2 == 0 ? 1 : 3);
     CostCurves curves;
     curves.update(Checked(file), upTo);
-    EXPECT_EQ(curves.ranges(), plans::CheapestByMinutes(file, upTo));
+    EXPECT_EQ(curves.ranges(), costs::CheapestByMinutes(file, upTo));
   }
 }
 
@@ -138,7 +138,7 @@ TEST(CostCurvesTest, RangesWithBilledPlansAreThoseOfPricingEveryPlanAtEveryMinut
     SCOPED_TRACE("round " + std::to_string(round) + ", up to " + std::to_string(upTo));
     CostCurves curves;
     curves.update(Checked(file), upTo);
-    EXPECT_EQ(curves.ranges(), plans::CheapestByMinutes(file, upTo));
+    EXPECT_EQ(curves.ranges(), costs::CheapestByMinutes(file, upTo));
   }
 }
 
@@ -161,14 +161,14 @@ TEST(CostCurvesTest, AnEditAmongManyPlansPricesTheEditedPlanNotAll) {
   plans::PlanFile file = ManyPlans();
   CostCurves curves;
   curves.update(Checked(file), 1000);
-  EXPECT_EQ(curves.ranges(), (std::vector<plans::MinuteRange>{{0, 50, 0}, {51, 1000, 1}}));
+  EXPECT_EQ(curves.ranges(), (std::vector<costs::MinuteRange>{{0, 50, 0}, {51, 1000, 1}}));
 
   // Plan 30 000 for 5 $ a month: 5,90 $, the cheapest from 26 minutes.
   file.plans[30'000].fee = Figure("5");
   file.plans[30'000].prices[0] = Figure("0");
   const std::size_t before = curves.pricings();
   curves.update(Checked(file), 1000);
-  EXPECT_EQ(curves.ranges(), (std::vector<plans::MinuteRange>{{0, 25, 0}, {26, 1000, 30'000}}));
+  EXPECT_EQ(curves.ranges(), (std::vector<costs::MinuteRange>{{0, 25, 0}, {26, 1000, 30'000}}));
   EXPECT_LT(curves.pricings() - before, 1000u) << "prices made for one edit";
 
   // Another end of the chart prices no plan again at the minutes it has.
@@ -203,7 +203,7 @@ TEST(CostCurvesTest, TheCheapestAlongTheMinutesAreDrawnFirstThenByRankAndTheCurr
   for (int i = 0; i < 12; ++i) file.plans.push_back(MakePlan("p" + std::to_string(i), "0", false, {}));
   const DocumentCheck check = Checked(file);
   const std::vector<RowResult> results = Ranked({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
-  const std::vector<plans::MinuteRange> ranges = {{0, 10, 4}, {11, 20, 7}, {21, 30, 4}};
+  const std::vector<costs::MinuteRange> ranges = {{0, 10, 4}, {11, 20, 7}, {21, 30, 4}};
   EXPECT_EQ(PlansToDraw(check, results, ranges, std::nullopt), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5}));
   EXPECT_EQ(PlansToDraw(check, results, ranges, 0), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5, 0}));
   EXPECT_EQ(PlansToDraw(check, results, ranges, 11), (std::vector<std::size_t>{4, 7, 11, 10, 9, 8, 6, 5}));

@@ -15,7 +15,7 @@
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/usage_panel.h"
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "tests/plans/figure_cases.h"
@@ -138,7 +138,7 @@ TEST_F(FigureTableTest, EveryFigureReachesTheDocumentTheCheckTheModelThePanelAnd
     plans::PlanFile checked = check.file;
     EXPECT_EQ(c.text(checked), changed) << "the check";
     EXPECT_EQ(plans::WritePlanText(checked), plans::testing::WithFigure(base_, c, changed)) << "the writer";
-    calc::TPlanInputs inputs = plans::PlanInputs(checked, checked.plans.at(0));
+    calc::TPlanInputs inputs = costs::PlanInputs(checked, checked.plans.at(0));
     EXPECT_EQ(c.input(inputs), typed) << "the pricing";
     curves.update(check, 10);
     EXPECT_GT(curves.pricings(), pricings) << "the chart's cache";

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 #include "tests/plans/figure_cases.h"
@@ -62,7 +62,7 @@ TEST(FigureTable, EveryFigureReachesTheReaderTheWriterAndThePricing) {
     ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front());
     EXPECT_EQ(c.text(read.file), changed);
     EXPECT_EQ(WritePlanText(read.file), text);
-    calc::TPlanInputs inputs = PlanInputs(read.file, read.file.plans.at(0));
+    calc::TPlanInputs inputs = costs::PlanInputs(read.file, read.file.plans.at(0));
     EXPECT_EQ(c.input(inputs), changed);
   }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
 
 #include <cstddef>
 #include <string>
@@ -8,52 +8,53 @@
 #include "plans/figure_text.h"
 #include "pricing/figure_value.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 using pricing::Quantity;
 
 // The figure a problem is about, where it stands.
 struct FigurePlace {
-  const Figure* figure = nullptr;
-  Section section = Section::kTop;
+  const plans::Figure* figure = nullptr;
+  plans::Section section = plans::Section::kTop;
   std::string_view key;
   int element = 0;  // the package, from 1
 };
 
-FigurePlace PlaceOf(const PlanFile& file, const Plan& plan, Quantity quantity, std::int64_t index) {
+FigurePlace PlaceOf(const plans::PlanFile& file, const plans::Plan& plan, Quantity quantity, std::int64_t index) {
   const auto direction = static_cast<std::size_t>(index);
-  const bool isDirection = index >= 0 && direction < kDirectionKeys.size();
+  const bool isDirection = index >= 0 && direction < plans::kDirectionKeys.size();
   const bool isPackage = index >= 0 && static_cast<std::size_t>(index) < plan.packages.size();
   switch (quantity) {
-    case Quantity::kFee: return {&plan.fee, Section::kPlan, "fee"};
+    case Quantity::kFee: return {&plan.fee, plans::Section::kPlan, "fee"};
     case Quantity::kPrice:
-      if (isDirection) return {&plan.prices[direction], Section::kPrices, kDirectionKeys[direction]};
+      if (isDirection) return {&plan.prices[direction], plans::Section::kPrices, plans::kDirectionKeys[direction]};
       break;
     case Quantity::kFirst:
-      if (plan.billing) return {&plan.billing->first, Section::kBilling, "first"};
+      if (plan.billing) return {&plan.billing->first, plans::Section::kBilling, "first"};
       break;
     case Quantity::kNext:
-      if (plan.billing) return {&plan.billing->next, Section::kBilling, "next"};
+      if (plan.billing) return {&plan.billing->next, plans::Section::kBilling, "next"};
       break;
     case Quantity::kFreeUnder:
-      if (plan.billing) return {&plan.billing->freeUnder, Section::kBilling, "free_under"};
+      if (plan.billing) return {&plan.billing->freeUnder, plans::Section::kBilling, "free_under"};
       break;
     case Quantity::kPackageMinutes:
     case Quantity::kPackageCovers:
       if (isPackage) {
         const auto j = static_cast<std::size_t>(index);
-        return {&plan.packages[j].minutes, Section::kPackage, "minutes", static_cast<int>(j + 1)};
+        return {&plan.packages[j].minutes, plans::Section::kPackage, "minutes", static_cast<int>(j + 1)};
       }
       break;
-    case Quantity::kUsageMinutes: return {&file.usage.minutes, Section::kUsage, "minutes"};
-    case Quantity::kShortShare: return {&file.usage.shortShare, Section::kUsage, "short_share"};
-    case Quantity::kShortSeconds: return {&file.usage.shortSeconds, Section::kUsage, "short_seconds"};
-    case Quantity::kLongSeconds: return {&file.usage.longSeconds, Section::kUsage, "long_seconds"};
+    case Quantity::kUsageMinutes: return {&file.usage.minutes, plans::Section::kUsage, "minutes"};
+    case Quantity::kShortShare: return {&file.usage.shortShare, plans::Section::kUsage, "short_share"};
+    case Quantity::kShortSeconds: return {&file.usage.shortSeconds, plans::Section::kUsage, "short_seconds"};
+    case Quantity::kLongSeconds: return {&file.usage.longSeconds, plans::Section::kUsage, "long_seconds"};
     case Quantity::kShare:
-      if (isDirection) return {&file.usage.shares[direction], Section::kShares, kDirectionKeys[direction]};
+      if (isDirection)
+        return {&file.usage.shares[direction], plans::Section::kShares, plans::kDirectionKeys[direction]};
       break;
-    case Quantity::kRate: return {&file.rate, Section::kTop, "rate"};
+    case Quantity::kRate: return {&file.rate, plans::Section::kTop, "rate"};
     default: break;
   }
   return {};
@@ -61,7 +62,7 @@ FigurePlace PlaceOf(const PlanFile& file, const Plan& plan, Quantity quantity, s
 
 // The count of a figure, or the diagnostic of its problem.
 template <class Place>
-bool Take(const Figure& figure, pricing::TenThousandths& count, Diagnostic& error, const Place& place) {
+bool Take(const plans::Figure& figure, pricing::TenThousandths& count, plans::Diagnostic& error, const Place& place) {
   const pricing::Priced<pricing::TenThousandths> value = pricing::FigureTenThousandths(figure.text);
   if (value.ok()) {
     count = *value.value;
@@ -73,7 +74,7 @@ bool Take(const Figure& figure, pricing::TenThousandths& count, Diagnostic& erro
 
 // A whole number of the billing or of a package.
 template <class Place>
-bool TakeWhole(const Figure& figure, int& whole, Diagnostic& error, const Place& place) {
+bool TakeWhole(const plans::Figure& figure, int& whole, plans::Diagnostic& error, const Place& place) {
   pricing::TenThousandths count = 0;
   if (!Take(figure, count, error, place)) return false;
   whole = static_cast<int>(count / pricing::kOne);
@@ -84,23 +85,25 @@ bool TakeWhole(const Figure& figure, int& whole, Diagnostic& error, const Place&
 
 }  // namespace
 
-Diagnostic ProblemDiagnostic(const PlanFile& file, const Plan& plan, const pricing::Problem& problem,
-                             pricing::TenThousandths roubles) {
-  if (problem.quantity == Quantity::kRoubles) return {plan.position, DiagnosticKind::kRoublesBeyondAmounts};
+plans::Diagnostic ProblemDiagnostic(const plans::PlanFile& file, const plans::Plan& plan,
+                                    const pricing::Problem& problem, pricing::TenThousandths roubles) {
+  if (problem.quantity == Quantity::kRoubles) return {plan.position, plans::DiagnosticKind::kRoublesBeyondAmounts};
   if (problem.quantity == Quantity::kAmount) {
-    return {plan.position, DiagnosticKind::kAmountBeyondAmounts, Section::kTop, file.rate.text,
-            MoneyToDotText(roubles)};
+    return {plan.position, plans::DiagnosticKind::kAmountBeyondAmounts, plans::Section::kTop, file.rate.text,
+            plans::MoneyToDotText(roubles)};
   }
   const FigurePlace place = PlaceOf(file, plan, problem.quantity, problem.index);
-  if (!place.figure) return {plan.position, DiagnosticKind::kRoublesBeyondAmounts};
+  if (!place.figure) return {plan.position, plans::DiagnosticKind::kRoublesBeyondAmounts};
   if (problem.quantity == Quantity::kRate && problem.kind == pricing::ProblemKind::kOutOfRange) {
-    return {place.figure->position, DiagnosticKind::kRateRoundsToZero, Section::kTop, "rate", place.figure->text};
+    return {place.figure->position, plans::DiagnosticKind::kRateRoundsToZero, plans::Section::kTop, "rate",
+            place.figure->text};
   }
   // A figure the reader let through lies beyond the engine's counts; one
   // outside its range has come from elsewhere than a plan file.
-  const DiagnosticKind kind = problem.kind == pricing::ProblemKind::kOutOfRange ? DiagnosticKind::kOutOfRange
-                                                                                : DiagnosticKind::kFigureBeyondAmounts;
-  Diagnostic diagnostic(place.figure->position, kind, place.section, std::string(place.key), place.figure->text);
+  const plans::DiagnosticKind kind = problem.kind == pricing::ProblemKind::kOutOfRange
+                                         ? plans::DiagnosticKind::kOutOfRange
+                                         : plans::DiagnosticKind::kFigureBeyondAmounts;
+  plans::Diagnostic diagnostic(place.figure->position, kind, place.section, std::string(place.key), place.figure->text);
   if (place.element > 0) {
     diagnostic.element = place.element;
     diagnostic.plan = plan.name;
@@ -108,16 +111,16 @@ Diagnostic ProblemDiagnostic(const PlanFile& file, const Plan& plan, const prici
   return diagnostic;
 }
 
-Converted<BilledUsage> BilledUsageOf(const PlanFile& file) {
+Converted<BilledUsage> BilledUsageOf(const plans::PlanFile& file) {
   Converted<BilledUsage> converted;
   BilledUsage usage;
-  const Plan none;
+  const plans::Plan none;
   const auto at = [&file, &none](Quantity quantity, std::size_t index = 0) {
     return [&file, &none, quantity, index](const pricing::Problem& problem) {
       return ProblemDiagnostic(file, none, {problem.kind, quantity, static_cast<std::int64_t>(index)});
     };
   };
-  Diagnostic& error = converted.error;
+  plans::Diagnostic& error = converted.error;
   bool ok = Take(file.usage.minutes, usage.usage.minutes, error, at(Quantity::kUsageMinutes)) &&
             Take(file.usage.shortShare, usage.usage.shortShare, error, at(Quantity::kShortShare)) &&
             Take(file.usage.shortSeconds, usage.usage.shortSeconds, error, at(Quantity::kShortSeconds)) &&
@@ -130,9 +133,9 @@ Converted<BilledUsage> BilledUsageOf(const PlanFile& file) {
   return converted;
 }
 
-Converted<pricing::TenThousandths> BilledRateOf(const PlanFile& file) {
+Converted<pricing::TenThousandths> BilledRateOf(const plans::PlanFile& file) {
   Converted<pricing::TenThousandths> converted;
-  const Plan none;
+  const plans::Plan none;
   pricing::TenThousandths rate = 0;
   const auto at = [&file, &none](const pricing::Problem& problem) {
     return ProblemDiagnostic(file, none, {problem.kind, Quantity::kRate, 0});
@@ -141,7 +144,7 @@ Converted<pricing::TenThousandths> BilledRateOf(const PlanFile& file) {
   return converted;
 }
 
-Converted<pricing::BilledTerms> BilledTermsOf(const PlanFile& file, const Plan& plan) {
+Converted<pricing::BilledTerms> BilledTermsOf(const plans::PlanFile& file, const plans::Plan& plan) {
   Converted<pricing::BilledTerms> converted;
   pricing::BilledTerms terms;
   const auto at = [&file, &plan](Quantity quantity, std::size_t index = 0) {
@@ -149,9 +152,9 @@ Converted<pricing::BilledTerms> BilledTermsOf(const PlanFile& file, const Plan& 
       return ProblemDiagnostic(file, plan, {problem.kind, quantity, static_cast<std::int64_t>(index)});
     };
   };
-  Diagnostic& error = converted.error;
+  plans::Diagnostic& error = converted.error;
   if (!plan.billing) return converted;
-  terms.feePeriod = plan.feePeriod == FeePeriod::kDay ? pricing::FeePeriod::kDay : pricing::FeePeriod::kMonth;
+  terms.feePeriod = plan.feePeriod == plans::FeePeriod::kDay ? pricing::FeePeriod::kDay : pricing::FeePeriod::kMonth;
   bool ok = Take(plan.fee, terms.fee, error, at(Quantity::kFee)) &&
             TakeWhole(plan.billing->first, terms.billing.first, error, at(Quantity::kFirst)) &&
             TakeWhole(plan.billing->next, terms.billing.next, error, at(Quantity::kNext)) &&
@@ -171,4 +174,4 @@ Converted<pricing::BilledTerms> BilledTermsOf(const PlanFile& file, const Plan& 
   return converted;
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "plans/month_costs.h"
+#include "costs/month_costs.h"
 
 #include <string>
 
-namespace plans {
+namespace costs {
 
-std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanPrice> prices,
+std::vector<MonthCosts> CostsByMonth(const plans::PlanFile& file, std::span<const PlanPrice> prices,
                                      std::span<const std::optional<base::Usage>> monthUsage) {
   std::vector<MonthCosts> costs(file.plans.size());
   for (std::size_t i = 0; i < file.plans.size(); ++i) {
@@ -16,7 +16,7 @@ std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanP
   }
   // Old plans, month by month: the month's usage alone in a file without
   // plans of its own.
-  PlanFile month;
+  plans::PlanFile month;
   month.rate = file.rate;
   for (const std::optional<base::Usage>& usage : monthUsage) {
     if (usage) {
@@ -26,13 +26,13 @@ std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanP
       month.usage.minutes = {std::string(1, '0'), {}};
     }
     for (std::size_t i = 0; i < file.plans.size(); ++i) {
-      const Plan& plan = file.plans[i];
+      const plans::Plan& plan = file.plans[i];
       if (plan.billed()) continue;
       const PlanPrice price = PricePlan(month, plan);
-      costs[i].push_back(price.priced() ? std::optional<calc::TMoney>(price.outcome.Roubles) : std::nullopt);
+      costs[i].push_back(price.priced() ? std::optional<calc::TMoney>(price.cost->roubles) : std::nullopt);
     }
   }
   return costs;
 }
 
-}  // namespace plans
+}  // namespace costs

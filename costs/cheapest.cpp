@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The cheapest plan at every minute, the minutes shared among threads.
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "plans/billed_search.h"
-#include "plans/minute_costs.h"
+#include "costs/billed_search.h"
+#include "costs/minute_costs.h"
 #include "plans/progress.h"
 #include "plans/work_sharing.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 // The minutes one plan is priced at in a row: few enough for the costs to
@@ -57,7 +57,7 @@ void CheapestAt(const std::vector<MinutePricing>& plans, std::size_t first, std:
 
 }  // namespace
 
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress) {
+std::vector<MinuteRange> CheapestByMinutes(const plans::PlanFile& file, int upTo, const plans::Progress& progress) {
   upTo = std::clamp(upTo, 0, kMaxCheapestMinutes);
   const auto minutes = static_cast<std::size_t>(upTo) + 1;
   std::vector<std::optional<std::size_t>> cheapest(minutes);
@@ -65,12 +65,12 @@ std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const
   const auto work = [&] {
     const std::vector<MinutePricing> plans = PlansAtMinutes(file);
     const std::size_t leastMinutes = std::max<std::size_t>(kCostsPerThread / std::max<std::size_t>(plans.size(), 1), 1);
-    ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
+    plans::ShareOut(minutes, leastMinutes, [&](std::size_t first, std::size_t last) {
       CheapestAt(plans, first, last, cheapest.data() + first, done);
     });
   };
   if (progress) {
-    RunTelling(work, done, minutes * file.plans.size(), progress);
+    plans::RunTelling(work, done, minutes * file.plans.size(), progress);
   } else {
     work();
   }
@@ -89,4 +89,4 @@ std::vector<MinuteRange> JoinMinutes(std::span<const std::optional<std::size_t>>
   return ranges;
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_COMPARISON_H
-#define PLANS_COMPARISON_H
+#ifndef COSTS_COMPARISON_H
+#define COSTS_COMPARISON_H
 
 // The plans of a file ranked by monthly cost.
 
@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "calc/money.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 
-namespace plans {
+namespace costs {
 
 struct ComparisonRow {
-  std::size_t plan = 0;  // index into PlanFile::plans
+  std::size_t plan = 0;  // index into plans::PlanFile::plans
   int rank = 0;          // 1, 2, 3, ...; 0 for a plan that cannot be priced
   calc::TMoney amount = 0;
   calc::TMoney roubles = 0;
   calc::TMoney difference = 0;  // amount minus the first-ranked plan's amount
-  Diagnostic error;             // why it cannot be priced; kNone when ranked
+  plans::Diagnostic error;      // why it cannot be priced; kNone when ranked
   bool ranked() const { return rank != 0; }
 };
 
@@ -30,10 +30,10 @@ struct ComparisonRow {
 // plans that cannot be priced, in file order. A plan whose difference to
 // the first lies outside the money range counts as one that cannot be
 // priced.
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file);
+std::vector<ComparisonRow> ComparePlans(const plans::PlanFile& file);
 // The same with the plans priced already: prices[i] is file.plans[i]'s.
-std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices);
+std::vector<ComparisonRow> RankPrices(const plans::PlanFile& file, std::span<const PlanPrice* const> prices);
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_COMPARISON_H
+#endif  // COSTS_COMPARISON_H

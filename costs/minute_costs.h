@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_MINUTE_COSTS_H
-#define PLANS_MINUTE_COSTS_H
+#ifndef COSTS_MINUTE_COSTS_H
+#define COSTS_MINUTE_COSTS_H
 
 // The one loop that prices a plan at minutes, and the one rule that picks
 // the cheapest at a minute: zolvex-calc cheapest and the chart of
@@ -18,11 +18,11 @@
 
 #include "calc/money.h"
 #include "calc/plan_at_minutes.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "pricing/typed_pricing.h"
 
-namespace plans {
+namespace costs {
 
 // A plan's cost at some minutes. Compared by roubles, then by amount.
 struct MinuteCost {
@@ -50,9 +50,9 @@ class MinutePricing {
   pricing::TenThousandths rate_ = 0;
 };
 
-MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan);
+MinutePricing PlanAtMinutes(const plans::PlanFile& file, const plans::Plan& plan);
 // Every plan of the file so, in file order; a long list on several threads.
-std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file);
+std::vector<MinutePricing> PlansAtMinutes(const plans::PlanFile& file);
 
 // The cost at each of `minutes` (whole minutes), one for each of `costs`;
 // nothing where the plan cannot be priced.
@@ -94,6 +94,6 @@ class CheapestAtMinutes {
   std::vector<std::optional<MinuteCost>> costs_;
 };
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_MINUTE_COSTS_H
+#endif  // COSTS_MINUTE_COSTS_H

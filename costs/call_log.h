@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_CALL_LOG_H
-#define PLANS_CALL_LOG_H
+#ifndef COSTS_CALL_LOG_H
+#define COSTS_CALL_LOG_H
 
 // The counted calls of call logs, month after month, as a billed plan is
 // priced over them call by call.
@@ -10,7 +10,7 @@
 
 #include "pricing/call_log_pricing.h"
 
-namespace plans {
+namespace costs {
 
 struct CallLog {
   CallLog() = default;
@@ -27,6 +27,6 @@ struct CallLog {
   std::size_t firstUsed = 0;  // months[firstUsed] onwards are the months used
 };
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_CALL_LOG_H
+#endif  // COSTS_CALL_LOG_H

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "calc/plan_cost.h"
-#include "plans/cheapest.h"
+#include "costs/cheapest.h"
 #include "plans/diagnostic_text.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 #include "tests/scoped_decimal_separator.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 using calc::testing::ScopedDecimalSeparator;
@@ -113,8 +113,8 @@ void ExpectRandomFilesMatch(unsigned firstSeed, unsigned seeds, int upTo) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const RandomFile file = MakeFile(random);
-    const ReadResult read = ReadPlanText(file.text);
-    ASSERT_TRUE(read.ok()) << DiagnosticMessage(read.errors.front()) << "\n" << file.text;
+    const plans::ReadResult read = plans::ReadPlanText(file.text);
+    ASSERT_TRUE(read.ok()) << plans::DiagnosticMessage(read.errors.front()) << "\n" << file.text;
     const std::vector<MinuteRange> want = EveryMinute(file.plans, upTo);
     EXPECT_EQ(CheapestByMinutes(read.file, upTo), want) << file.text;
     // With a progress report the work runs on a thread of its own.
@@ -128,9 +128,9 @@ TEST(CheapestByMinutes, MatchesPricingEveryMinute) { ExpectRandomFilesMatch(1, 1
 // The minutes and the plans shared among three threads on any machine,
 // the minutes in shares that end inside a run of minutes priced at once.
 TEST(CheapestByMinutes, MatchesPricingEveryMinuteOnThreads) {
-  const ScopedThreadCount threads(3);
+  const plans::ScopedThreadCount threads(3);
   ExpectRandomFilesMatch(1000, 20, 1000);
 }
 
 }  // namespace
-}  // namespace plans
+}  // namespace costs

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_BILLED_SEARCH_H
-#define PLANS_BILLED_SEARCH_H
+#ifndef COSTS_BILLED_SEARCH_H
+#define COSTS_BILLED_SEARCH_H
 
 // The billed plans of a file offered at a run of minutes without pricing
 // each at every minute: a billed plan's cost never falls as the minutes
@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
-namespace plans {
+namespace costs {
 
 // Offers plans[i] for each i of `billed` (billed plans) at minutes
 // from..from + best's run - 1 to `best`, which may hold other plans
@@ -23,6 +23,6 @@ namespace plans {
 std::size_t OfferBilledPlans(std::span<const MinutePricing> plans, std::span<const std::size_t> billed, int from,
                              CheapestAtMinutes& best);
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_BILLED_SEARCH_H
+#endif  // COSTS_BILLED_SEARCH_H

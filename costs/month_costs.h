@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_MONTH_COSTS_H
-#define PLANS_MONTH_COSTS_H
+#ifndef COSTS_MONTH_COSTS_H
+#define COSTS_MONTH_COSTS_H
 
 // Each plan's cost in each month used of a call log.
 
@@ -10,10 +10,10 @@
 
 #include "base/usage.h"
 #include "calc/money.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 
-namespace plans {
+namespace costs {
 
 // The roubles of one plan in each month used; nothing where it cannot be
 // priced.
@@ -25,9 +25,9 @@ using MonthCosts = std::vector<std::optional<calc::TMoney>>;
 // plan is priced on each month's usage, or, for a month without counted
 // calls, at 0 minutes with the shares of all the months used (the file's
 // usage).
-std::vector<MonthCosts> CostsByMonth(const PlanFile& file, std::span<const PlanPrice> prices,
+std::vector<MonthCosts> CostsByMonth(const plans::PlanFile& file, std::span<const PlanPrice> prices,
                                      std::span<const std::optional<base::Usage>> monthUsage);
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_MONTH_COSTS_H
+#endif  // COSTS_MONTH_COSTS_H

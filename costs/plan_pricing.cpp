@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Pricing a plan with the calculation of the main window, or a billed plan
 // with the exact engine.
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 
 #include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
+#include "costs/typed_roubles.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
-#include "plans/typed_roubles.h"
 #include "plans/work_sharing.h"
 #include "pricing/amount.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 // Below this many plans a thread is not worth starting; over a call log,
@@ -23,51 +23,51 @@ namespace {
 constexpr std::size_t kPlansPerThread = 250;
 constexpr std::size_t kCallsPerThread = 200'000;
 
-// The outcome of `inputs`, and where it failed when it did.
-PlanPrice Priced(const PlanFile& file, const Plan& plan, const calc::TPlanInputs& inputs) {
+// The cost of `inputs`, and where it failed when it did.
+PlanPrice Priced(const plans::PlanFile& file, const plans::Plan& plan, const calc::TPlanInputs& inputs) {
   PlanPrice price;
-  price.outcome = calc::CalculatePlanCost(inputs);
-  if (price.priced()) return price;
-  if (price.outcome.Kind == calc::pkSharesNot100) {
-    price.error = {file.usage.sharesPosition, DiagnosticKind::kSharesNot100};
+  const calc::TPlanOutcome outcome = calc::CalculatePlanCost(inputs);
+  if (outcome.Kind == calc::pkResult) {
+    price.cost = PlanCost{outcome.Amount, outcome.Roubles};
+    return price;
+  }
+  if (outcome.Kind == calc::pkSharesNot100) {
+    price.error = {file.usage.sharesPosition, plans::DiagnosticKind::kSharesNot100};
     return price;
   }
   // The first figure, in the calculation's order of conversion, that lies
   // outside the money range; else a step of the calculation did.
-  for (const FigureInfo& info : kFigures) {
+  for (const plans::FigureInfo& info : plans::kFigures) {
     if (info.perMinuteOnly && plan.perSecond) continue;
-    const Figure& figure = IsPlanFigure(info) ? PlanFigure(info, plan) : FileFigure(info, file);
-    if (!FigureValue(figure.text)) {
-      price.error = {figure.position, DiagnosticKind::kFigureBeyondAmounts, info.section, std::string(info.key),
+    const plans::Figure& figure =
+        plans::IsPlanFigure(info) ? plans::PlanFigure(info, plan) : plans::FileFigure(info, file);
+    if (!plans::FigureValue(figure.text)) {
+      price.error = {figure.position, plans::DiagnosticKind::kFigureBeyondAmounts, info.section, std::string(info.key),
                      figure.text};
       return price;
     }
   }
-  price.error = {plan.position, DiagnosticKind::kCostBeyondAmounts};
+  price.error = {plan.position, plans::DiagnosticKind::kCostBeyondAmounts};
   return price;
 }
 
-PlanPrice NotPriced(Diagnostic error) {
+PlanPrice NotPriced(plans::Diagnostic error) {
   PlanPrice price;
   price.error = std::move(error);
   return price;
 }
 
-PlanPrice PricedRoubles(const PlanFile& file, const Plan& plan, pricing::TenThousandths roubles,
+PlanPrice PricedRoubles(const plans::PlanFile& file, const plans::Plan& plan, pricing::TenThousandths roubles,
                         pricing::TenThousandths rate) {
   const pricing::Priced<pricing::TenThousandths> amount = pricing::AmountOfRoubles(roubles, rate);
   if (!amount.ok()) return NotPriced(ProblemDiagnostic(file, plan, amount.problem, roubles));
   PlanPrice price;
-  price.outcome.Kind = calc::pkResult;
-  price.outcome.Amount = *amount.value;
-  price.outcome.Roubles = roubles;
-  price.outcome.AmountText = calc::MoneyToText(*amount.value) + " $.";
-  price.outcome.RoublesText = calc::MoneyToText(roubles) + " \u0440.";
+  price.cost = PlanCost{*amount.value, roubles};
   return price;
 }
 
 // A billed plan on the usage of its file, converted once for all of them.
-PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage) {
+PlanPrice PricedBilled(const plans::PlanFile& file, const plans::Plan& plan, const Converted<BilledUsage>& usage) {
   if (!usage.value) return NotPriced(usage.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return NotPriced(terms.error);
@@ -78,7 +78,7 @@ PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const Converted<B
 
 // A billed plan call by call over `callLog`: the average of the months used,
 // or, for one month asked for after others, that month's cost.
-PlanPrice PricedOverCallLog(const PlanFile& file, const Plan& plan, const CallLog& callLog,
+PlanPrice PricedOverCallLog(const plans::PlanFile& file, const plans::Plan& plan, const CallLog& callLog,
                             const Converted<pricing::TenThousandths>& rate) {
   if (!rate.value) return NotPriced(rate.error);
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
@@ -102,9 +102,9 @@ struct BilledInputs {
 };
 
 // Converted once, and only when the file has a billed plan.
-BilledInputs BilledInputsOf(const PlanFile& file, const CallLog* callLog) {
+BilledInputs BilledInputsOf(const plans::PlanFile& file, const CallLog* callLog) {
   BilledInputs inputs;
-  if (std::none_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); })) {
+  if (std::none_of(file.plans.begin(), file.plans.end(), [](const plans::Plan& plan) { return plan.billed(); })) {
     return inputs;
   }
   if (callLog) {
@@ -115,35 +115,43 @@ BilledInputs BilledInputsOf(const PlanFile& file, const CallLog* callLog) {
   return inputs;
 }
 
-PlanPrice PricedBilled(const PlanFile& file, const Plan& plan, const BilledInputs& inputs, const CallLog* callLog) {
+PlanPrice PricedBilled(const plans::PlanFile& file, const plans::Plan& plan, const BilledInputs& inputs,
+                       const CallLog* callLog) {
   return callLog ? PricedOverCallLog(file, plan, *callLog, inputs.rate) : PricedBilled(file, plan, inputs.usage);
 }
 
 }  // namespace
 
-calc::TPlanInputs UsageInputs(const PlanFile& file) {
+std::string AmountText(const PlanCost& cost) { return calc::MoneyToText(cost.amount) + " $."; }
+
+std::string RoublesText(const PlanCost& cost) { return calc::MoneyToText(cost.roubles) + " \u0440."; }
+
+calc::TPlanInputs UsageInputs(const plans::PlanFile& file) {
   calc::TPlanInputs inputs;
-  for (const FigureInfo* info : kFileFigures) info->input(inputs) = FigureToFieldText(FileFigure(*info, file).text);
+  for (const plans::FigureInfo* info : plans::kFileFigures)
+    info->input(inputs) = plans::FigureToFieldText(plans::FileFigure(*info, file).text);
   return inputs;
 }
 
-void SetPlanInputs(const Plan& plan, calc::TPlanInputs& inputs) {
-  for (const FigureInfo* info : kPlanFigures) info->input(inputs) = FigureToFieldText(PlanFigure(*info, plan).text);
+void SetPlanInputs(const plans::Plan& plan, calc::TPlanInputs& inputs) {
+  for (const plans::FigureInfo* info : plans::kPlanFigures)
+    info->input(inputs) = plans::FigureToFieldText(plans::PlanFigure(*info, plan).text);
   inputs.PerSecond = plan.perSecond;
 }
 
-calc::TPlanInputs PlanInputs(const PlanFile& file, const Plan& plan) {
+calc::TPlanInputs PlanInputs(const plans::PlanFile& file, const plans::Plan& plan) {
   calc::TPlanInputs inputs = UsageInputs(file);
   SetPlanInputs(plan, inputs);
   return inputs;
 }
 
-PlanPrice PricePlan(const PlanFile& file, const Plan& plan, const CallLog* callLog) {
+PlanPrice PricePlan(const plans::PlanFile& file, const plans::Plan& plan, const CallLog* callLog) {
   if (!plan.billed()) return Priced(file, plan, PlanInputs(file, plan));
   return PricedBilled(file, plan, BilledInputsOf(file, callLog), callLog);
 }
 
-std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, const Progress& progress) {
+std::vector<PlanPrice> PricePlans(const plans::PlanFile& file, const CallLog* callLog,
+                                  const plans::Progress& progress) {
   std::vector<PlanPrice> prices(file.plans.size());
   const BilledInputs billed = BilledInputsOf(file, callLog);
   const std::size_t leastPlans =
@@ -152,10 +160,10 @@ std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, 
               : kPlansPerThread;
   std::atomic<std::size_t> done{0};
   const auto work = [&] {
-    ShareOut(file.plans.size(), leastPlans, [&](std::size_t first, std::size_t last) {
+    plans::ShareOut(file.plans.size(), leastPlans, [&](std::size_t first, std::size_t last) {
       calc::TPlanInputs inputs = UsageInputs(file);
       for (std::size_t i = first; i < last; ++i) {
-        const Plan& plan = file.plans[i];
+        const plans::Plan& plan = file.plans[i];
         if (plan.billed()) {
           prices[i] = PricedBilled(file, plan, billed, callLog);
         } else {
@@ -167,11 +175,11 @@ std::vector<PlanPrice> PricePlans(const PlanFile& file, const CallLog* callLog, 
     });
   };
   if (progress) {
-    RunTelling(work, done, file.plans.size(), progress);
+    plans::RunTelling(work, done, file.plans.size(), progress);
   } else {
     work();
   }
   return prices;
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "plans/typed_roubles.h"
+#include "costs/typed_roubles.h"
 
 #include <gmp.h>
 
 #include <array>
 #include <cstddef>
 
-namespace plans {
+namespace costs {
 namespace {
 
 using pricing::kDirections;
@@ -142,4 +142,4 @@ pricing::Priced<TenThousandths> TypedRoubles(const pricing::BilledTerms& terms, 
   return Result::Of(mpz_get_si(s.sum));
 }
 
-}  // namespace plans
+}  // namespace costs

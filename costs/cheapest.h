@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_CHEAPEST_H
-#define PLANS_CHEAPEST_H
+#ifndef COSTS_CHEAPEST_H
+#define COSTS_CHEAPEST_H
 
 // Which plan is cheapest at every whole number of minutes from 0 to N, with
 // the file's usage otherwise as given; exact, since every plan is priced at
@@ -11,11 +11,11 @@
 #include <span>
 #include <vector>
 
+#include "costs/plan_pricing.h"
 #include "plans/plan_file.h"
-#include "plans/plan_pricing.h"
 #include "plans/progress.h"
 
-namespace plans {
+namespace costs {
 
 // The most minutes CheapestByMinutes accepts.
 inline constexpr int kMaxCheapestMinutes = 1'000'000;
@@ -26,17 +26,17 @@ inline constexpr int kDefaultCheapestMinutes = 1000;
 struct MinuteRange {
   int from = 0;
   int to = 0;
-  std::optional<std::size_t> plan;  // index into PlanFile::plans
+  std::optional<std::size_t> plan;  // index into plans::PlanFile::plans
   friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
 };
 
 // Consecutive ranges covering 0..upTo; 0 <= upTo <= kMaxCheapestMinutes.
-std::vector<MinuteRange> CheapestByMinutes(const PlanFile& file, int upTo, const Progress& progress = {});
+std::vector<MinuteRange> CheapestByMinutes(const plans::PlanFile& file, int upTo, const plans::Progress& progress = {});
 
 // The ranges of the cheapest plan at minutes 0, 1, 2, ... (nothing where
 // none can be priced): equal neighbours joined.
 std::vector<MinuteRange> JoinMinutes(std::span<const std::optional<std::size_t>> cheapestAt);
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_CHEAPEST_H
+#endif  // COSTS_CHEAPEST_H

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/minute_costs.h"
+#include "costs/plan_pricing.h"
 #include "plans/diagnostic_text.h"
-#include "plans/minute_costs.h"
-#include "plans/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 #include "tests/test_seed.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 std::string Usage(const std::string& rate, const std::string& minutes) {
@@ -40,9 +40,9 @@ std::string BilledPlan(const std::string& name, const std::string& fee, const st
          "\nout_other = 0\nout_landline = 0\nin_own = 0\nin_other = 0\nin_landline = 0\n";
 }
 
-PlanFile Read(const std::string& text) {
-  const ReadResult read = ReadPlanText(text);
-  EXPECT_TRUE(read.ok()) << (read.errors.empty() ? "" : DiagnosticText("plans.toml", read.errors.front()));
+plans::PlanFile Read(const std::string& text) {
+  const plans::ReadResult read = plans::ReadPlanText(text);
+  EXPECT_TRUE(read.ok()) << (read.errors.empty() ? "" : plans::DiagnosticText("plans.toml", read.errors.front()));
   return read.file;
 }
 
@@ -75,7 +75,7 @@ std::vector<Ranked> RanksOf(const std::vector<ComparisonRow>& rows) {
 // Plan 4 has the least roubles; the others have equal roubles, so their
 // amounts decide, and plans 1 and 3, equal in both, keep their order.
 TEST(BilledRanking, ByRoublesThenAmountThenFileOrder) {
-  const PlanFile file =
+  const plans::PlanFile file =
       Read(Usage("0.0003", "0") + OldPlan("old 1.2", "1.2") + BilledPlan("billed a", "0.0004") + OldPlan("old 1", "1") +
            BilledPlan("billed b", "0.0004") + BilledPlan("cheaper", "0.0003"));
   EXPECT_EQ(RanksOf(ComparePlans(file)), (std::vector<Ranked>{
@@ -87,7 +87,7 @@ TEST(BilledRanking, ByRoublesThenAmountThenFileOrder) {
                                          }));
   // The cheapest at 0 minutes by the same rule.
   EXPECT_EQ(CheapestByMinutes(file, 0), (std::vector<MinuteRange>{{0, 0, 4}}));
-  PlanFile withoutCheaper = file;
+  plans::PlanFile withoutCheaper = file;
   withoutCheaper.plans.pop_back();
   EXPECT_EQ(CheapestByMinutes(withoutCheaper, 0), (std::vector<MinuteRange>{{0, 0, 2}}));
   withoutCheaper.plans.erase(withoutCheaper.plans.begin() + 2);
@@ -107,7 +107,7 @@ TEST(BilledRanking, ByRoublesThenAmountThenFileOrder) {
 // 90 + 30 = 565 р., 565 ÷ 28.6 = 19.75524 → 19.7552 $.
 // "Простой" as before: 24.6167 $, 704.0376 р.
 TEST(BilledRanking, TheExampleFileByHand) {
-  const ReadResult read = ReadPlanFile(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml");
+  const plans::ReadResult read = plans::ReadPlanFile(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml");
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(RanksOf(ComparePlans(read.file)), (std::vector<Ranked>{
                                                   {2, 1, 193'059, 5'521'500, 0},
@@ -116,8 +116,8 @@ TEST(BilledRanking, TheExampleFileByHand) {
                                                   {0, 4, 246'167, 7'040'376, 53'108},
                                               }));
   const PlanPrice package = PricePlan(read.file, read.file.plans[1]);
-  EXPECT_EQ(package.outcome.AmountText, "19.6259 $.");
-  EXPECT_EQ(package.outcome.RoublesText, "561.3 \u0440.");
+  EXPECT_EQ(AmountText(*package.cost), "19.6259 $.");
+  EXPECT_EQ(RoublesText(*package.cost), "561.3 \u0440.");
 
   // At m minutes "Посуточный" costs 270 + 0.9405 m, "Пакет 600" 510 +
   // 0.171 m (within its package up to 956 minutes), "Простой" at 191
@@ -131,7 +131,7 @@ TEST(BilledRanking, TheExampleFileByHand) {
   // 110).
   EXPECT_EQ(CheapestByMinutes(read.file, 1000), (std::vector<MinuteRange>{{0, 191, 0}, {192, 311, 2}, {312, 1000, 1}}));
   // The same on several threads.
-  const ScopedThreadCount threads(3);
+  const plans::ScopedThreadCount threads(3);
   EXPECT_EQ(CheapestByMinutes(read.file, 1000), (std::vector<MinuteRange>{{0, 191, 0}, {192, 311, 2}, {312, 1000, 1}}));
 }
 
@@ -158,12 +158,12 @@ TEST(BilledRanking, ABilledPlanBeyondTheRangeOfAmountsIsNotRankedAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PlanFile file = Read(c.text);
+    const plans::PlanFile file = Read(c.text);
     const std::vector<ComparisonRow> rows = ComparePlans(file);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[1].plan, 1U);
     EXPECT_FALSE(rows[1].ranked());
-    EXPECT_EQ(DiagnosticText("plans.toml", rows[1].error), c.message);
+    EXPECT_EQ(plans::DiagnosticText("plans.toml", rows[1].error), c.message);
     EXPECT_EQ(PricePlan(file, file.plans[1]).error, rows[1].error);
     if (c.name != "minutes beyond the counts") {
       EXPECT_EQ(rows[0].plan, 0U);
@@ -199,7 +199,7 @@ TEST(BilledRanking, TheCheapestAtEachMinuteIsThatOfPricingEveryPlan) {
       if (random() % 2 == 0)
         text += "[[plan.package]]\nminutes = " + std::to_string(random() % 200 + 1) + "\ncovers = [\"out_own\"]\n";
     }
-    const PlanFile file = Read(text);
+    const plans::PlanFile file = Read(text);
     const int upTo = pick(std::array{0, 5, 150, 1000});
     SCOPED_TRACE("round " + std::to_string(round) + ", up to " + std::to_string(upTo) + "\n" + text);
     const std::vector<MinutePricing> priced = PlansAtMinutes(file);
@@ -225,7 +225,7 @@ TEST(BilledRanking, PricesManyPlansOverACallLogOnThreadsAsEachAlone) {
   std::string text = Usage("28.6", "100");
   constexpr int kPlans = 40;
   for (int i = 0; i < kPlans; ++i) text += BilledPlan("b" + std::to_string(i), "1", std::to_string(i) + ".1");
-  const PlanFile file = Read(text);
+  const plans::PlanFile file = Read(text);
   CallLog log;
   log.calls.assign(60, pricing::PricedCall{0, 61});
   const std::span<const pricing::PricedCall> calls(log.calls);
@@ -239,13 +239,13 @@ TEST(BilledRanking, PricesManyPlansOverACallLogOnThreadsAsEachAlone) {
     ASSERT_TRUE(prices[i].priced());
     // 1 + 30 × 2 minutes × (i + 0.1) a month.
     const calc::TMoney roubles = (1 + 60 * i + 6) * pricing::kOne;
-    EXPECT_EQ(prices[i].outcome.Roubles, roubles);
+    EXPECT_EQ(prices[i].cost->roubles, roubles);
     EXPECT_EQ(prices[i].monthCosts, (std::vector<pricing::TenThousandths>{roubles, roubles}));
-    EXPECT_EQ(PricePlan(file, file.plans[i], &log).outcome.Roubles, roubles);
+    EXPECT_EQ(PricePlan(file, file.plans[i], &log).cost->roubles, roubles);
   }
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   for (const double done : told) EXPECT_TRUE(done >= 0 && done <= 1) << done;
 }
 
 }  // namespace
-}  // namespace plans
+}  // namespace costs

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Ranking the plans of a file.
-#include "plans/comparison.h"
+#include "costs/comparison.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "plans/plan_pricing.h"
+#include "costs/plan_pricing.h"
 
-namespace plans {
+namespace costs {
 
-std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
+std::vector<ComparisonRow> ComparePlans(const plans::PlanFile& file) {
   const std::vector<PlanPrice> prices = PricePlans(file);
   std::vector<const PlanPrice*> each;
   each.reserve(prices.size());
@@ -17,16 +17,16 @@ std::vector<ComparisonRow> ComparePlans(const PlanFile& file) {
   return RankPrices(file, each);
 }
 
-std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const PlanPrice* const> prices) {
+std::vector<ComparisonRow> RankPrices(const plans::PlanFile& file, std::span<const PlanPrice* const> prices) {
   std::vector<std::size_t> priced;
   std::vector<std::size_t> unpriced;
   for (std::size_t i = 0; i < prices.size(); ++i) (prices[i]->priced() ? priced : unpriced).push_back(i);
   // By roubles, then amount, then file order: an old plan's roubles never
   // fall as its amount grows, so old plans alone keep the order of amounts.
   std::stable_sort(priced.begin(), priced.end(), [&prices](std::size_t a, std::size_t b) {
-    const calc::TPlanOutcome& x = prices[a]->outcome;
-    const calc::TPlanOutcome& y = prices[b]->outcome;
-    return x.Roubles != y.Roubles ? x.Roubles < y.Roubles : x.Amount < y.Amount;
+    const PlanCost& x = *prices[a]->cost;
+    const PlanCost& y = *prices[b]->cost;
+    return x.roubles != y.roubles ? x.roubles < y.roubles : x.amount < y.amount;
   });
 
   std::vector<ComparisonRow> rows;
@@ -37,15 +37,15 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
     ComparisonRow row;
     row.plan = i;
     // The difference of two counts is exact, but may leave the money range.
-    if (__builtin_sub_overflow(prices[i]->outcome.Amount, prices[priced.front()]->outcome.Amount, &row.difference)) {
+    if (__builtin_sub_overflow(prices[i]->cost->amount, prices[priced.front()]->cost->amount, &row.difference)) {
       row.difference = 0;
-      row.error = {file.plans[i].position, DiagnosticKind::kDifferenceBeyondAmounts};
+      row.error = {file.plans[i].position, plans::DiagnosticKind::kDifferenceBeyondAmounts};
       outOfRange.push_back(row);
       continue;
     }
     row.rank = ++rank;
-    row.amount = prices[i]->outcome.Amount;
-    row.roubles = prices[i]->outcome.Roubles;
+    row.amount = prices[i]->cost->amount;
+    row.roubles = prices[i]->cost->roubles;
     rows.push_back(row);
   }
 
@@ -63,4 +63,4 @@ std::vector<ComparisonRow> RankPrices(const PlanFile& file, std::span<const Plan
   return rows;
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "plans/billed_search.h"
+#include "costs/billed_search.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace plans {
+namespace costs {
 namespace {
 
 // At most this many minutes are priced outright rather than halved.
@@ -114,4 +114,4 @@ std::size_t OfferBilledPlans(std::span<const MinutePricing> plans, std::span<con
   return search.priced();
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "plans/minute_costs.h"
+#include "costs/minute_costs.h"
 
 #include <algorithm>
 
-#include "plans/billed_pricing.h"
+#include "costs/billed_pricing.h"
 #include "plans/work_sharing.h"
 #include "pricing/amount.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 // Below this many plans converting them is not worth a thread.
@@ -15,7 +15,8 @@ constexpr std::size_t kConversionsPerThread = 2000;
 
 // A billed plan on the usage of its file; nothing when either does not
 // convert.
-MinutePricing BilledAtMinutes(const PlanFile& file, const Plan& plan, const Converted<BilledUsage>& usage) {
+MinutePricing BilledAtMinutes(const plans::PlanFile& file, const plans::Plan& plan,
+                              const Converted<BilledUsage>& usage) {
   if (!usage.value) return {};
   const Converted<pricing::BilledTerms> terms = BilledTermsOf(file, plan);
   if (!terms.value) return {};
@@ -39,20 +40,20 @@ std::optional<MinuteCost> MinutePricing::At(int minutes) const {
   return MinuteCost{*roubles.value, *amount.value};
 }
 
-MinutePricing PlanAtMinutes(const PlanFile& file, const Plan& plan) {
+MinutePricing PlanAtMinutes(const plans::PlanFile& file, const plans::Plan& plan) {
   if (!plan.billed()) return MinutePricing(PlanInputs(file, plan));
   return BilledAtMinutes(file, plan, BilledUsageOf(file));
 }
 
-std::vector<MinutePricing> PlansAtMinutes(const PlanFile& file) {
+std::vector<MinutePricing> PlansAtMinutes(const plans::PlanFile& file) {
   std::vector<MinutePricing> plans(file.plans.size());
   const bool anyBilled =
-      std::any_of(file.plans.begin(), file.plans.end(), [](const Plan& plan) { return plan.billed(); });
+      std::any_of(file.plans.begin(), file.plans.end(), [](const plans::Plan& plan) { return plan.billed(); });
   const Converted<BilledUsage> billedUsage = anyBilled ? BilledUsageOf(file) : Converted<BilledUsage>{};
-  ShareOut(plans.size(), kConversionsPerThread, [&](std::size_t first, std::size_t last) {
+  plans::ShareOut(plans.size(), kConversionsPerThread, [&](std::size_t first, std::size_t last) {
     calc::TPlanInputs inputs = UsageInputs(file);
     for (std::size_t i = first; i < last; ++i) {
-      const Plan& plan = file.plans[i];
+      const plans::Plan& plan = file.plans[i];
       if (plan.billed()) {
         plans[i] = BilledAtMinutes(file, plan, billedUsage);
         continue;
@@ -95,4 +96,4 @@ void CheapestAtMinutes::Append(const CheapestAtMinutes& next) {
   costs_.insert(costs_.end(), next.costs_.begin(), next.costs_.end());
 }
 
-}  // namespace plans
+}  // namespace costs

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // CSV as RFC 4180 writes it.
-#include "plans/csv.h"
+#include "costs/csv.h"
 
 #include <charconv>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "plans/diagnostic_text.h"
 #include "plans/figure_text.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 // A field quoted when it holds a comma, a quotation mark or a line break;
@@ -33,7 +33,7 @@ void AppendNumber(std::string& csv, int number) {
 
 }  // namespace
 
-std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows) {
+std::string ComparisonCsv(const plans::PlanFile& file, const std::vector<ComparisonRow>& rows) {
   std::string csv = "rank,name,amount,roubles,difference,error\n";
   for (const ComparisonRow& row : rows) {
     if (row.ranked()) AppendNumber(csv, row.rank);
@@ -41,22 +41,22 @@ std::string ComparisonCsv(const PlanFile& file, const std::vector<ComparisonRow>
     AppendField(csv, file.plans[row.plan].name);
     csv += ',';
     if (row.ranked()) {
-      csv += MoneyToDotText(row.amount);
+      csv += plans::MoneyToDotText(row.amount);
       csv += ',';
-      csv += MoneyToDotText(row.roubles);
+      csv += plans::MoneyToDotText(row.roubles);
       csv += ',';
-      csv += MoneyToDotText(row.difference);
+      csv += plans::MoneyToDotText(row.difference);
       csv += ',';
     } else {
       csv += ",,,";
-      AppendField(csv, DiagnosticMessage(row.error));
+      AppendField(csv, plans::DiagnosticMessage(row.error));
     }
     csv += '\n';
   }
   return csv;
 }
 
-std::string MonthCostsCsv(const PlanFile& file, const std::vector<ComparisonRow>& rows,
+std::string MonthCostsCsv(const plans::PlanFile& file, const std::vector<ComparisonRow>& rows,
                           const std::vector<MonthCosts>& costs, const std::vector<std::string>& months) {
   std::string csv = "name,month,roubles\n";
   for (const ComparisonRow& row : rows) {
@@ -64,14 +64,14 @@ std::string MonthCostsCsv(const PlanFile& file, const std::vector<ComparisonRow>
     for (std::size_t m = 0; m < plan.size() && m < months.size(); ++m) {
       AppendField(csv, file.plans[row.plan].name);
       csv += ',' + months[m] + ',';
-      if (plan[m]) csv += MoneyToDotText(*plan[m]);
+      if (plan[m]) csv += plans::MoneyToDotText(*plan[m]);
       csv += '\n';
     }
   }
   return csv;
 }
 
-std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ranges) {
+std::string CheapestCsv(const plans::PlanFile& file, const std::vector<MinuteRange>& ranges) {
   std::string csv = "from,to,name\n";
   for (const MinuteRange& range : ranges) {
     AppendNumber(csv, range.from);
@@ -84,4 +84,4 @@ std::string CheapestCsv(const PlanFile& file, const std::vector<MinuteRange>& ra
   return csv;
 }
 
-}  // namespace plans
+}  // namespace costs

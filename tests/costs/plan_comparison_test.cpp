@@ -6,35 +6,37 @@
 #include <vector>
 
 #include "calc/plan_defaults.h"
-#include "plans/cheapest.h"
-#include "plans/comparison.h"
-#include "plans/csv.h"
-#include "plans/plan_pricing.h"
+#include "costs/cheapest.h"
+#include "costs/comparison.h"
+#include "costs/csv.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
 #include "tests/plans/plan_text.h"
 #include "tests/scoped_decimal_separator.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 using calc::testing::ScopedDecimalSeparator;
-using testing::kOnePlan;
-using testing::PlanTable;
+using plans::Message;
+using plans::MessageOf;
+using plans::testing::kOnePlan;
+using plans::testing::PlanTable;
 
 // kOnePlan's usage without its plan.
 std::string UsageOnly() { return std::string(kOnePlan.substr(0, kOnePlan.find("[[plan]]"))); }
 
-PlanFile Read(const std::string& text) {
-  ReadResult read = ReadPlanText(text);
-  EXPECT_TRUE(read.ok()) << (read.ok() ? "" : DiagnosticMessage(read.errors.front()));
+plans::PlanFile Read(const std::string& text) {
+  plans::ReadResult read = plans::ReadPlanText(text);
+  EXPECT_TRUE(read.ok()) << (read.ok() ? "" : plans::DiagnosticMessage(read.errors.front()));
   return std::move(read.file);
 }
 
 TEST(PricePlan, PricesTheExampleAsTheWindowDoes) {
-  const ReadResult read = ReadPlanFile(ZOLVEX_SOURCE_DIR "/examples/plans.toml");
+  const plans::ReadResult read = plans::ReadPlanFile(ZOLVEX_SOURCE_DIR "/examples/plans.toml");
   ASSERT_TRUE(read.ok());
-  const Plan& simple = read.file.plans.at(0);
+  const plans::Plan& simple = read.file.plans.at(0);
   ASSERT_EQ(simple.name, "Простой");
   {
     const ScopedDecimalSeparator comma(',');
@@ -53,16 +55,16 @@ TEST(PricePlan, PricesTheExampleAsTheWindowDoes) {
     EXPECT_EQ(inputs.PerSecond, window.PerSecond);
 
     const PlanPrice price = PricePlan(read.file, simple);
-    EXPECT_EQ(price.outcome.AmountText, "6,018 $.");
-    EXPECT_EQ(price.outcome.RoublesText, "172,1148 \u0440.");
+    EXPECT_EQ(AmountText(*price.cost), "6,018 $.");
+    EXPECT_EQ(RoublesText(*price.cost), "172,1148 \u0440.");
   }
   const ScopedDecimalSeparator point('.');
-  EXPECT_EQ(PricePlan(read.file, simple).outcome.AmountText, "6.018 $.");
+  EXPECT_EQ(AmountText(*PricePlan(read.file, simple).cost), "6.018 $.");
 }
 
 TEST(PricePlan, NamesTheFigureOrTheStepThatFails) {
-  const PlanFile file = Read(UsageOnly() + PlanTable("fee too large", "1e15", "0") +  // lines 14-25
-                             PlanTable("cost too large", "0", "900000000000000"));    // lines 26-37
+  const plans::PlanFile file = Read(UsageOnly() + PlanTable("fee too large", "1e15", "0") +  // lines 14-25
+                                    PlanTable("cost too large", "0", "900000000000000"));    // lines 26-37
   const PlanPrice fee = PricePlan(file, file.plans[0]);
   EXPECT_FALSE(fee.priced());
   EXPECT_EQ(MessageOf(fee.error), (Message{{17, 7}, "\"fee\" 1e15 lies outside the range of amounts"}));
@@ -77,23 +79,26 @@ TEST(PricePlans, OnThreadsGivesEachPlanItsOwnPrice) {
   for (int i = 0; i < 20; ++i) {
     text += PlanTable("plan " + std::to_string(i), i % 5 == 4 ? "1e15" : std::to_string(i), "0." + std::to_string(i));
   }
-  const PlanFile file = Read(text);
-  const ScopedThreadCount threads(3);
+  const plans::PlanFile file = Read(text);
+  const plans::ScopedThreadCount threads(3);
   const std::vector<PlanPrice> prices = PricePlans(file);
   ASSERT_EQ(prices.size(), file.plans.size());
   for (std::size_t i = 0; i < prices.size(); ++i) {
     SCOPED_TRACE(file.plans[i].name);
     const PlanPrice alone = PricePlan(file, file.plans[i]);
-    EXPECT_EQ(prices[i].outcome.Kind, alone.outcome.Kind);
-    EXPECT_EQ(prices[i].outcome.AmountText, alone.outcome.AmountText);
+    EXPECT_EQ(prices[i].priced(), alone.priced());
+    if (alone.priced() && prices[i].priced()) {
+      EXPECT_EQ(AmountText(*prices[i].cost), AmountText(*alone.cost));
+    }
     EXPECT_EQ(MessageOf(prices[i].error), MessageOf(alone.error));
   }
 }
 
 TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
   // Prices 0: the amount is the fee × 1.18.
-  const PlanFile file = Read(UsageOnly() + PlanTable("A", "2", "0") + PlanTable("B", "1", "0") +
-                             PlanTable("broken", "1e15", "0") + PlanTable("C", "2", "0") + PlanTable("D", "1", "0"));
+  const plans::PlanFile file =
+      Read(UsageOnly() + PlanTable("A", "2", "0") + PlanTable("B", "1", "0") + PlanTable("broken", "1e15", "0") +
+           PlanTable("C", "2", "0") + PlanTable("D", "1", "0"));
   const std::vector<ComparisonRow> rows = ComparePlans(file);
   struct Want {
     std::size_t plan;
@@ -109,7 +114,7 @@ TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
     EXPECT_EQ(rows[i].amount, want[i].amount);
     EXPECT_EQ(rows[i].difference, want[i].difference);
   }
-  EXPECT_EQ(DiagnosticMessage(rows[4].error), "\"fee\" 1e15 lies outside the range of amounts");
+  EXPECT_EQ(plans::DiagnosticMessage(rows[4].error), "\"fee\" 1e15 lies outside the range of amounts");
 
   const ScopedDecimalSeparator comma(',');  // CSV keeps "." whatever the separator
   EXPECT_EQ(ComparisonCsv(file, rows),
@@ -124,8 +129,8 @@ TEST(ComparePlans, RanksCheapestFirstEqualCostsInFileOrder) {
 TEST(ComparePlans, LeavesOutAPlanWhoseDifferenceLeavesTheMoneyRange) {
   // At a rate below 1 the roubles stay in range.
   // A negative fee does not come from a file, which the reader would reject.
-  PlanFile file = Read(testing::Replaced(UsageOnly(), "rate = 28.6", "rate = 0.1") + PlanTable("low", "0", "0") +
-                       PlanTable("high", "700000000000000", "0"));
+  plans::PlanFile file = Read(plans::testing::Replaced(UsageOnly(), "rate = 28.6", "rate = 0.1") +
+                              PlanTable("low", "0", "0") + PlanTable("high", "700000000000000", "0"));
   file.plans[0].fee.text = "-700000000000000";
   const std::vector<ComparisonRow> rows = ComparePlans(file);
   ASSERT_EQ(rows.size(), 2u);
@@ -136,7 +141,7 @@ TEST(ComparePlans, LeavesOutAPlanWhoseDifferenceLeavesTheMoneyRange) {
 }
 
 TEST(ComparisonCsv, QuotesNamesAsRfc4180Says) {
-  const PlanFile file = Read(UsageOnly() + PlanTable("a, \\\"b\\\"\\nc", "1", "0"));
+  const plans::PlanFile file = Read(UsageOnly() + PlanTable("a, \\\"b\\\"\\nc", "1", "0"));
   EXPECT_EQ(ComparisonCsv(file, ComparePlans(file)),
             "rank,name,amount,roubles,difference,error\n"
             "1,\"a, \"\"b\"\"\nc\",1.18,33.748,0,\n");
@@ -144,16 +149,16 @@ TEST(ComparisonCsv, QuotesNamesAsRfc4180Says) {
 
 TEST(CheapestByMinutes, ChangesPlanWhereTheOtherPaysOff) {
   // 1.18 × 0.1 a minute against 1.18 × (5 + 0.05 a minute): equal at 100.
-  const PlanFile file = Read(UsageOnly() + PlanTable("per minute", "0", "0.1") + PlanTable("fee", "5", "0.05") +
-                             PlanTable("never", "1e15", "0"));
+  const plans::PlanFile file = Read(UsageOnly() + PlanTable("per minute", "0", "0.1") + PlanTable("fee", "5", "0.05") +
+                                    PlanTable("never", "1e15", "0"));
   const std::vector<MinuteRange> ranges = CheapestByMinutes(file, 150);
   EXPECT_EQ(ranges, (std::vector<MinuteRange>{{0, 100, 0}, {101, 150, 1}}));
   EXPECT_EQ(CheapestCsv(file, ranges), "from,to,name\n0,100,per minute\n101,150,fee\n");
 }
 
 TEST(CheapestByMinutes, LeavesTheMinutesWithoutAnyPricedPlanNameless) {
-  const PlanFile file = Read(UsageOnly() + PlanTable("only", "0", "0.1") + PlanTable("none", "1e15", "0"));
-  PlanFile broken = file;
+  const plans::PlanFile file = Read(UsageOnly() + PlanTable("only", "0", "0.1") + PlanTable("none", "1e15", "0"));
+  plans::PlanFile broken = file;
   broken.plans.erase(broken.plans.begin());
   const std::vector<MinuteRange> ranges = CheapestByMinutes(broken, 3);
   EXPECT_EQ(ranges, (std::vector<MinuteRange>{{0, 3, std::nullopt}}));
@@ -161,4 +166,4 @@ TEST(CheapestByMinutes, LeavesTheMinutesWithoutAnyPricedPlanNameless) {
 }
 
 }  // namespace
-}  // namespace plans
+}  // namespace costs

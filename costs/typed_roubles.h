@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PLANS_TYPED_ROUBLES_H
-#define PLANS_TYPED_ROUBLES_H
+#ifndef COSTS_TYPED_ROUBLES_H
+#define COSTS_TYPED_ROUBLES_H
 
 // A billed plan's roubles from the typed usage, digit for digit those of
 // pricing::PriceTypedUsage, in whole numbers over one denominator rather
@@ -11,13 +11,13 @@
 #include "pricing/problem.h"
 #include "pricing/typed_pricing.h"
 
-namespace plans {
+namespace costs {
 
 // The engine's problems are the engine's own: terms or usage out of range
 // go to it.
 pricing::Priced<pricing::TenThousandths> TypedRoubles(const pricing::BilledTerms& terms,
                                                       const pricing::TypedUsage& usage);
 
-}  // namespace plans
+}  // namespace costs
 
-#endif  // PLANS_TYPED_ROUBLES_H
+#endif  // COSTS_TYPED_ROUBLES_H

@@ -2,7 +2,7 @@
 // The roubles of the typed rule in whole numbers against the exact engine's
 // reduced fractions, on plans and usages of every kind: the same digits, and
 // the same problems.
-#include "plans/typed_roubles.h"
+#include "costs/typed_roubles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "pricing/typed_pricing.h"
 #include "tests/test_seed.h"
 
-namespace plans {
+namespace costs {
 namespace {
 
 using pricing::kOne;
@@ -105,4 +105,4 @@ TEST(TypedRoubles, RoundsHalvesToEvenAndEmptiesAPackageExactly) {
 }
 
 }  // namespace
-}  // namespace plans
+}  // namespace costs
