@@ -48,6 +48,10 @@ int ComparisonModel::rowCount(const QModelIndex& parent) const { return parent.i
 
 int ComparisonModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kPlanColumns; }
 
+const PlanRow& ComparisonModel::plan(int row) const { return editor_->document().plans[static_cast<std::size_t>(row)]; }
+
+QString ComparisonModel::billedPerSecond() { return tr("A billed plan bills calls by its own steps."); }
+
 QString ComparisonModel::cellText(int row, int column) const {
   const PlanRow& plan = editor_->document().plans[static_cast<std::size_t>(row)];
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
@@ -99,6 +103,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
       return editor_->document().plans[static_cast<std::size_t>(row)].perSecond ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
       QString tip = cellProblem(row, column);
+      if (tip.isEmpty() && column == kPerSecondColumn && plan(row).billed()) tip = billedPerSecond();
       // The name in full, where the column is too narrow for it.
       if (tip.isEmpty() && column == kNameColumn) tip = cellText(row, column);
       return tip.isEmpty() ? QVariant() : QVariant(ToolTipText(tip));
@@ -201,8 +206,12 @@ QString ComparisonModel::accessibleText(int row, int column) const {
   if (!text.isEmpty() && (column != kRankColumn || editor_->results()[static_cast<std::size_t>(row)].ranked())) {
     return text;
   }
-  // A box's state is its checked state; the name says what it is.
-  if (column == kPerSecondColumn) return headerData(kPerSecondColumn, Qt::Horizontal).toString();
+  // The box's state in its name too: Qt 6.4 tells AT-SPI no "checkable"
+  // state, so a box not ticked would say nothing of itself.
+  if (column == kPerSecondColumn) {
+    if (plan(row).billed()) return tr("Per second: none. %1").arg(billedPerSecond());
+    return plan(row).perSecond ? tr("Per second: yes") : tr("Per second: no");
+  }
   if (column >= kInputColumns) return tr("not ranked");
   return tr("empty");
 }
@@ -210,7 +219,7 @@ QString ComparisonModel::accessibleText(int row, int column) const {
 void ComparisonModel::announceCell(int row, int column) {
   const QModelIndex cell = index(row, column);
   if (column == kPerSecondColumn) {
-    emit dataChanged(cell, cell, {Qt::CheckStateRole, Qt::DisplayRole});
+    emit dataChanged(cell, cell, {Qt::CheckStateRole, Qt::DisplayRole, Qt::AccessibleTextRole});
   } else {
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
   }

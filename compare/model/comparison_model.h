@@ -13,6 +13,7 @@
 namespace compare {
 
 class DocumentEditor;
+struct PlanRow;
 
 class ComparisonModel : public QAbstractTableModel {
   Q_OBJECT
@@ -33,6 +34,9 @@ class ComparisonModel : public QAbstractTableModel {
  private:
   void announceCell(int row, int column);
   void announceRows(int first, int last);
+  const PlanRow& plan(int row) const;
+  // Why a billed plan's per-second cell is empty.
+  static QString billedPerSecond();
   QString cellText(int row, int column) const;
   QString cellProblem(int row, int column) const;
   QString resultProblem(int row) const;

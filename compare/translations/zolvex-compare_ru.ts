@@ -765,6 +765,17 @@
     </message>
 </context>
 <context>
+    <name>TickTexts</name>
+    <message>
+        <source>%1: ticked</source>
+        <translation>%1: отмечено</translation>
+    </message>
+    <message>
+        <source>%1: not ticked</source>
+        <translation>%1: не отмечено</translation>
+    </message>
+</context>
+<context>
     <name>UndoActions</name>
     <message>
         <source>&amp;Undo</source>
@@ -1162,6 +1173,22 @@
     <message>
         <source>empty</source>
         <translation>пусто</translation>
+    </message>
+    <message>
+        <source>A billed plan bills calls by its own steps.</source>
+        <translation>Тариф с шагом тарификации считает звонки своими шагами.</translation>
+    </message>
+    <message>
+        <source>Per second: none. %1</source>
+        <translation>Посекундно: не задаётся. %1</translation>
+    </message>
+    <message>
+        <source>Per second: yes</source>
+        <translation>Посекундно: да</translation>
+    </message>
+    <message>
+        <source>Per second: no</source>
+        <translation>Посекундно: нет</translation>
     </message>
 </context>
 <context>

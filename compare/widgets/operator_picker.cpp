@@ -18,6 +18,7 @@
 
 #include "compare/model/call_diagnostic_texts.h"
 #include "compare/model/long_texts.h"
+#include "compare/model/tick_texts.h"
 #include "compare/widgets/reading_status.h"
 
 namespace compare {
@@ -52,6 +53,15 @@ QString Listed(const QStringList& texts, const QString& more) {
   if (texts.size() > kMostShown) text = more.arg(text).arg(texts.size() - kMostShown);
   return text;
 }
+
+// An operator whose name tells a screen reader whether it is ticked.
+class OperatorItem : public QStandardItem {
+ public:
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) return TickTexts::Spoken(text(), checkState() == Qt::Checked);
+    return QStandardItem::data(role);
+  }
+};
 
 }  // namespace
 
@@ -172,7 +182,7 @@ void OperatorPicker::showOperators(const RegistryOperators& read) {
             [&collator](const Entry& a, const Entry& b) { return collator.compare(a.name, b.name) < 0; });
   QList<QStandardItem*> items;
   for (const Entry& entry : entries) {
-    auto* item = new QStandardItem;
+    auto* item = new OperatorItem;
     const QString taxNumbers = entry.taxNumbers.join(QStringLiteral(", "));
     item->setText(taxNumbers.isEmpty() ? entry.name : tr("%1 (INN %2)").arg(entry.name, taxNumbers));
     item->setData(entry.name, kNameRole);

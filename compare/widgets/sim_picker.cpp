@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "compare/model/sim_texts.h"
+#include "compare/model/tick_texts.h"
 #include "compare/widgets/reading_status.h"
 
 namespace compare {
@@ -18,6 +19,17 @@ namespace {
 constexpr int kSimRole = Qt::UserRole;
 constexpr int kLeastRows = 2;
 constexpr int kMostRows = 3;
+
+// A card whose name tells a screen reader whether it is ticked.
+class SimItem : public QListWidgetItem {
+ public:
+  using QListWidgetItem::QListWidgetItem;
+
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) return TickTexts::Spoken(text(), checkState() == Qt::Checked);
+    return QListWidgetItem::data(role);
+  }
+};
 
 }  // namespace
 
@@ -104,7 +116,7 @@ void SimPicker::showSims(const CallLogSims& read) {
   filling_ = true;
   for (const calls::SimUse& use : read.sims) {
     const QString sim = QString::fromStdString(use.sim);
-    auto* item = new QListWidgetItem(SimUseText(use), list_);
+    auto* item = new SimItem(SimUseText(use), list_);
     item->setData(kSimRole, sim);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(picks_.contains(sim) ? Qt::Checked : Qt::Unchecked);

@@ -30,7 +30,10 @@ namespace {
 struct Language {
   const char* name;
   QLocale locale;
-  const char* perSecond;  // the per-second column's title
+  const char* perSecondNo;  // the per-second cells' names
+  const char* perSecondYes;
+  const char* billed;  // the name of a billed plan's, whose box is not its to set
+  const char* billedTip;
   const char* cheapestAfterEdit;
 };
 
@@ -93,7 +96,9 @@ TEST_P(CompareAccessibilityTest, PerSecondCellsAreCheckableWithTheirState) {
     SCOPED_TRACE(row);
     QAccessibleInterface* cell = Cell(row, kPerSecondColumn);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(GetParam().perSecond));
+    // Qt 6.4 tells AT-SPI no "checkable" state: the name tells the two apart.
+    EXPECT_EQ(cell->text(QAccessible::Name),
+              QString::fromUtf8(row == 1 ? GetParam().perSecondYes : GetParam().perSecondNo));
     EXPECT_TRUE(cell->state().checkable);
     EXPECT_EQ(cell->state().checked, row == 1) << "Безлимит is billed per second";
   }
@@ -101,6 +106,29 @@ TEST_P(CompareAccessibilityTest, PerSecondCellsAreCheckableWithTheirState) {
   window_->table()->setCurrentIndex(window_->model()->index(0, kPerSecondColumn));
   QTest::keyClick(window_->table(), Qt::Key_Space);
   EXPECT_TRUE(Cell(0, kPerSecondColumn)->state().checked);
+  EXPECT_EQ(Cell(0, kPerSecondColumn)->text(QAccessible::Name), QString::fromUtf8(GetParam().perSecondYes));
+  QTest::keyClick(window_->table(), Qt::Key_Space);
+  EXPECT_EQ(Cell(0, kPerSecondColumn)->text(QAccessible::Name), QString::fromUtf8(GetParam().perSecondNo));
+  EXPECT_EQ(window_->table()->model()->index(0, kPerSecondColumn).data().toString(), QString())
+      << "the box alone is seen";
+}
+
+// A billed plan's cell is empty, and says why to the ear and the pointer.
+TEST_P(CompareAccessibilityTest, ABilledPlansPerSecondCellSaysWhyItIsEmpty) {
+  QFile file(folder_.filePath("billed.toml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::kBilledPlans);
+  file.close();
+  ASSERT_TRUE(window_->openFile(file.fileName()));
+  constexpr int kBilledRow = 2;  // "Пакет 600"
+  QAccessibleInterface* cell = Cell(kBilledRow, kPerSecondColumn);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(GetParam().billed));
+  EXPECT_FALSE(cell->state().checkable);
+  EXPECT_FALSE(cell->state().checked);
+  const QModelIndex index = window_->model()->index(kBilledRow, kPerSecondColumn);
+  EXPECT_EQ(index.data().toString(), QString());
+  EXPECT_EQ(index.data(Qt::ToolTipRole).toString().simplified(), QString::fromUtf8(GetParam().billedTip));
 }
 
 // Told once when the cheapest plan changes, not at every new figure.
@@ -120,9 +148,14 @@ TEST_P(CompareAccessibilityTest, AChangeOfTheCheapestPlanIsAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CompareAccessibilityTest,
-    ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно",
+    ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно: нет",
+                               "Посекундно: да",
+                               "Посекундно: не задаётся. Тариф с шагом тарификации считает звонки своими шагами.",
+                               "Тариф с шагом тарификации считает звонки своими шагами.",
                                "Дешевле всех: Безлимит, 8,5904 $ в месяц."},
-                      Language{"C", QLocale::c(), "Per second", "Cheapest: Безлимит, 8,5904 $ a month."}),
+                      Language{"C", QLocale::c(), "Per second: no", "Per second: yes",
+                               "Per second: none. A billed plan bills calls by its own steps.",
+                               "A billed plan bills calls by its own steps.", "Cheapest: Безлимит, 8,5904 $ a month."}),
     [](const ::testing::TestParamInfo<Language>& language) { return std::string(language.param.name); });
 
 }  // namespace

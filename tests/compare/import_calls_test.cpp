@@ -545,6 +545,8 @@ TEST_F(ImportDialogTest, AFileThatIsNoRegistrySaysSoUnderTheList) {
 struct Language {
   const char* name;
   QLocale locale;
+  const char* ticked;  // what a screen reader hears after an item's text
+  const char* unticked;
 };
 
 void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
@@ -609,6 +611,35 @@ TEST_P(ImportDialogLanguageTest, TheKeyboardAndAScreenReaderReachEveryControl) {
   EXPECT_EQ(letters.size(), 10) << "five captions and five buttons";
 }
 
+// Debian's Qt 6.4 tells AT-SPI no "checkable" state: the name says it.
+TEST_P(ImportDialogLanguageTest, AScreenReaderHearsWhetherEachItemIsTicked) {
+  QSettings settings = Settings();
+  settings.setValue("importCalls/numbering", QStringList{defFile_});
+  settings.setValue("importCalls/callLogs", QStringList{Write("calls.csv", kTwoSimCalls)});
+  ImportCallsDialog dialog(settings);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Read(dialog));
+  ToggleSim(dialog, 0);
+  Toggle(dialog, 1);
+  const auto heard = [](QAbstractItemView* list) {
+    QStringList names;
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+    for (int row = 0; row < list->model()->rowCount(); ++row) names << table->cellAt(row, 0)->text(QAccessible::Name);
+    return names;
+  };
+  const auto spoken = [](QAbstractItemView* list, int row, const char* state) {
+    return list->model()->index(row, 0).data().toString() + QString::fromUtf8(state);
+  };
+  QListWidget* sims = dialog.simPicker()->list();
+  EXPECT_EQ(heard(sims), (QStringList{spoken(sims, 0, GetParam().ticked), spoken(sims, 1, GetParam().unticked)}));
+  QListView* operators = dialog.operatorPicker()->list();
+  EXPECT_EQ(heard(operators),
+            (QStringList{spoken(operators, 0, GetParam().unticked), spoken(operators, 1, GetParam().ticked)}));
+  ToggleSim(dialog, 0);
+  EXPECT_EQ(heard(sims).at(0), spoken(sims, 0, GetParam().unticked)) << "heard anew once unticked";
+}
+
 // Room for a window manager's title and borders.
 constexpr QSize kFrameAllowance(16, 40);
 
@@ -633,12 +664,11 @@ TEST_P(ImportDialogLanguageTest, FitsTheScreenWithItsTextsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ImportDialogLanguageTest,
-                         ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
-                                           Language{"English", QLocale::c()}),
-                         [](const ::testing::TestParamInfo<Language>& language) {
-                           return std::string(language.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ImportDialogLanguageTest,
+    ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), ": отмечено", ": не отмечено"},
+                      Language{"English", QLocale::c(), ": ticked", ": not ticked"}),
+    [](const ::testing::TestParamInfo<Language>& language) { return std::string(language.param.name); });
 
 }  // namespace
 }  // namespace compare
