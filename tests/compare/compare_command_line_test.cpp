@@ -445,6 +445,16 @@ TEST_F(CompareCommandLineTest, StandardInputAndOutputAreDash) {
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   EXPECT_EQ(process.readAllStandardOutput(), compare::testing::kTwoPlansCsv);
 
+  // A call log from standard input, named <stdin> in its errors.
+  process.start(ZOLVEX_COMPARE, {plans_, "--calls", "-", "--export-csv", Out("stdin.csv")});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write("not,a,call,list\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_TRUE(process.readAllStandardError().startsWith("zolvex-compare: <stdin>:"));
+  EXPECT_FALSE(QFile::exists(Out("stdin.csv")));
+
   const struct {
     const char* name;
     QStringList arguments;
