@@ -21,7 +21,7 @@
 #include "bench/process_run.h"
 #include "calls/diagnostic_text.h"
 #include "calls/usage_import.h"
-#include "cli/call_usage.h"
+#include "costs/counted_call_log.h"
 #include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/work_sharing.h"
@@ -120,7 +120,7 @@ void BM_PriceBilledPlansOverCalls(benchmark::State& state) {
     }
     plans::PlanFile file = std::move(read.file);
     file.usage = import.summary->usage;
-    const costs::CallLog log = cli::CallLogOf(*import.counted);
+    const costs::CallLog log = costs::CallLogOf(*import.counted);
     benchmark::DoNotOptimize(costs::PricePlans(file, &log));
   }
   state.counters["calls_priced"] = benchmark::Counter(static_cast<double>(kCalls) * kPlans);

@@ -2,10 +2,10 @@
 #include "cli/call_usage.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "calls/months.h"
+#include "costs/counted_call_log.h"
 
 namespace cli {
 namespace {
@@ -65,31 +65,11 @@ std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report&
   file->usage = import->summary->usage;
   if (!callPricing) return file;
   const calls::CountedCalls& counted = *import->counted;
-  callPricing->callLog = CallLogOf(counted);
+  callPricing->callLog = costs::CallLogOf(counted);
   for (calls::MonthIndex month = counted.used.first; month <= counted.used.last; ++month) {
     callPricing->monthUsage.push_back(calls::UsageOfMonth(calls::CallsOfMonth(counted.calls, month)));
   }
   return file;
-}
-
-costs::CallLog CallLogOf(const calls::CountedCalls& counted) {
-  costs::CallLog log;
-  log.calls.reserve(counted.calls.size());
-  for (const calls::CountedCall& call : counted.calls) {
-    log.calls.push_back({static_cast<std::uint8_t>(call.direction), call.seconds});
-  }
-  calls::MonthIndex first = counted.used.first;
-  const calls::MonthIndex last = counted.used.last;
-  const calls::MonthSpan& run = counted.usedWithoutMonth;
-  if (counted.used.choice == calls::MonthChoice::kGiven && run.first <= first && first <= run.last) first = run.first;
-  const std::span<const pricing::PricedCall> all(log.calls);
-  for (calls::MonthIndex month = first; month <= last; ++month) {
-    const std::span<const calls::CountedCall> of = calls::CallsOfMonth(counted.calls, month);
-    const auto offset = static_cast<std::size_t>(of.data() - counted.calls.data());
-    log.months.push_back({month, all.subspan(offset, of.size())});
-  }
-  log.firstUsed = static_cast<std::size_t>(counted.used.first - first);
-  return log;
 }
 
 }  // namespace cli

@@ -34,11 +34,6 @@ struct CallPricing {
 std::optional<plans::PlanFile> ReadPlansAndUsage(const Options& options, Report& report,
                                                  CallPricing* callPricing = nullptr);
 
-// The counted calls as billed plans are priced over them: the months used,
-// and with one month asked for, those before it from the first that would be
-// used without it, for the minutes they carry over.
-costs::CallLog CallLogOf(const calls::CountedCalls& counted);
-
 }  // namespace cli
 
 #endif  // CLI_CALL_USAGE_H

@@ -2,8 +2,12 @@
 #include "compare/headless_export.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
+#include "calls/diagnostic_text.h"
 #include "compare/document/chart_minutes.h"
 #include "compare/document/cost_curves.h"
 #include "compare/document/document_check.h"
@@ -13,6 +17,10 @@
 #include "compare/terminal_message.h"
 #include "compare/widgets/chart_export.h"
 #include "compare/widgets/cost_chart.h"
+#include "costs/comparison.h"
+#include "costs/counted_call_log.h"
+#include "costs/csv.h"
+#include "costs/plan_pricing.h"
 
 namespace compare {
 
@@ -30,6 +38,34 @@ QString WriteToStandardOutput(const QByteArray& bytes) {
   return HeadlessExport::tr("the CSV cannot be written to standard output: %1").arg(out.errorString());
 }
 
+// "<stdin>" for standard input, as zolvex-calc names it.
+std::string ShownName(const std::string& file) { return file == calls::kStandardInput ? "<stdin>" : file; }
+
+// Each error of an import on standard error, and a count of those not kept.
+void PrintImportErrors(const calls::UsageImport& import) {
+  for (const calls::FileDiagnostic& error : import.errors) {
+    const std::string file = error.file.empty() ? error.file : ShownName(error.file);
+    PrintMessage(QString::fromStdString(calls::FileDiagnosticText({file, error.diagnostic})));
+  }
+  if (const std::size_t notKept = import.errors.notKept(); notKept > 0) {
+    PrintMessage(QStringLiteral("%1: %2 more error%3 not shown")
+                     .arg(QString::fromStdString(ShownName(import.errors.firstFileNotKept())))
+                     .arg(notKept)
+                     .arg(notKept == 1 ? QString() : QStringLiteral("s")));
+  }
+}
+
+// The comparison as zolvex-calc compare --calls writes it: billed plans
+// priced call by call, the others from the usage the calls give.
+QByteArray ComparisonCsvOverCalls(const plans::PlanFile& file, const calls::CountedCalls& counted) {
+  const costs::CallLog callLog = costs::CallLogOf(counted);
+  const std::vector<costs::PlanPrice> prices = costs::PricePlans(file, &callLog);
+  std::vector<const costs::PlanPrice*> each;
+  each.reserve(prices.size());
+  for (const costs::PlanPrice& price : prices) each.push_back(&price);
+  return QByteArray::fromStdString(costs::ComparisonCsv(file, costs::RankPrices(file, each)));
+}
+
 }  // namespace
 
 QString HeadlessExport::ClashingPaths(const QString& planFile, const QString& csvPath, const QString& chartPath) {
@@ -44,14 +80,29 @@ QString HeadlessExport::ClashingPaths(const QString& planFile, const QString& cs
   return {};
 }
 
-int HeadlessExport::Run(const QString& planFile, const QString& csvPath, const QString& chartPath) {
+int HeadlessExport::Run(const QString& planFile, const calls::UsageRequest& calls, const QString& csvPath,
+                        const QString& chartPath) {
   if (const QString clash = ClashingPaths(planFile, csvPath, chartPath); !clash.isEmpty()) return Fail(clash);
   const OpenedDocument opened =
       planFile == kStandardStream ? PlanDocumentFile::OpenStandardInput() : PlanDocumentFile::Open(planFile);
-  if (!opened.document) return Fail(opened.error);
-  const compare::DocumentCheck check = compare::CheckDocument(*opened.document);
+  if (!opened.document) PrintMessage(opened.error);
+  // Read even after a bad plan file, so that one run shows every error.
+  std::optional<calls::UsageImport> import;
+  if (!calls.callLogs.empty()) {
+    import = calls::ImportUsage(calls);
+    PrintImportErrors(*import);
+  }
+  if (!opened.document || (import && !import->ok())) return 1;
+  compare::DocumentCheck check = compare::CheckDocument(*opened.document);
+  if (import) {
+    // The calls' usage holds figures only, its shares adding up to 100.
+    check.file.usage = import->summary->usage;
+    check.usage.fill(CellProblem::kNone);
+    check.sharesTotal = 100 * calc::kMoneyOne;
+  }
   if (!csvPath.isEmpty()) {
-    const QByteArray csv = PlanDocumentFile::ComparisonCsv(check);
+    const QByteArray csv =
+        import ? ComparisonCsvOverCalls(check.file, *import->counted) : PlanDocumentFile::ComparisonCsv(check);
     const QString error =
         csvPath == kStandardStream ? WriteToStandardOutput(csv) : PlanDocumentFile::WriteAtomically(csvPath, csv);
     if (!error.isEmpty()) return Fail(error);

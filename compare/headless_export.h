@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include "calls/usage_import.h"
+
 namespace compare {
 
 class HeadlessExport {
@@ -25,9 +27,13 @@ class HeadlessExport {
   static QString ClashingPaths(const QString& planFile, const QString& csvPath, const QString& chartPath);
 
   // Reads `planFile` and writes the comparison's CSV to `csvPath` and the
-  // chart to `chartPath` (each when not empty). 0 when all is written;
-  // otherwise 1, the reason on standard error as "zolvex-compare: ...".
-  static int Run(const QString& planFile, const QString& csvPath, const QString& chartPath);
+  // chart to `chartPath` (each when not empty). With the call logs of
+  // `calls`, their usage stands for the file's and billed plans are priced
+  // over their calls, as zolvex-calc prices them. 0 when all is written;
+  // otherwise 1, the reasons on standard error as "zolvex-compare: ...",
+  // and nothing written.
+  static int Run(const QString& planFile, const calls::UsageRequest& calls, const QString& csvPath,
+                 const QString& chartPath);
 };
 
 }  // namespace compare

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/money.h"
+#include "calls/months.h"
 #include "compare/files/file_name.h"
 #include "compare/headless_export.h"
 #include "compare/terminal_message.h"
@@ -29,6 +33,7 @@ struct CommandLine {
   QString file;
   QString csv;
   QString chart;
+  calls::UsageRequest calls;  // the call logs whose usage stands for FILE's
   bool exports() const { return !csv.isEmpty() || !chart.isEmpty(); }
 };
 
@@ -51,6 +56,44 @@ int Print(const QString& text) {
   return 1;
 }
 
+// The call logs and how to class them, as zolvex-calc takes them; the exit
+// status of bad usage.
+std::optional<int> TakeCallOptions(const QCommandLineParser& parser, CommandLine& line) {
+  const auto native = [](const QStringList& values) {
+    std::vector<std::string> names;
+    for (const QString& value : values) names.push_back(NativeFileName(value).toStdString());
+    return names;
+  };
+  calls::UsageRequest& request = line.calls;
+  request.callLogs = native(parser.values(QStringLiteral("calls")));
+  request.numbering = native(parser.values(QStringLiteral("numbering")));
+  for (const QString& name : parser.values(QStringLiteral("own"))) request.own.push_back(name.toStdString());
+  for (const QString& id : parser.values(QStringLiteral("sim"))) request.sims.push_back(id.toStdString());
+  const QStringList rules = parser.values(QStringLiteral("rules"));
+  const QStringList months = parser.values(QStringLiteral("month"));
+  if (rules.size() > 1) return Usage(QStringLiteral("--rules may be given once"));
+  if (months.size() > 1) return Usage(QStringLiteral("--month may be given once"));
+  if (!rules.isEmpty()) request.rules = NativeFileName(rules.front()).toStdString();
+  if (!months.isEmpty()) {
+    request.month = calls::ParseMonth(months.front().toStdString());
+    if (!request.month)
+      return Usage(QStringLiteral("--month must be a month as YYYY-MM, not '%1'").arg(months.front()));
+  }
+  if (request.callLogs.empty() &&
+      (!request.numbering.empty() || !request.own.empty() || request.rules || request.month || !request.sims.empty())) {
+    return Usage(QStringLiteral("--numbering, --own, --rules, --month and --sim need --calls"));
+  }
+  if (!request.own.empty() && request.numbering.empty()) return Usage(QStringLiteral("--own needs a --numbering file"));
+  if (!request.callLogs.empty() && !line.exports()) return Usage(QStringLiteral("--calls is read for an export only"));
+  const auto dashes = [](const std::vector<std::string>& files) {
+    return std::count(files.begin(), files.end(), calls::kStandardInput);
+  };
+  const auto readers = (line.file == HeadlessExport::kStandardStream ? 1 : 0) + dashes(request.callLogs) +
+                       dashes(request.numbering) + (request.rules == calls::kStandardInput ? 1 : 0);
+  if (readers > 1) return Usage(QStringLiteral("standard input (-) may be read only once"));
+  return std::nullopt;
+}
+
 // The request, or the exit status when the arguments are done with.
 std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
   QStringList arguments;
@@ -70,6 +113,25 @@ std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
                                  QStringLiteral("OUT"));
   parser.addOption(csv);
   parser.addOption(chart);
+  const QCommandLineOption callLogs(
+      QStringLiteral("calls"),
+      QStringLiteral(
+          "For an export, the usage of this call log in place of FILE's (repeatable; - for standard input)."),
+      QStringLiteral("CALLS"));
+  const QCommandLineOption numbering(QStringLiteral("numbering"),
+                                     QStringLiteral("A numbering-plan registry file (repeatable)."),
+                                     QStringLiteral("FILE"));
+  const QCommandLineOption own(QStringLiteral("own"),
+                               QStringLiteral("One's own operator, by name or tax number (repeatable)."),
+                               QStringLiteral("NAME_OR_INN"));
+  const QCommandLineOption rules(
+      QStringLiteral("rules"), QStringLiteral("Classes by number prefix (CSV: prefix,class)."), QStringLiteral("FILE"));
+  const QCommandLineOption sim(QStringLiteral("sim"), QStringLiteral("Only the calls of this SIM card (repeatable)."),
+                               QStringLiteral("ID"));
+  const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Only the calls of this month."),
+                                 QStringLiteral("YYYY-MM"));
+  for (const QCommandLineOption* option : {&callLogs, &numbering, &own, &rules, &sim, &month})
+    parser.addOption(*option);
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and end."));
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and end."));
@@ -94,6 +156,7 @@ std::optional<int> ParseCommandLine(int argc, char* argv[], CommandLine& line) {
     return Usage(QStringLiteral("each export is asked for once"));
   }
   if (line.csv == standard && line.chart == standard) return Usage(QStringLiteral("standard output (-) given twice"));
+  if (std::optional<int> refused = TakeCallOptions(parser, line)) return refused;
   if (line.exports() && line.file.isEmpty()) return Usage(QStringLiteral("an export needs a plan file"));
   if (!line.exports() && line.file == standard) {
     return Usage(QStringLiteral("standard input (-) is read for an export only"));
@@ -117,7 +180,7 @@ int Run(int argc, char* argv[], const std::function<void(CompareWindow&)>& shown
   QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.zolvex.compare"));
   QApplication::setWindowIcon(desktop::ArtworkIcon(QStringLiteral(":/icons/zolvex.png")));
   InstallCompareTranslations(application);
-  if (line.exports()) return HeadlessExport::Run(line.file, line.csv, line.chart);
+  if (line.exports()) return HeadlessExport::Run(line.file, line.calls, line.csv, line.chart);
 
   CompareWindow window;
   window.show();

@@ -3,6 +3,8 @@
 #define COMPARE_STARTUP_H
 
 // zolvex-compare [FILE] [--export-csv OUT.csv] [--export-chart OUT.png|OUT.svg]
+//                [--calls CALLS]... [--numbering FILE]... [--own X]...
+//                [--rules FILE] [--sim ID]... [--month YYYY-MM]
 //
 // Without an export, shows the comparison window (with FILE opened) until it
 // is closed. With one, writes the exports of FILE without showing a window
@@ -10,7 +12,8 @@
 // 0 when every file was written, 1 with a message when FILE does not read or
 // an export cannot be written or would be written over FILE or the other
 // export, 2 on bad usage. For an export, FILE "-" is standard input and the
-// CSV's OUT "-" standard output.
+// CSV's OUT "-" standard output. The call-log options are zolvex-calc's,
+// for an export only: their usage stands for FILE's.
 
 #include <functional>
 

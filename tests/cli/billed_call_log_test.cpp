@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calls/months.h"
-#include "cli/call_usage.h"
+#include "costs/counted_call_log.h"
 #include "tests/cli/calc_run.h"
 
 namespace {
@@ -224,7 +224,7 @@ TEST(BilledCallLog, PricesAMonthAskedForFromTheFirstUsedOrAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     counted.used = c.used;
-    const costs::CallLog log = cli::CallLogOf(counted);
+    const costs::CallLog log = costs::CallLogOf(counted);
     ASSERT_EQ(log.months.size(), c.months);
     EXPECT_EQ(log.firstUsed, c.firstUsed);
     for (std::size_t i = 0; i < log.months.size(); ++i) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+#include "tests/calls/call_generator.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
 
@@ -142,7 +143,102 @@ TEST_F(CompareCommandLineTest, TheCsvOfBilledPlansIsByteForByteThatOfZolvexCalc)
   ASSERT_EQ(Start(ZOLVEX_COMPARE, {path, "--export-csv", Out("today.csv")}).status, 0);
   EXPECT_EQ(Read(Out("today.csv")), calc.out);
 }
+
+// Billed plans priced call by call, the others from the usage of the calls:
+// the same bytes as zolvex-calc's with the same import options.
+TEST_F(CompareCommandLineTest, TheCsvOverCallLogsIsByteForByteThatOfZolvexCalc) {
+  calls::testing::UsageProfile profile;
+  profile.months = 5;
+  profile.minutes = 300;
+  profile.shares = {30, 20, 10, 20, 15, 5};
+  profile.sims = {"1", "2"};
+  constexpr std::uint32_t kSeed = 20270104;
+  SCOPED_TRACE(::testing::Message() << "seed " << kSeed);
+  const calls::testing::GeneratedCalls generated = calls::testing::GenerateCalls(profile, kSeed);
+  const QString xml = Write("calls.xml", QByteArray::fromStdString(generated.xml));
+  const QString csv = Write("calls.csv", QByteArray::fromStdString(generated.csv));
+  const QString registry = Write("registry.csv", QByteArray::fromStdString(generated.registry));
+  const QString today = QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/plans-today.toml");
+  const QString own = calls::testing::kOwnTaxNumber;
+  const QStringList cases[] = {
+      {"--calls", ZOLVEX_SOURCE_DIR "/examples/calls.csv"},
+      {"--calls", xml, "--numbering", registry, "--own", own, "--sim", "1"},
+      {"--calls", csv, "--numbering", registry, "--own", own, "--sim", "1", "--month", "2024-03"},
+      {"--calls", xml, "--numbering", registry, "--own", own, "--sim", "2"},
+  };
+  for (const QStringList& options : cases) {
+    SCOPED_TRACE(options.join(' ').toStdString());
+    const ProcessResult calc = Start(ZOLVEX_CALC, QStringList{"compare", today, "--format", "csv"} + options);
+    ASSERT_EQ(calc.status, 0) << calc.err.toStdString();
+    const ProcessResult run = Start(ZOLVEX_COMPARE, QStringList{today, "--export-csv", Out("calls.out.csv")} + options);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "") << "quiet on success";
+    EXPECT_EQ(Read(Out("calls.out.csv")), calc.out);
+  }
+  const ProcessResult alone = Start(ZOLVEX_CALC, {"compare", today, "--format", "csv"});
+  EXPECT_NE(Read(Out("calls.out.csv")), alone.out) << "the calls' usage, not the file's";
+}
 #endif
+
+TEST_F(CompareCommandLineTest, TheChartOverCallLogsIsDrawn) {
+  const QString calls = QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/calls.csv");
+  const ProcessResult run = Start(ZOLVEX_COMPARE, {plans_, "--calls", calls, "--export-chart", Out("chart.png")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  const QImage chart(Out("chart.png"));
+  EXPECT_EQ(chart.size(), QSize(1000, 600));
+  EXPECT_GT(DrawnBox(chart).width(), 900);
+}
+
+TEST_F(CompareCommandLineTest, ABadCallLogEndsWith1AndWritesNothing) {
+  const QString bad = Write("bad-calls.csv", "date,duration\nyesterday,\x1B[31m\n");
+  const ProcessResult run =
+      Start(ZOLVEX_COMPARE, {plans_, "--calls", bad, "--export-csv", Out("bad.csv"), "--export-chart", Out("c.png")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.startsWith(("zolvex-compare: " + bad + ":").toUtf8())) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains('\x1B')) << "escaped";
+  EXPECT_FALSE(QFile::exists(Out("bad.csv")));
+  EXPECT_FALSE(QFile::exists(Out("c.png")));
+  const ProcessResult missing =
+      Start(ZOLVEX_COMPARE, {plans_, "--calls", Out("none.xml"), "--export-csv", Out("bad.csv")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.err.startsWith(("zolvex-compare: " + Out("none.xml") + ":").toUtf8()))
+      << missing.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Out("bad.csv")));
+}
+
+TEST_F(CompareCommandLineTest, BadUsageOfTheImportOptionsEndsWith2) {
+  const QString calls = QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/calls.csv");
+  const QString registry = QStringLiteral(ZOLVEX_SOURCE_DIR "/examples/numbering.csv");
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {{plans_, "--numbering", registry, "--export-csv", Out("x.csv")}, "need --calls"},
+      {{plans_, "--sim", "1", "--export-csv", Out("x.csv")}, "need --calls"},
+      {{plans_, "--month", "2026-03", "--export-csv", Out("x.csv")}, "need --calls"},
+      {{plans_, "--calls", calls, "--own", "x", "--export-csv", Out("x.csv")}, "--own needs a --numbering file"},
+      {{plans_, "--calls", calls, "--rules", "a", "--rules", "b", "--export-csv", Out("x.csv")},
+       "--rules may be given once"},
+      {{plans_, "--calls", calls, "--month", "2026-03", "--month", "2026-04", "--export-csv", Out("x.csv")},
+       "--month may be given once"},
+      {{plans_, "--calls", calls, "--month", "March", "--export-csv", Out("x.csv")},
+       "--month must be a month as YYYY-MM"},
+      {{plans_, "--calls", "-", "--calls", "-", "--export-csv", Out("x.csv")},
+       "standard input (-) may be read only once"},
+      {{"-", "--calls", "-", "--export-csv", Out("x.csv")}, "standard input (-) may be read only once"},
+      {{plans_, "--calls", calls, "--numbering", "-", "--rules", "-", "--export-csv", Out("x.csv")},
+       "standard input (-) may be read only once"},
+      {{plans_, "--calls", calls}, "--calls is read for an export only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProcessResult run = Start(ZOLVEX_COMPARE, c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith("zolvex-compare: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+  }
+  EXPECT_TRUE(Files().filter("x.csv").isEmpty());
+}
 
 TEST_F(CompareCommandLineTest, AFileThatDoesNotReadEndsWith1AndTheReadersMessage) {
   const QString bad = Write("bad.toml", "rate = 28.6\nrate = 1\n");
@@ -229,8 +325,8 @@ TEST_F(CompareCommandLineTest, AKeyNestedTooDeepEndsWith1AndItsPlace) {
 }
 
 TEST_F(CompareCommandLineTest, BadUsageEndsWith2) {
-  for (const QStringList& arguments : {QStringList{"--export-csv", "x.csv"}, QStringList{"--no-such-option"},
-                                       QStringList{plans_, plans_, "--export-csv", "x.csv"}}) {
+  for (const QStringList& arguments : {QStringList{"--export-csv", Out("x.csv")}, QStringList{"--no-such-option"},
+                                       QStringList{plans_, plans_, "--export-csv", Out("x.csv")}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const ProcessResult run = Start(ZOLVEX_COMPARE, arguments);
     EXPECT_EQ(run.status, 2);
@@ -349,12 +445,22 @@ TEST_F(CompareCommandLineTest, StandardInputAndOutputAreDash) {
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   EXPECT_EQ(process.readAllStandardOutput(), compare::testing::kTwoPlansCsv);
 
+  // A call log from standard input, named <stdin> in its errors.
+  process.start(ZOLVEX_COMPARE, {plans_, "--calls", "-", "--export-csv", Out("stdin.csv")});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write("not,a,call,list\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_TRUE(process.readAllStandardError().startsWith("zolvex-compare: <stdin>:"));
+  EXPECT_FALSE(QFile::exists(Out("stdin.csv")));
+
   const struct {
     const char* name;
     QStringList arguments;
     const char* message;
   } cases[] = {
-      {"standard input twice", {"-", "-", "--export-csv", "x.csv"}, "standard input (-) given twice"},
+      {"standard input twice", {"-", "-", "--export-csv", Out("x.csv")}, "standard input (-) given twice"},
       {"standard output twice", {"-", "--export-csv", "-", "--export-chart", "-"}, "standard output (-) given twice"},
       {"standard input for the window", {"-"}, "standard input (-) is read for an export only"},
       {"an export asked for twice",
