@@ -104,8 +104,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
       return plan.perSecond ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
       QString tip = cellProblem(row, column);
-      // The name in full, where the column is too narrow for it.
-      if (tip.isEmpty() && column == kNameColumn) tip = cellText(row, column);
+      // The name or terms in full, where the column is too narrow for them.
+      if (tip.isEmpty() && (column == kNameColumn || IsTermsColumn(column))) tip = cellText(row, column);
       if (tip.isEmpty()) tip = termsTip(plan, column);
       return tip.isEmpty() ? QVariant() : QVariant(ToolTipText(tip));
     }
