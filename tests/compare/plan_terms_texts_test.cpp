@@ -135,6 +135,17 @@ TEST_F(PlanTermsColumnsTest, ShowTheTermsOfBilledPlansOnly) {
   EXPECT_TRUE(Data(2, kPerSecondColumn, Qt::ToolTipRole).toString().contains("Billing"));
 }
 
+TEST_F(PlanTermsColumnsTest, ShowInRussianUnderARussianLocale) {
+  const ScopedCatalogue catalogue(true);
+  EXPECT_EQ(window_.model()->headerData(kBillingColumn, Qt::Horizontal).toString(), "Тарификация");
+  EXPECT_EQ(window_.model()->headerData(kPackagesColumn, Qt::Horizontal).toString(), "Пакеты");
+  EXPECT_EQ(Data(2, kBillingColumn).toString(), "в месяц; поминутно, до 3 с бесплатно");
+  EXPECT_EQ(Data(2, kPackagesColumn).toString(), "600 мин: исх. свои, исх. другие; перенос + 100 мин: вх. городские");
+  EXPECT_EQ(Data(2, kFeeColumn, Qt::ToolTipRole).toString(), "510 р. в месяц");
+  EXPECT_EQ(Data(3, kFeeColumn, Qt::ToolTipRole).toString(), "9 р. в день");
+  EXPECT_EQ(Data(0, kBillingColumn, Qt::ToolTipRole).toString(), "тариф по старой формуле");
+}
+
 TEST_F(PlanTermsColumnsTest, AreNeitherEditedNorPastedOnto) {
   DocumentEditor& editor = *window_.editor();
   const ComparisonDocument before = editor.document();
