@@ -3,7 +3,8 @@
 #define COMPARE_DOCUMENT_PLAN_COLUMNS_H
 
 // The columns of the plans table: the plan's own figures, which the user
-// edits, then the ranking's results, which follow from them.
+// edits, a billed plan's terms, shown only, then the ranking's results,
+// which follow from them.
 
 #include <cstddef>
 
@@ -14,7 +15,9 @@ enum PlanColumn : int {
   kFeeColumn,
   kPerSecondColumn,
   kFirstPriceColumn,  // six prices, TPlanInputs::Directions order
-  kRankColumn = kFirstPriceColumn + 6,
+  kBillingColumn = kFirstPriceColumn + 6,
+  kPackagesColumn,
+  kRankColumn,
   kAmountColumn,
   kRoublesColumn,
   kDifferenceColumn,
@@ -22,9 +25,11 @@ enum PlanColumn : int {
 };
 
 // The columns the user edits, kNameColumn up to the last price.
-inline constexpr int kInputColumns = kRankColumn;
+inline constexpr int kInputColumns = kBillingColumn;
 
-constexpr bool IsPriceColumn(int column) { return column >= kFirstPriceColumn && column < kRankColumn; }
+constexpr bool IsPriceColumn(int column) { return column >= kFirstPriceColumn && column < kInputColumns; }
+constexpr bool IsTermsColumn(int column) { return column == kBillingColumn || column == kPackagesColumn; }
+constexpr bool IsResultColumn(int column) { return column >= kRankColumn && column < kPlanColumns; }
 constexpr std::size_t PriceIndex(int column) { return static_cast<std::size_t>(column - kFirstPriceColumn); }
 
 }  // namespace compare

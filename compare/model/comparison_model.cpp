@@ -14,6 +14,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/figure_titles.h"
 #include "compare/model/long_texts.h"
+#include "compare/model/plan_terms_texts.h"
 #include "compare/model/problem_texts.h"
 
 namespace compare {
@@ -50,13 +51,17 @@ int ComparisonModel::columnCount(const QModelIndex& parent) const { return paren
 
 const PlanRow& ComparisonModel::plan(int row) const { return editor_->document().plans[static_cast<std::size_t>(row)]; }
 
-QString ComparisonModel::billedPerSecond() { return tr("A billed plan bills calls by its own steps."); }
+QString ComparisonModel::billedPerSecond() {
+  return tr("A billed plan bills its calls by its own steps: see Billing.");
+}
 
 QString ComparisonModel::cellText(int row, int column) const {
   const PlanRow& plan = editor_->document().plans[static_cast<std::size_t>(row)];
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
   if (IsTextColumn(column)) return Text(CellOf(plan, column));
   if (column == kPerSecondColumn) return Text(plan.perSecondWord);
+  if (column == kBillingColumn) return plan.billed() ? PlanTermsTexts::Terms(plan.feePeriod, *plan.billing) : QString();
+  if (column == kPackagesColumn) return PlanTermsTexts::Packages(plan.packages);
   if (!result.ranked()) return column == kRankColumn ? tr("—") : QString();
   switch (column) {
     case kRankColumn: return QString::number(result.rank);
@@ -67,7 +72,8 @@ QString ComparisonModel::cellText(int row, int column) const {
 }
 
 QString ComparisonModel::cellProblem(int row, int column) const {
-  if (column >= kInputColumns) return resultProblem(row);
+  if (IsTermsColumn(column)) return {};
+  if (IsResultColumn(column)) return resultProblem(row);
   const CellProblem problem = editor_->check().rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   return ProblemTexts::CellProblem(problem, cellText(row, column), FigureOfColumn(column));
 }
@@ -94,18 +100,19 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   const int column = index.column();
   const bool cheapest = editor_->results()[static_cast<std::size_t>(row)].cheapest;
+  const PlanRow& plan = editor_->document().plans[static_cast<std::size_t>(row)];
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return cellText(row, column);
     case Qt::AccessibleTextRole: return accessibleText(row, column);
     case Qt::CheckStateRole:
-      if (column != kPerSecondColumn) return {};
-      return editor_->document().plans[static_cast<std::size_t>(row)].perSecond ? Qt::Checked : Qt::Unchecked;
+      if (column != kPerSecondColumn || plan.billed()) return {};
+      return plan.perSecond ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
       QString tip = cellProblem(row, column);
-      if (tip.isEmpty() && column == kPerSecondColumn && plan(row).billed()) tip = billedPerSecond();
-      // The name in full, where the column is too narrow for it.
-      if (tip.isEmpty() && column == kNameColumn) tip = cellText(row, column);
+      // The name or terms in full, where the column is too narrow for them.
+      if (tip.isEmpty() && (column == kNameColumn || IsTermsColumn(column))) tip = cellText(row, column);
+      if (tip.isEmpty()) tip = termsTip(plan, column);
       return tip.isEmpty() ? QVariant() : QVariant(ToolTipText(tip));
     }
     case Qt::AccessibleDescriptionRole: {
@@ -127,14 +134,14 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
       if (cheapest || (column < kInputColumns && !cellProblem(row, column).isEmpty())) return QColor(Qt::black);
       return {};
     case Qt::FontRole:
-      if (cheapest && column >= kInputColumns) {
+      if (cheapest && IsResultColumn(column)) {
         QFont font;
         font.setBold(true);
         return font;
       }
       return {};
     case Qt::TextAlignmentRole:
-      if (column == kNameColumn) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+      if (column == kNameColumn || IsTermsColumn(column)) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default: return {};
   }
@@ -152,6 +159,8 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
       nullptr,
       nullptr,
       nullptr,
+      QT_TR_NOOP("Billing"),
+      QT_TR_NOOP("Packages"),
       QT_TR_NOOP("Rank"),
       QT_TR_NOOP("Cost, $"),
       QT_TR_NOOP("Roubles"),
@@ -167,6 +176,8 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
       nullptr,
       nullptr,
       nullptr,
+      QT_TR_NOOP("How a billed plan bills its calls: the fee's period, then the billed steps"),
+      QT_TR_NOOP("The minutes a billed plan includes each month, for the directions they cover"),
       QT_TR_NOOP("Place among the plans, the cheapest first"),
       QT_TR_NOOP("Monthly cost in conventional units"),
       QT_TR_NOOP("Monthly cost in roubles"),
@@ -212,8 +223,19 @@ QString ComparisonModel::accessibleText(int row, int column) const {
     if (plan(row).billed()) return tr("Per second: none. %1").arg(billedPerSecond());
     return plan(row).perSecond ? tr("Per second: yes") : tr("Per second: no");
   }
-  if (column >= kInputColumns) return tr("not ranked");
+  if (IsTermsColumn(column)) return termsTip(plan(row), column);
+  if (IsResultColumn(column)) return tr("not ranked");
   return tr("empty");
+}
+
+QString ComparisonModel::termsTip(const PlanRow& plan, int column) const {
+  if (!plan.billed()) return IsTermsColumn(column) ? PlanTermsTexts::FixedFormula() : QString();
+  switch (column) {
+    case kFeeColumn: return PlanTermsTexts::Fee(Text(plan.fee), plan.feePeriod);
+    case kPerSecondColumn: return billedPerSecond();
+    case kPackagesColumn: return plan.packages.empty() ? tr("No packages: every minute is paid") : QString();
+    default: return {};
+  }
 }
 
 void ComparisonModel::announceCell(int row, int column) {

@@ -40,6 +40,8 @@ class ComparisonModel : public QAbstractTableModel {
   QString cellText(int row, int column) const;
   QString cellProblem(int row, int column) const;
   QString resultProblem(int row) const;
+  // What a plan's terms cell, or its fee or box, means beyond its text.
+  QString termsTip(const PlanRow& plan, int column) const;
   // What a screen reader calls the cell: its text, or what an empty or
   // unranked cell is.
   QString accessibleText(int row, int column) const;

@@ -701,6 +701,78 @@
     </message>
 </context>
 <context>
+    <name>PlanTermsTexts</name>
+    <message>
+        <source>per minute</source>
+        <translation>поминутно</translation>
+    </message>
+    <message>
+        <source>per second</source>
+        <translation>посекундно</translation>
+    </message>
+    <message>
+        <source>from the 61st second</source>
+        <translation>с 61-й секунды</translation>
+    </message>
+    <message>
+        <source>%1, free under %2 s</source>
+        <extracomment>%1 is the billing, %2 a whole number of seconds: calls shorter than it are free</extracomment>
+        <translation>%1, до %2 с бесплатно</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>в день</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>в месяц</translation>
+    </message>
+    <message>
+        <source>%1 roubles a day</source>
+        <translation>%1 р. в день</translation>
+    </message>
+    <message>
+        <source>%1 roubles a month</source>
+        <translation>%1 р. в месяц</translation>
+    </message>
+    <message>
+        <source>out own</source>
+        <translation>исх. свои</translation>
+    </message>
+    <message>
+        <source>out other</source>
+        <translation>исх. другие</translation>
+    </message>
+    <message>
+        <source>out landline</source>
+        <translation>исх. городские</translation>
+    </message>
+    <message>
+        <source>in own</source>
+        <translation>вх. свои</translation>
+    </message>
+    <message>
+        <source>in other</source>
+        <translation>вх. другие</translation>
+    </message>
+    <message>
+        <source>in landline</source>
+        <translation>вх. городские</translation>
+    </message>
+    <message>
+        <source>%1 min: %2</source>
+        <translation>%1 мин: %2</translation>
+    </message>
+    <message>
+        <source>carry-over</source>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>a plan on the fixed formula</source>
+        <translation>тариф по старой формуле</translation>
+    </message>
+</context>
+<context>
     <name>ProblemTexts</name>
     <message>
         <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
@@ -1175,10 +1247,6 @@
         <translation>пусто</translation>
     </message>
     <message>
-        <source>A billed plan bills calls by its own steps.</source>
-        <translation>Тариф с шагом тарификации считает звонки своими шагами.</translation>
-    </message>
-    <message>
         <source>Per second: none. %1</source>
         <translation>Посекундно: не задаётся. %1</translation>
     </message>
@@ -1189,6 +1257,30 @@
     <message>
         <source>Per second: no</source>
         <translation>Посекундно: нет</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Тарификация</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>How a billed plan bills its calls: the fee&apos;s period, then the billed steps</source>
+        <translation>Как тариф с тарификацией считает звонки: период абонентской платы, затем шаги тарификации</translation>
+    </message>
+    <message>
+        <source>The minutes a billed plan includes each month, for the directions they cover</source>
+        <translation>Минуты, включённые в тариф каждый месяц, и направления, на которые они действуют</translation>
+    </message>
+    <message>
+        <source>A billed plan bills its calls by its own steps: see Billing.</source>
+        <translation>Тариф с тарификацией считает звонки по своим шагам: см. «Тарификация».</translation>
+    </message>
+    <message>
+        <source>No packages: every minute is paid</source>
+        <translation>Пакетов нет: каждая минута платная</translation>
     </message>
 </context>
 <context>

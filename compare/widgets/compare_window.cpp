@@ -71,6 +71,7 @@ QString DroppedFile(const QMimeData& data) {
 
 constexpr int kLeastChartMinutes = 10;
 constexpr int kMostColumnChars = 24;
+constexpr int kTermsColumnChars = 10;
 constexpr int kMostChartMinutes = 10000;
 // The least heights of the chart and the table, in lines of text: with them
 // the window fits a screen of 800 x 500 (1600 x 1000 at scale 2).
@@ -111,6 +112,12 @@ CompareWindow::CompareWindow(QWidget* parent)
   // No text widens a column past this, however long: a long name is elided
   // and whole in its tooltip, and the costs stay in the window.
   table_->horizontalHeader()->setMaximumSectionSize(table_->fontMetrics().averageCharWidth() * kMostColumnChars);
+  // A billed plan's terms are the longest texts of a row: they start narrow,
+  // elided and whole in their tooltips, and widen as the user drags them.
+  for (const int column : {kBillingColumn, kPackagesColumn}) {
+    table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+    table_->horizontalHeader()->resizeSection(column, table_->fontMetrics().averageCharWidth() * kTermsColumnChars);
+  }
 
   chartMinutes_->setObjectName(QStringLiteral("chartMinutes"));
   chartMinutes_->setRange(kLeastChartMinutes, kMostChartMinutes);

@@ -148,14 +148,15 @@ TEST_P(CompareAccessibilityTest, AChangeOfTheCheapestPlanIsAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CompareAccessibilityTest,
-    ::testing::Values(Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно: нет",
-                               "Посекундно: да",
-                               "Посекундно: не задаётся. Тариф с шагом тарификации считает звонки своими шагами.",
-                               "Тариф с шагом тарификации считает звонки своими шагами.",
-                               "Дешевле всех: Безлимит, 8,5904 $ в месяц."},
-                      Language{"C", QLocale::c(), "Per second: no", "Per second: yes",
-                               "Per second: none. A billed plan bills calls by its own steps.",
-                               "A billed plan bills calls by its own steps.", "Cheapest: Безлимит, 8,5904 $ a month."}),
+    ::testing::Values(
+        Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно: нет", "Посекундно: да",
+                 "Посекундно: не задаётся. Тариф с тарификацией считает звонки по своим шагам: см. «Тарификация».",
+                 "Тариф с тарификацией считает звонки по своим шагам: см. «Тарификация».",
+                 "Дешевле всех: Безлимит, 8,5904 $ в месяц."},
+        Language{"C", QLocale::c(), "Per second: no", "Per second: yes",
+                 "Per second: none. A billed plan bills its calls by its own steps: see Billing.",
+                 "A billed plan bills its calls by its own steps: see Billing.",
+                 "Cheapest: Безлимит, 8,5904 $ a month."}),
     [](const ::testing::TestParamInfo<Language>& language) { return std::string(language.param.name); });
 
 }  // namespace

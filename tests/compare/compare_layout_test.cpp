@@ -7,11 +7,13 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChart>
+#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
@@ -24,6 +26,7 @@
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/message_boxes.h"
+#include "tests/compare/compare_fixture.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 
@@ -94,6 +97,23 @@ TEST_F(CompareLayoutTest, ALongTextKeepsTheCostsInTheWindow) {
     Type(c.column, c.column == kNameColumn ? QStringLiteral("Plan 1") : QStringLiteral("0"));
     QTRY_COMPARE(Table().columnWidth(c.column), before);
   }
+}
+
+// A billed plan's terms, the widest cells of the table, leave the costs in
+// the window too, and show whole in their tooltips.
+TEST_F(CompareLayoutTest, BilledPlansKeepTheCostsInTheWindow) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile file(folder.filePath("plans.toml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::kBilledPlans);
+  file.close();
+  ASSERT_TRUE(window_.openFile(file.fileName()));
+  const QModelIndex packages = window_.model()->index(2, kPackagesColumn);
+  QTRY_VERIFY(Table().columnWidth(kPackagesColumn) > 0);
+  EXPECT_LE(Table().columnViewportPosition(kDifferenceColumn) + Table().columnWidth(kDifferenceColumn),
+            Table().viewport()->width());
+  EXPECT_EQ(packages.data(Qt::ToolTipRole).toString(), ToolTipText(packages.data().toString()));
 }
 
 TEST_F(CompareLayoutTest, ANameShowsWholeInItsTooltip) {
