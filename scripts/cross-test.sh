@@ -83,6 +83,14 @@ run_machine() {
     run_digest "$m" --blocks >"$out/$m.blocks"
 }
 
+# Wine makes its prefix on the first program it runs, and programs that
+# start together while it does race there ("chdir to /tmp/wine-…: No such
+# file"). So the prefix is made first, and its server let end.
+if [[ " ${machines[*]} " == *" windows "* ]]; then
+  wineboot --init </dev/null >"$out/wineboot.log" 2>&1 || { cat "$out/wineboot.log"; exit 1; }
+  wineserver -w
+fi
+
 echo "== ${machines[*]}: $concurrency at a time, $per_machine jobs each"
 for m in "${machines[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$concurrency" ]; do wait -n || true; done
