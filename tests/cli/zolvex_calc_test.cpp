@@ -333,14 +333,20 @@ TEST(ZolvexCalc, PricesTheExamplePlansOverTheExampleCalls) {
   }
 }
 
+// The lines of a program's standard error.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST(ZolvexCalc, ShowsAHundredErrorsOfPackagesAndCountsTheRest) {
   const std::string file = WriteExampleWithBilledPlan(150, "\"out_owm\"");
   const TRun run = RunProgram({"compare", file});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  std::vector<std::string> lines;
-  std::istringstream err(run.err);
-  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  const std::vector<std::string> lines = Lines(run.err);
   ASSERT_EQ(lines.size(), 101u) << run.err.substr(0, 2000);
   EXPECT_EQ(lines[0], "zolvex-calc: " + file +
                           ":55:11: plan \"Пакет\", package 1: \"covers\" holds \"out_owm\", which is no direction");
@@ -358,9 +364,7 @@ TEST(ZolvexCalc, ShowsAHundredErrorsAndCountsTheRest) {
   const TRun run = RunProgram({"compare", path});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  std::vector<std::string> lines;
-  std::istringstream err(run.err);
-  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  const std::vector<std::string> lines = Lines(run.err);
   ASSERT_EQ(lines.size(), 101u) << run.err.substr(0, 2000);
   // k0 and the three missing keys are at 1:1.
   EXPECT_EQ(lines[0], "zolvex-calc: " + path + ":1:1: unknown key \"k0\" at the top level");
