@@ -110,6 +110,7 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
   for (std::size_t row = 0; row < document.plans.size(); ++row) {
     plans::Plan plan;
     check.rows.push_back(CheckRow(document.plans[row], plan));
+    check.terms.emplace_back();
     if (Priceable(check.rows.back())) {
       check.file.plans.push_back(std::move(plan));
       check.rowOfPlan.push_back(row);

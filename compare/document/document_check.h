@@ -37,12 +37,24 @@ constexpr bool FileMayHold(CellProblem problem) {
 
 using RowProblems = std::array<CellProblem, kInputColumns>;
 
+// The problems of a billed plan's terms, which the table shows as one text
+// each: the billing's figures and each package's minutes. All kNone for an
+// old plan.
+struct TermsProblems {
+  CellProblem first = CellProblem::kNone;
+  CellProblem next = CellProblem::kNone;
+  CellProblem freeUnder = CellProblem::kNone;
+  std::vector<CellProblem> packageMinutes;  // by package
+  friend bool operator==(const TermsProblems&, const TermsProblems&) = default;
+};
+
 struct DocumentCheck {
   std::array<CellProblem, kUsageFields> usage{};
   // The sum of the six shares when each of them is a number in the money
   // range.
   std::optional<calc::TMoney> sharesTotal;
   std::vector<RowProblems> rows;
+  std::vector<TermsProblems> terms;  // by row, as `rows`
   // The usage, and every row whose figures are all figures (names are not
   // needed to price), in row order; rowOfPlan[i] is the row of file.plans[i].
   plans::PlanFile file;

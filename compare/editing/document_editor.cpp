@@ -136,6 +136,14 @@ bool DocumentEditor::clearCells(int first, int last, int left, int right) {
   return true;
 }
 
+bool DocumentEditor::editPlan(int row, PlanRow after, const QString& stepText) {
+  if (row < 0 || row >= planCount()) return false;
+  const PlanRow& before = document_.plans[static_cast<std::size_t>(row)];
+  if (after == before) return false;
+  undoStack_->push(new ReplacePlansCommand(this, row, {before}, {std::move(after)}, stepText));
+  return true;
+}
+
 std::string DocumentEditor::unusedName(const QString& base) const {
   const auto taken = [this](const std::string& name) {
     return std::any_of(document_.plans.begin(), document_.plans.end(),

@@ -58,6 +58,9 @@ class DocumentEditor : public QObject {
   // Empties the input cells of rows `first` to `last`, columns `left` to
   // `right` (a cut): texts become empty, boxes unticked.
   bool clearCells(int first, int last, int left, int right);
+  // The whole of one plan at once, as one step called `stepText`: a change
+  // of its kind, billing or packages.
+  bool editPlan(int row, PlanRow after, const QString& stepText);
 
   // "Plan 3", or "Plan 3 (2)" when that is taken: `base` with a number.
   std::string unusedName(const QString& base) const;
