@@ -47,13 +47,18 @@ struct PlanRow {
   // until the box is set; empty otherwise.
   std::string perSecondWord;
   std::array<std::string, calc::kCallDirections> prices;
-  // A billed plan's terms, which the table does not show: kept as the file
-  // gave them (plan-file figures, not field texts), so that edits of the
-  // other cells and Save keep them. A billed plan bills per minute or
-  // second by its billing, never by the per-second box.
+  // A billed plan's terms, which the table shows as one text each. Their
+  // figures are whole numbers as the user typed them (the file's texts for
+  // a plan read from one), checked as the cells are. A billed plan bills
+  // per minute or second by its billing, never by the per-second box.
   std::optional<plans::Billing> billing;
   plans::FeePeriod feePeriod = plans::FeePeriod::kMonth;
   std::vector<plans::Package> packages;
+  // A pasted «Billing» or «Packages» cell that does not read as one, or
+  // packages pasted for a plan without billing: kept as pasted, to be
+  // marked, until the terms are set again; empty otherwise.
+  std::string pastedBilling;
+  std::string pastedPackages;
   bool billed() const { return billing.has_value(); }
   friend bool operator==(const PlanRow&, const PlanRow&) = default;
 };

@@ -38,12 +38,43 @@ FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& 
   return {plans::Figure{std::move(*text), {}}, problem};
 }
 
+FigureCheck CheckWholeFigure(const std::string& fieldText, const plans::FigureRange& range) {
+  const std::string text = TypedNumberToFieldText(fieldText);
+  std::string_view digits = text;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '+' || negative)) digits.remove_prefix(1);
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const bool number = CheckFigure(fieldText, range).figure.has_value();
+    return {std::nullopt, number ? CellProblem::kNotAWholeNumber : CellProblem::kNotANumber};
+  }
+  // A plan file's integer has no leading zeros.
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  std::string figure = negative && digits != "0" ? "-" : "";
+  figure += digits;
+  if (!plans::InRange(figure, range)) return {std::nullopt, CellProblem::kOutsideItsRange};
+  return {plans::Figure{std::move(figure), {}}, CellProblem::kNone};
+}
+
+bool TermsProblems::billingGood() const {
+  return first == CellProblem::kNone && next == CellProblem::kNone && freeUnder == CellProblem::kNone && !pastedBilling;
+}
+
+bool TermsProblems::packagesGood() const {
+  return !pastedPackages && std::all_of(packageMinutes.begin(), packageMinutes.end(),
+                                        [](CellProblem problem) { return problem == CellProblem::kNone; });
+}
+
+bool DocumentCheck::termsGood() const {
+  return std::all_of(terms.begin(), terms.end(), [](const TermsProblems& row) { return row.good(); });
+}
+
 bool DocumentCheck::usageReady() const {
   return std::all_of(usage.begin(), usage.end(), FileMayHold) && sharesTotal == kAllShares;
 }
 
 bool DocumentCheck::complete() const {
-  return usageReady() && !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const RowProblems& row) {
+  return usageReady() && !rows.empty() && termsGood() &&
+         std::all_of(rows.begin(), rows.end(), [](const RowProblems& row) {
            return row[kNameColumn] == CellProblem::kNone && std::all_of(row.begin(), row.end(), FileMayHold);
          });
 }
@@ -64,8 +95,37 @@ void CheckUsage(const ComparisonDocument& document, DocumentCheck& check) {
   if (sharesAreNumbers) check.sharesTotal = plans::SharesTotal(check.file.usage);
 }
 
-// The row's figures into `plan`; its name is checked with the others'.
-RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
+CellProblem& ProblemOf(TermsProblems& problems, const plans::BilledFigureInfo& billingFigure) {
+  if (billingFigure.ofBilling == &plans::places::First) return problems.first;
+  if (billingFigure.ofBilling == &plans::places::Next) return problems.next;
+  return problems.freeUnder;
+}
+
+// A billed plan's whole numbers into `billing` and `packages`: each good
+// one as its file writes it.
+TermsProblems CheckTerms(plans::Billing& billing, std::vector<plans::Package>& packages) {
+  TermsProblems problems;
+  const auto take = [](const plans::BilledFigureInfo& info, plans::Figure& figure) {
+    FigureCheck check = CheckWholeFigure(figure.text, info.range);
+    if (check.figure) figure.text = std::move(check.figure->text);
+    return check.problem;
+  };
+  for (const plans::BilledFigureInfo& info : plans::kBilledFigures) {
+    if (info.section == plans::Section::kBilling) ProblemOf(problems, info) = take(info, info.ofBilling(billing));
+  }
+  problems.packageMinutes.reserve(packages.size());
+  for (plans::Package& package : packages) {
+    for (const plans::BilledFigureInfo& info : plans::kBilledFigures) {
+      if (info.section == plans::Section::kPackage)
+        problems.packageMinutes.push_back(take(info, info.ofPackage(package)));
+    }
+  }
+  return problems;
+}
+
+// The row's figures into `plan`, its terms' problems into `terms`; its name
+// is checked with the others'.
+RowProblems CheckRow(const PlanRow& source, plans::Plan& plan, TermsProblems& terms) {
   RowProblems problems{};
   plan.name = source.name;
   plan.perSecond = source.perSecond;
@@ -77,11 +137,14 @@ RowProblems CheckRow(const PlanRow& source, plans::Plan& plan) {
     problems[static_cast<std::size_t>(info->windowPlace)] =
         Take(CellOf(source, info->windowPlace), *info, info->ofPlan(plan));
   }
+  terms = plan.billing ? CheckTerms(*plan.billing, plan.packages) : TermsProblems{};
+  terms.pastedBilling = !source.pastedBilling.empty();
+  terms.pastedPackages = !source.pastedPackages.empty();
   return problems;
 }
 
-bool Priceable(const RowProblems& problems) {
-  return std::all_of(problems.begin() + kFeeColumn, problems.end(), FileMayHold);
+bool Priceable(const RowProblems& problems, const TermsProblems& terms) {
+  return terms.good() && std::all_of(problems.begin() + kFeeColumn, problems.end(), FileMayHold);
 }
 
 // Every name needs to be there, and only once.
@@ -109,9 +172,8 @@ DocumentCheck CheckDocument(const ComparisonDocument& document) {
   check.file.plans.reserve(document.plans.size());
   for (std::size_t row = 0; row < document.plans.size(); ++row) {
     plans::Plan plan;
-    check.rows.push_back(CheckRow(document.plans[row], plan));
-    check.terms.emplace_back();
-    if (Priceable(check.rows.back())) {
+    check.rows.push_back(CheckRow(document.plans[row], plan, check.terms.emplace_back()));
+    if (Priceable(check.rows.back(), check.terms.back())) {
       check.file.plans.push_back(std::move(plan));
       check.rowOfPlan.push_back(row);
     }
@@ -128,13 +190,13 @@ void RecheckRows(const ComparisonDocument& document, std::size_t first, std::siz
   for (std::size_t row = first; row <= last && row < document.plans.size(); ++row) {
     const CellProblem nameProblem = check.rows[row][kNameColumn];
     plans::Plan plan;
-    check.rows[row] = CheckRow(document.plans[row], plan);
+    check.rows[row] = CheckRow(document.plans[row], plan, check.terms[row]);
     check.rows[row][kNameColumn] = nameProblem;
     const auto at = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), row);
     const auto index = at - check.rowOfPlan.begin();
     const bool was = at != check.rowOfPlan.end() && *at == row;
     sameNames = sameNames && was && check.file.plans[static_cast<std::size_t>(index)].name == plan.name;
-    if (Priceable(check.rows[row])) {
+    if (Priceable(check.rows[row], check.terms[row])) {
       if (was) {
         check.file.plans[static_cast<std::size_t>(index)] = std::move(plan);
       } else {

@@ -22,6 +22,7 @@ enum class CellProblem {
   kNotANumber,       // not a figure in the user's decimal separator
   kNotYesOrNo,       // a per-second word that is neither yes nor no
   kOutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
+  kNotAWholeNumber,  // a number where a billed plan's term takes an integer
   kOutOfRange,       // a figure beyond the range of money amounts
   kEmptyName,        // a plan file needs a name for every plan
   kRepeatedName,     // an earlier plan has the same name
@@ -32,19 +33,25 @@ enum class CellProblem {
 // the pricing as a bad figure does.
 constexpr bool FileMayHold(CellProblem problem) {
   return problem != CellProblem::kNotANumber && problem != CellProblem::kNotYesOrNo &&
-         problem != CellProblem::kOutsideItsRange;
+         problem != CellProblem::kOutsideItsRange && problem != CellProblem::kNotAWholeNumber;
 }
 
 using RowProblems = std::array<CellProblem, kInputColumns>;
 
 // The problems of a billed plan's terms, which the table shows as one text
 // each: the billing's figures and each package's minutes. All kNone for an
-// old plan.
+// old plan. Any of them stops the pricing of the plan, as a bad cell does.
 struct TermsProblems {
   CellProblem first = CellProblem::kNone;
   CellProblem next = CellProblem::kNone;
   CellProblem freeUnder = CellProblem::kNone;
   std::vector<CellProblem> packageMinutes;  // by package
+  // A pasted text kept unread (PlanRow::pastedBilling, pastedPackages).
+  bool pastedBilling = false;
+  bool pastedPackages = false;
+  bool billingGood() const;
+  bool packagesGood() const;
+  bool good() const { return billingGood() && packagesGood(); }
   friend bool operator==(const TermsProblems&, const TermsProblems&) = default;
 };
 
@@ -64,6 +71,8 @@ struct DocumentCheck {
   bool usageReady() const;
   // `file` is the whole document, and a plan file of it reads back.
   bool complete() const;
+  // Every row's terms are good.
+  bool termsGood() const;
 };
 
 DocumentCheck CheckDocument(const ComparisonDocument& document);
@@ -79,6 +88,10 @@ struct FigureCheck {
   CellProblem problem = CellProblem::kNone;
 };
 FigureCheck CheckFigure(const std::string& fieldText, const plans::FigureRange& range);
+// The same for a whole number of a billed plan's terms (plans::kBilledFigures):
+// its figure, written as a plan file's integer ("060" is 60), only when it
+// is in `range`.
+FigureCheck CheckWholeFigure(const std::string& fieldText, const plans::FigureRange& range);
 
 }  // namespace compare
 

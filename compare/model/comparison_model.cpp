@@ -60,8 +60,13 @@ QString ComparisonModel::cellText(int row, int column) const {
   const RowResult& result = editor_->results()[static_cast<std::size_t>(row)];
   if (IsTextColumn(column)) return Text(CellOf(plan, column));
   if (column == kPerSecondColumn) return Text(plan.perSecondWord);
-  if (column == kBillingColumn) return plan.billed() ? PlanTermsTexts::Terms(plan.feePeriod, *plan.billing) : QString();
-  if (column == kPackagesColumn) return PlanTermsTexts::Packages(plan.packages);
+  if (column == kBillingColumn) {
+    if (!plan.pastedBilling.empty()) return Text(plan.pastedBilling);
+    return plan.billed() ? PlanTermsTexts::Terms(plan.feePeriod, *plan.billing) : QString();
+  }
+  if (column == kPackagesColumn) {
+    return plan.pastedPackages.empty() ? PlanTermsTexts::Packages(plan.packages) : Text(plan.pastedPackages);
+  }
   if (!result.ranked()) return column == kRankColumn ? tr("—") : QString();
   switch (column) {
     case kRankColumn: return QString::number(result.rank);
@@ -72,7 +77,9 @@ QString ComparisonModel::cellText(int row, int column) const {
 }
 
 QString ComparisonModel::cellProblem(int row, int column) const {
-  if (IsTermsColumn(column)) return {};
+  if (IsTermsColumn(column)) {
+    return ProblemTexts::TermsProblem(plan(row), editor_->check().terms[static_cast<std::size_t>(row)], column);
+  }
   if (IsResultColumn(column)) return resultProblem(row);
   const CellProblem problem = editor_->check().rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   return ProblemTexts::CellProblem(problem, cellText(row, column), FigureOfColumn(column));
@@ -122,16 +129,16 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
       return cheapest ? QVariant(tr("The cheapest plan")) : QVariant();
     }
     case Qt::DecorationRole:
-      if (column < kInputColumns && !cellProblem(row, column).isEmpty()) {
+      if (!IsResultColumn(column) && !cellProblem(row, column).isEmpty()) {
         return QIcon(QStringLiteral(":/compare/warning.svg"));
       }
       return {};
     case Qt::BackgroundRole:
-      if (column < kInputColumns && !cellProblem(row, column).isEmpty()) return kProblemBackground;
+      if (!IsResultColumn(column) && !cellProblem(row, column).isEmpty()) return kProblemBackground;
       return cheapest ? QVariant(kCheapestBackground) : QVariant();
     case Qt::ForegroundRole:
       // Dark text on the light marks whatever the palette.
-      if (cheapest || (column < kInputColumns && !cellProblem(row, column).isEmpty())) return QColor(Qt::black);
+      if (cheapest || (!IsResultColumn(column) && !cellProblem(row, column).isEmpty())) return QColor(Qt::black);
       return {};
     case Qt::FontRole:
       if (cheapest && IsResultColumn(column)) {

@@ -802,6 +802,44 @@
         <source>the figure “%1”, %2, lies outside the range of amounts</source>
         <translation>значение «%1», %2, выходит за пределы допустимых сумм</translation>
     </message>
+    <message>
+        <source>“%1” is not a whole number: write digits only.</source>
+        <translation>«%1» — не целое число: пишите только цифры.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a billing as this column shows one, such as “%2”.</source>
+        <extracomment>%2 is an example of the column&apos;s text</extracomment>
+        <translation>«%1» не читается как тарификация; этот столбец пишет её так: «%2».</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>%1 names a term of a plan&apos;s billing or of one package, %2 says what is wrong with it</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Billing: first step</source>
+        <translation>Тарификация: первый шаг</translation>
+    </message>
+    <message>
+        <source>Billing: next steps</source>
+        <translation>Тарификация: следующие шаги</translation>
+    </message>
+    <message>
+        <source>Billing: free calls under</source>
+        <translation>Тарификация: порог бесплатных звонков</translation>
+    </message>
+    <message>
+        <source>“%1”: only a billed plan has packages; paste its billing with them.</source>
+        <translation>«%1»: пакеты бывают только у тарифа с шагом тарификации; вставьте их вместе с тарификацией.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of packages as this column shows one, such as “%2”.</source>
+        <translation>«%1» не читается как список пакетов; этот столбец пишет его так: «%2».</translation>
+    </message>
+    <message>
+        <source>Package %1: minutes</source>
+        <translation>Пакет %1: минуты</translation>
+    </message>
 </context>
 <context>
     <name>RemovePlansCommand</name>

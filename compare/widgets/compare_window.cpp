@@ -511,6 +511,10 @@ QString CompareWindow::incompleteReason() const {
           .arg(row + 1)
           .arg(ProblemTexts::CellProblem(problem, text, compare::FigureOfColumn(column)));
     }
+    for (const int column : {compare::kBillingColumn, compare::kPackagesColumn}) {
+      const QString problem = ProblemTexts::TermsProblem(document.plans[row], check.terms[row], column);
+      if (!problem.isEmpty()) return tr("Plan %1: %2").arg(row + 1).arg(problem);
+    }
   }
   return {};
 }
