@@ -53,14 +53,24 @@ class DocumentEditor : public QObject {
   void removePlans(QList<int> rows);
   void movePlan(int row, int to);
   // Tab-separated lines, their first cell at (row, column); plans are added
-  // below the last one as needed.
+  // below the last one as needed. The «Billing» and «Packages» cells are
+  // read as they are shown (terms_cells.h): a billing makes the plan a
+  // billed one, an empty «Billing» cell one on the fixed formula, and a
+  // text that does not read is kept in the plan, marked. A «Billing» cell
+  // that does not begin with a fee period is no billing at all: the terms
+  // cells of its line are left out, as any cell past them is.
   bool pasteCells(int row, int column, const QString& block);
   // Empties the input cells of rows `first` to `last`, columns `left` to
   // `right` (a cut): texts become empty, boxes unticked.
   bool clearCells(int first, int last, int left, int right);
   // The whole of one plan at once, as one step called `stepText`: a change
-  // of its kind, billing or packages.
-  bool editPlan(int row, PlanRow after, const QString& stepText);
+  // of its kind, billing or packages. Edits of one row with the same
+  // `mergeKey` (0 or more: a field of the plan, as the caller numbers
+  // them) one after the other merge into the first one's step, as typing
+  // into one cell does. A change of the billing or fee period drops a
+  // pasted billing text that did not read, a change of the packages a
+  // pasted packages text.
+  bool editPlan(int row, PlanRow after, const QString& stepText, int mergeKey = -1);
 
   // "Plan 3", or "Plan 3 (2)" when that is taken: `base` with a number.
   std::string unusedName(const QString& base) const;

@@ -94,9 +94,21 @@ void MovePlanCommand::redo() { editor_->movePlanRow(from_, to_); }
 void MovePlanCommand::undo() { editor_->movePlanRow(to_, from_); }
 
 ReplacePlansCommand::ReplacePlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before,
-                                         std::vector<PlanRow> after, const QString& text)
-    : editor_(editor), row_(row), before_(std::move(before)), after_(std::move(after)) {
+                                         std::vector<PlanRow> after, const QString& text, int mergeKey)
+    : editor_(editor), row_(row), before_(std::move(before)), after_(std::move(after)), mergeKey_(mergeKey) {
   setText(text);
+}
+
+bool ReplacePlansCommand::mergeWith(const QUndoCommand* other) {
+  const auto* edit = static_cast<const ReplacePlansCommand*>(other);
+  if (edit->row_ != row_ || edit->mergeKey_ != mergeKey_ || edit->before_.size() != before_.size() ||
+      edit->after_.size() != after_.size()) {
+    return false;
+  }
+  after_ = edit->after_;
+  // Typed back to what it was: no step at all.
+  setObsolete(after_ == before_);
+  return true;
 }
 
 void ReplacePlansCommand::redo() {

@@ -20,7 +20,7 @@ namespace compare {
 class DocumentEditor;
 
 // Command ids for merging.
-enum EditCommandId { kEditCellId = 1, kEditUsageId };
+enum EditCommandId { kEditCellId = 1, kEditUsageId, kEditPlanId };
 
 class EditCellCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(EditCellCommand)
@@ -131,20 +131,25 @@ class MovePlanCommand : public QUndoCommand {
   int to_;
 };
 
-// A pasted block or cut cells: the rows they cover as they were and as they
-// become, the rows past the old last one added.
+// A pasted block, cut cells or an edit of one whole plan: the rows they
+// cover as they were and as they become, the rows past the old last one
+// added. Edits of one plan with the same `mergeKey` (a field of it, 0 or
+// more) merge into one step, as typing into one cell does.
 class ReplacePlansCommand : public QUndoCommand {
  public:
   ReplacePlansCommand(DocumentEditor* editor, int row, std::vector<PlanRow> before, std::vector<PlanRow> after,
-                      const QString& text);
+                      const QString& text, int mergeKey = -1);
   void redo() override;
   void undo() override;
+  int id() const override { return mergeKey_ < 0 ? -1 : kEditPlanId; }
+  bool mergeWith(const QUndoCommand* other) override;
 
  private:
   DocumentEditor* editor_;
   int row_;
   std::vector<PlanRow> before_;
   std::vector<PlanRow> after_;
+  int mergeKey_;
 };
 
 }  // namespace compare

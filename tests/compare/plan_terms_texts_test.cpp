@@ -146,14 +146,16 @@ TEST_F(PlanTermsColumnsTest, ShowInRussianUnderARussianLocale) {
   EXPECT_EQ(Data(0, kBillingColumn, Qt::ToolTipRole).toString(), "тариф по старой формуле");
 }
 
-TEST_F(PlanTermsColumnsTest, AreNeitherEditedNorPastedOnto) {
+TEST_F(PlanTermsColumnsTest, AreNotEditedInTheTable) {
   DocumentEditor& editor = *window_.editor();
   const ComparisonDocument before = editor.document();
   for (const int column : {kBillingColumn, kPackagesColumn}) {
     EXPECT_FALSE(window_.model()->flags(window_.model()->index(2, column)) & Qt::ItemIsEditable);
     EXPECT_FALSE(window_.model()->setData(window_.model()->index(2, column), "1/1"));
-    EXPECT_FALSE(editor.pasteCells(2, column, QStringLiteral("1/1\tx")));
   }
+  // Not a billing as the column shows one, not even its fee period: no
+  // terms at all (terms_cells.h).
+  EXPECT_FALSE(editor.pasteCells(2, kBillingColumn, QStringLiteral("1/1\tx")));
   EXPECT_EQ(editor.document(), before);
   // A whole copied row goes into the plan's own figures; its terms stay.
   const QString row = QStringLiteral("Пакет 700\t520\tno\t1\t2\t3\t4\t5\t6\tper second\t\t4\t1\t2\t3");
