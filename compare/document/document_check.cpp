@@ -60,8 +60,9 @@ bool TermsProblems::billingGood() const {
 }
 
 bool TermsProblems::packagesGood() const {
-  return !pastedPackages && std::all_of(packageMinutes.begin(), packageMinutes.end(),
-                                        [](CellProblem problem) { return problem == CellProblem::kNone; });
+  const auto none = [](CellProblem problem) { return problem == CellProblem::kNone; };
+  return !pastedPackages && std::all_of(packageMinutes.begin(), packageMinutes.end(), none) &&
+         std::all_of(packageCovers.begin(), packageCovers.end(), none);
 }
 
 bool DocumentCheck::termsGood() const {
@@ -114,7 +115,10 @@ TermsProblems CheckTerms(plans::Billing& billing, std::vector<plans::Package>& p
     if (info.section == plans::Section::kBilling) ProblemOf(problems, info) = take(info, info.ofBilling(billing));
   }
   problems.packageMinutes.reserve(packages.size());
+  problems.packageCovers.reserve(packages.size());
   for (plans::Package& package : packages) {
+    const bool covers = std::find(package.covers.begin(), package.covers.end(), true) != package.covers.end();
+    problems.packageCovers.push_back(covers ? CellProblem::kNone : CellProblem::kNoDirections);
     for (const plans::BilledFigureInfo& info : plans::kBilledFigures) {
       if (info.section == plans::Section::kPackage)
         problems.packageMinutes.push_back(take(info, info.ofPackage(package)));

@@ -23,6 +23,7 @@ enum class CellProblem {
   kNotYesOrNo,       // a per-second word that is neither yes nor no
   kOutsideItsRange,  // a figure the reader rejects, as a negative price (plans::FigureRange)
   kNotAWholeNumber,  // a number where a billed plan's term takes an integer
+  kNoDirections,     // a package that covers no direction
   kOutOfRange,       // a figure beyond the range of money amounts
   kEmptyName,        // a plan file needs a name for every plan
   kRepeatedName,     // an earlier plan has the same name
@@ -33,19 +34,21 @@ enum class CellProblem {
 // the pricing as a bad figure does.
 constexpr bool FileMayHold(CellProblem problem) {
   return problem != CellProblem::kNotANumber && problem != CellProblem::kNotYesOrNo &&
-         problem != CellProblem::kOutsideItsRange && problem != CellProblem::kNotAWholeNumber;
+         problem != CellProblem::kOutsideItsRange && problem != CellProblem::kNotAWholeNumber &&
+         problem != CellProblem::kNoDirections;
 }
 
 using RowProblems = std::array<CellProblem, kInputColumns>;
 
 // The problems of a billed plan's terms, which the table shows as one text
-// each: the billing's figures and each package's minutes. All kNone for an
-// old plan. Any of them stops the pricing of the plan, as a bad cell does.
+// each: the billing's figures, each package's minutes and directions. All
+// kNone for an old plan. Any of them stops the pricing of the plan, as a bad cell does.
 struct TermsProblems {
   CellProblem first = CellProblem::kNone;
   CellProblem next = CellProblem::kNone;
   CellProblem freeUnder = CellProblem::kNone;
   std::vector<CellProblem> packageMinutes;  // by package
+  std::vector<CellProblem> packageCovers;   // by package: kNoDirections or kNone
   // A pasted text kept unread (PlanRow::pastedBilling, pastedPackages).
   bool pastedBilling = false;
   bool pastedPackages = false;

@@ -37,6 +37,7 @@ QString ProblemTexts::TextProblem(compare::CellProblem problem, const QString& t
       if (!range) break;
       return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(*range));
     case compare::CellProblem::kNotAWholeNumber: return tr("“%1” is not a whole number: write digits only.").arg(text);
+    case compare::CellProblem::kNoDirections: return tr("it covers no direction: tick one at least.");
     case compare::CellProblem::kOutOfRange: return tr("“%1” lies outside the range of amounts.").arg(text);
     case compare::CellProblem::kEmptyName: return tr("Every plan needs a name.");
     case compare::CellProblem::kRepeatedName: return tr("A plan above has the same name “%1”.").arg(text);
@@ -82,11 +83,16 @@ QString ProblemTexts::PackagesProblem(const PlanRow& plan, const TermsProblems& 
         .arg(text, PlanTermsTexts::Packages({example}));
   }
   QStringList lines;
-  for (std::size_t i = 0; i < problems.packageMinutes.size() && i < plan.packages.size(); ++i) {
-    if (problems.packageMinutes[i] == compare::CellProblem::kNone) continue;
-    lines << tr("%1 — %2").arg(tr("Package %1: minutes").arg(i + 1),
-                               TextProblem(problems.packageMinutes[i], Text(plan.packages[i].minutes.text),
-                                           plans::FindRange(plans::Section::kPackage, "minutes")));
+  for (std::size_t i = 0; i < plan.packages.size(); ++i) {
+    if (i < problems.packageMinutes.size() && problems.packageMinutes[i] != compare::CellProblem::kNone) {
+      lines << tr("%1 — %2").arg(tr("Package %1: minutes").arg(i + 1),
+                                 TextProblem(problems.packageMinutes[i], Text(plan.packages[i].minutes.text),
+                                             plans::FindRange(plans::Section::kPackage, "minutes")));
+    }
+    if (i < problems.packageCovers.size() && problems.packageCovers[i] != compare::CellProblem::kNone) {
+      lines << tr("%1 — %2").arg(tr("Package %1: directions").arg(i + 1),
+                                 TextProblem(problems.packageCovers[i], {}, nullptr));
+    }
   }
   return lines.join(u' ');
 }

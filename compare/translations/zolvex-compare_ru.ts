@@ -840,6 +840,14 @@
         <source>Package %1: minutes</source>
         <translation>Пакет %1: минуты</translation>
     </message>
+    <message>
+        <source>it covers no direction: tick one at least.</source>
+        <translation>не отмечено ни одного направления: отметьте хотя бы одно.</translation>
+    </message>
+    <message>
+        <source>Package %1: directions</source>
+        <translation>Пакет %1: направления</translation>
+    </message>
 </context>
 <context>
     <name>RemovePlansCommand</name>

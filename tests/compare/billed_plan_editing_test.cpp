@@ -139,6 +139,8 @@ TEST_F(BilledPlanEditingTest, ABadTermIsMarkedAndNotPricedUntilFixed) {
        "Billing: free calls under — “2.5” is not a whole number: write digits only."},
       {[](PlanRow& row) { row.packages[1].minutes.text = "100001"; }, kPackagesColumn,
        "Package 2: minutes — “100001” must be from 1 to 100000."},
+      {[](PlanRow& row) { row.packages[0].covers = {}; }, kPackagesColumn,
+       "Package 1: directions — it covers no direction: tick one at least."},
   };
   const PlanRow good = Row(kPackageRow);
   for (const auto& c : cases) {

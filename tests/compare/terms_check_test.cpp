@@ -91,32 +91,29 @@ TEST(TermsCheckTest, ABadTermKeepsItsPlanFromBeingPricedUntilFixed) {
   ASSERT_EQ(check.terms.size(), 2u);
   EXPECT_EQ(check.terms[0], TermsProblems{}) << "an old plan has no terms";
   EXPECT_EQ(check.terms[1].packageMinutes, std::vector<CellProblem>(2, CellProblem::kNone));
+  EXPECT_EQ(check.terms[1].packageCovers, std::vector<CellProblem>(2, CellProblem::kNone));
   EXPECT_EQ(check.rowOfPlan, (std::vector<std::size_t>{0, 1}));
   ASSERT_TRUE(check.complete());
 
   const struct {
     const char* term;
     void (*spoil)(PlanRow&);
-    TermsProblems problems;
+    void (*expect)(TermsProblems&);  // the problems of the good plan, made what they become
   } cases[] = {
-      {"first 0",
-       [](PlanRow& row) { row.billing->first.text = "0"; },
-       {CellProblem::kOutsideItsRange, {}, {}, {CellProblem::kNone, CellProblem::kNone}}},
-      {"next letters",
-       [](PlanRow& row) { row.billing->next.text = "x"; },
-       {{}, CellProblem::kNotANumber, {}, {CellProblem::kNone, CellProblem::kNone}}},
-      {"free_under too long",
-       [](PlanRow& row) { row.billing->freeUnder.text = "61"; },
-       {{}, {}, CellProblem::kOutsideItsRange, {CellProblem::kNone, CellProblem::kNone}}},
-      {"second package empty",
-       [](PlanRow& row) { row.packages[1].minutes.text = ""; },
-       {{}, {}, {}, {CellProblem::kNone, CellProblem::kNotANumber}}},
-      {"pasted billing",
-       [](PlanRow& row) { row.pastedBilling = "в месяц; ?"; },
-       {{}, {}, {}, {CellProblem::kNone, CellProblem::kNone}, true, false}},
-      {"pasted packages",
-       [](PlanRow& row) { row.pastedPackages = "?"; },
-       {{}, {}, {}, {CellProblem::kNone, CellProblem::kNone}, false, true}},
+      {"first 0", [](PlanRow& row) { row.billing->first.text = "0"; },
+       [](TermsProblems& p) { p.first = CellProblem::kOutsideItsRange; }},
+      {"next letters", [](PlanRow& row) { row.billing->next.text = "x"; },
+       [](TermsProblems& p) { p.next = CellProblem::kNotANumber; }},
+      {"free_under too long", [](PlanRow& row) { row.billing->freeUnder.text = "61"; },
+       [](TermsProblems& p) { p.freeUnder = CellProblem::kOutsideItsRange; }},
+      {"second package empty", [](PlanRow& row) { row.packages[1].minutes.text = ""; },
+       [](TermsProblems& p) { p.packageMinutes[1] = CellProblem::kNotANumber; }},
+      {"first package of no direction", [](PlanRow& row) { row.packages[0].covers = {}; },
+       [](TermsProblems& p) { p.packageCovers[0] = CellProblem::kNoDirections; }},
+      {"pasted billing", [](PlanRow& row) { row.pastedBilling = "в месяц; ?"; },
+       [](TermsProblems& p) { p.pastedBilling = true; }},
+      {"pasted packages", [](PlanRow& row) { row.pastedPackages = "?"; },
+       [](TermsProblems& p) { p.pastedPackages = true; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term);
@@ -130,7 +127,9 @@ TEST(TermsCheckTest, ABadTermKeepsItsPlanFromBeingPricedUntilFixed) {
       } else {
         RecheckRows(spoilt, 1, 1, bad);
       }
-      EXPECT_EQ(bad.terms[1], c.problems);
+      TermsProblems expected = check.terms[1];
+      c.expect(expected);
+      EXPECT_EQ(bad.terms[1], expected);
       EXPECT_FALSE(bad.terms[1].good());
       EXPECT_EQ(bad.rows[1], RowProblems{}) << "the cells are good";
       EXPECT_EQ(bad.rowOfPlan, std::vector<std::size_t>{0}) << "not priced";
