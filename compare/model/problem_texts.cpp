@@ -46,8 +46,9 @@ QString ProblemTexts::TextProblem(compare::CellProblem problem, const QString& t
 }
 
 QString ProblemTexts::TermsProblem(const PlanRow& plan, const TermsProblems& problems, int column) {
-  if (column == kBillingColumn) return BillingProblem(plan, problems);
-  if (column == kPackagesColumn) return PackagesProblem(plan, problems);
+  // Asked for each cell painted: nothing to say is said at once.
+  if (column == kBillingColumn && !problems.billingGood()) return BillingProblem(plan, problems);
+  if (column == kPackagesColumn && !problems.packagesGood()) return PackagesProblem(plan, problems);
   return {};
 }
 
