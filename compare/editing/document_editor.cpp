@@ -86,60 +86,6 @@ void DocumentEditor::movePlan(int row, int to) {
   undoStack_->push(new MovePlanCommand(this, row, to));
 }
 
-namespace {
-
-// The same terms, the places in a file left out.
-bool SameTexts(const plans::Billing& a, const plans::Billing& b) {
-  return a.first.text == b.first.text && a.next.text == b.next.text && a.freeUnder.text == b.freeUnder.text;
-}
-
-bool SameTexts(const std::vector<plans::Package>& a, const std::vector<plans::Package>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const plans::Package& x, const plans::Package& y) {
-    return x.minutes.text == y.minutes.text && x.covers == y.covers && x.carryOver == y.carryOver;
-  });
-}
-
-// A pasted «Billing» cell: a billing makes the plan billed, an empty cell
-// one on the fixed formula, and a text that begins as a billing but does
-// not read is kept. A text that does not even begin as one is not taken
-// for the plan's terms (a spreadsheet's column of its own, past the
-// prices): false, and neither terms cell of the line is pasted.
-bool PasteBilling(PlanRow& plan, const QString& cell) {
-  if (!cell.trimmed().isEmpty() && !StartsWithFeePeriod(cell)) return false;
-  plan.pastedBilling.clear();
-  if (cell.trimmed().isEmpty()) {
-    if (!plan.billed()) return true;
-    plan.billing.reset();
-    plan.feePeriod = plans::FeePeriod::kMonth;
-    plan.packages.clear();
-    return true;
-  }
-  std::optional<BillingCell> read = ReadBillingCell(cell);
-  if (!read) {
-    plan.pastedBilling = cell.toStdString();
-    return true;
-  }
-  plan.perSecond = false;
-  plan.perSecondWord.clear();
-  plan.feePeriod = read->feePeriod;
-  if (!plan.billing || !SameTexts(*plan.billing, read->billing)) plan.billing = std::move(read->billing);
-  return true;
-}
-
-// A pasted «Packages» cell, after the billing: packages only for a billed
-// plan, a text that does not read kept.
-void PastePackages(PlanRow& plan, const QString& cell) {
-  plan.pastedPackages.clear();
-  std::optional<std::vector<plans::Package>> read = ReadPackagesCell(cell);
-  if (!read || (!plan.billed() && !read->empty())) {
-    plan.pastedPackages = cell.toStdString();
-    return;
-  }
-  if (!SameTexts(plan.packages, *read)) plan.packages = std::move(*read);
-}
-
-}  // namespace
-
 bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
   const QList<QStringList> cells = SplitPasteBlock(block);
   if (cells.isEmpty() || column < 0 || column > kPackagesColumn) return false;
@@ -153,8 +99,8 @@ bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
     const QStringList& line = cells[i];
     // The terms first: they say whether the per-second cell means anything.
     const auto covers = [&](int target) { return target >= column && target - column < line.size(); };
-    const bool terms = !covers(kBillingColumn) || PasteBilling(plan, line[kBillingColumn - column]);
-    if (terms && covers(kPackagesColumn)) PastePackages(plan, line[kPackagesColumn - column]);
+    const bool terms = !covers(kBillingColumn) || PasteBillingCell(plan, line[kBillingColumn - column]);
+    if (terms && covers(kPackagesColumn)) PastePackagesCell(plan, line[kPackagesColumn - column]);
     for (int j = 0; j < line.size() && column + j < kInputColumns; ++j) {
       const int target = column + j;
       if (target == kPerSecondColumn) {

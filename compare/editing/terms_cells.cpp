@@ -122,9 +122,22 @@ std::optional<plans::FeePeriod> FeePeriod(const QString& text) {
   return std::nullopt;
 }
 
-}  // namespace
-
+// Begins with a fee period and a semicolon: meant for a billing, whether
+// the rest of it reads or not.
 bool StartsWithFeePeriod(const QString& cell) { return FeePeriod(cell.simplified()).has_value(); }
+
+// The same terms, the places in a file left out.
+bool SameTexts(const plans::Billing& a, const plans::Billing& b) {
+  return a.first.text == b.first.text && a.next.text == b.next.text && a.freeUnder.text == b.freeUnder.text;
+}
+
+bool SameTexts(const std::vector<plans::Package>& a, const std::vector<plans::Package>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const plans::Package& x, const plans::Package& y) {
+    return x.minutes.text == y.minutes.text && x.covers == y.covers && x.carryOver == y.carryOver;
+  });
+}
+
+}  // namespace
 
 std::optional<BillingCell> ReadBillingCell(const QString& cell) {
   const QString text = cell.simplified();
@@ -152,6 +165,38 @@ std::optional<std::vector<plans::Package>> ReadPackagesCell(const QString& cell)
     packages.push_back(std::move(*package));
   }
   return packages;
+}
+
+bool PasteBillingCell(PlanRow& plan, const QString& cell) {
+  if (!cell.trimmed().isEmpty() && !StartsWithFeePeriod(cell)) return false;
+  plan.pastedBilling.clear();
+  if (cell.trimmed().isEmpty()) {
+    if (!plan.billed()) return true;
+    plan.billing.reset();
+    plan.feePeriod = plans::FeePeriod::kMonth;
+    plan.packages.clear();
+    return true;
+  }
+  std::optional<BillingCell> read = ReadBillingCell(cell);
+  if (!read) {
+    plan.pastedBilling = cell.toStdString();
+    return true;
+  }
+  plan.perSecond = false;
+  plan.perSecondWord.clear();
+  plan.feePeriod = read->feePeriod;
+  if (!plan.billing || !SameTexts(*plan.billing, read->billing)) plan.billing = std::move(read->billing);
+  return true;
+}
+
+void PastePackagesCell(PlanRow& plan, const QString& cell) {
+  plan.pastedPackages.clear();
+  std::optional<std::vector<plans::Package>> read = ReadPackagesCell(cell);
+  if (!read || (!plan.billed() && !read->empty())) {
+    plan.pastedPackages = cell.toStdString();
+    return;
+  }
+  if (!SameTexts(plan.packages, *read)) plan.packages = std::move(*read);
 }
 
 }  // namespace compare

@@ -16,12 +16,15 @@
 //             PACKAGE is MINUTES min: DIRECTION[, DIRECTION]...[; carry-over].
 //
 // Words match whatever their case and blanks. The figures are taken as
-// they stand, to be checked as typed figures are.
+// they stand, to be checked as typed figures are. The places in a file
+// of the terms a plan has are kept when a paste leaves their texts as
+// they were.
 
 #include <QString>
 #include <optional>
 #include <vector>
 
+#include "compare/document/comparison_document.h"
 #include "plans/plan_file.h"
 
 namespace compare {
@@ -34,9 +37,18 @@ struct BillingCell {
 // Nothing when `cell` is not a billing in that form (an empty one is not).
 std::optional<BillingCell> ReadBillingCell(const QString& cell);
 
-// True when `cell` begins with a fee period and a semicolon: meant for a
-// billing, whether the rest of it reads or not.
-bool StartsWithFeePeriod(const QString& cell);
+// A pasted «Billing» cell into `plan`: a billing makes it a billed plan and
+// an empty cell one on the fixed formula (without packages); a text that
+// begins with a fee period but does not read otherwise is kept in
+// PlanRow::pastedBilling. A text that does not even begin with one is no
+// billing (a spreadsheet's column of its own, past the prices): false,
+// the plan unchanged, and its line's «Packages» cell is not pasted either.
+bool PasteBillingCell(PlanRow& plan, const QString& cell);
+
+// A pasted «Packages» cell into `plan`, after its billing: packages only
+// for a billed plan; a text that does not read, or packages for a plan on
+// the fixed formula, kept in PlanRow::pastedPackages.
+void PastePackagesCell(PlanRow& plan, const QString& cell);
 
 // Nothing when `cell` is not a list of packages in that form; an empty cell
 // is no packages.
