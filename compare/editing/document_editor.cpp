@@ -122,13 +122,18 @@ bool DocumentEditor::pasteCells(int row, int column, const QString& block) {
 bool DocumentEditor::clearCells(int first, int last, int left, int right) {
   first = std::max(first, 0);
   last = std::min(last, planCount() - 1);
-  right = std::min(right, kInputColumns - 1);
+  right = std::min(right, static_cast<int>(kPackagesColumn));
   if (first > last || left > right) return false;
   std::vector<PlanRow> before(document_.plans.begin() + first, document_.plans.begin() + last + 1);
   std::vector<PlanRow> after = before;
   for (PlanRow& plan : after) {
     for (int column = left; column <= right; ++column) {
-      if (column == kPerSecondColumn) {
+      // The terms as if empty cells were pasted, the billing first.
+      if (column == kBillingColumn) {
+        PasteBillingCell(plan, {});
+      } else if (column == kPackagesColumn) {
+        PastePackagesCell(plan, {});
+      } else if (column == kPerSecondColumn) {
         plan.perSecond = false;
         plan.perSecondWord.clear();
       } else {

@@ -61,7 +61,9 @@ class DocumentEditor : public QObject {
   // cells of its line are left out, as any cell past them is.
   bool pasteCells(int row, int column, const QString& block);
   // Empties the input cells of rows `first` to `last`, columns `left` to
-  // `right` (a cut): texts become empty, boxes unticked.
+  // `right` (a cut): texts become empty, boxes unticked, and the terms
+  // cells as if empty ones were pasted (a plan without its billing is on
+  // the fixed formula).
   bool clearCells(int first, int last, int left, int right);
   // The whole of one plan at once, as one step called `stepText`: a change
   // of its kind, billing or packages. Edits of one row with the same

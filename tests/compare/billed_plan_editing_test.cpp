@@ -422,6 +422,27 @@ TEST(BilledPlanSaveTest, ABadTermIsNotSavedAndSaysWhy) {
   EXPECT_EQ(read.file.plans[kPackageRow].packages[0].minutes.text, "600");
 }
 
+TEST_F(BilledPlanEditingTest, CutTermsPasteBack) {
+  const ComparisonDocument before = editor_.document();
+  const CellRange packages{kPackageRow, kPackagesColumn, kPackageRow + 2, kPackagesColumn};
+  const QString cut = CopyCells(model_, packages);
+  ASSERT_TRUE(editor_.clearCells(packages.top, packages.bottom, packages.left, packages.right));
+  for (int row = kPackageRow; row <= kPackageRow + 2; ++row) {
+    EXPECT_TRUE(Row(row).billed());
+    EXPECT_TRUE(Row(row).packages.empty());
+  }
+  ASSERT_TRUE(editor_.pasteCells(kPackageRow, kPackagesColumn, cut));
+  EXPECT_EQ(editor_.document(), before);
+
+  // Whole rows, results and all: old plans, pasted back as they were.
+  const QString rows = Copy(0, editor_.planCount() - 1);
+  ASSERT_TRUE(editor_.clearCells(0, editor_.planCount() - 1, 0, kPlanColumns - 1));
+  EXPECT_FALSE(Row(kPackageRow).billed());
+  EXPECT_EQ(editor_.undoStack()->undoText(), "cut");
+  ASSERT_TRUE(editor_.pasteCells(0, kNameColumn, rows));
+  EXPECT_EQ(editor_.document(), before);
+}
+
 TEST_F(BilledPlanEditingTest, OldPlansCopyAndPasteAsBefore) {
   const QString block = Copy(0, 1);
   EXPECT_EQ(block.count(u'\t'), 2 * (kPlanColumns - 1));
