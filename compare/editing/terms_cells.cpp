@@ -73,7 +73,7 @@ bool ReadSteps(const QString& steps, plans::Billing& billing) {
     }
   }
   const QStringList parts = steps.split(u'/');
-  if (parts.size() != 2 || parts[0].trimmed().isEmpty() || parts[1].trimmed().isEmpty()) return false;
+  if (parts.size() != 2) return false;
   billing.first = Figure(parts[0].trimmed());
   billing.next = Figure(parts[1].trimmed());
   return true;
@@ -101,7 +101,7 @@ std::optional<plans::Package> ReadPackage(QString text) {
     text = text.left(semicolon).trimmed();
   }
   const auto parts = Match(text, QT_TRANSLATE_NOOP("PlanTermsTexts", "%1 min: %2"));
-  if (!parts || (*parts)[0].isEmpty()) return {};
+  if (!parts) return {};
   package.minutes = Figure((*parts)[0]);
   if ((*parts)[1].isEmpty()) return package;
   for (const QString& word : (*parts)[1].split(u',')) {
@@ -147,7 +147,6 @@ std::optional<BillingCell> ReadBillingCell(const QString& cell) {
   read.feePeriod = *period;
   QString steps = text.mid(text.indexOf(u';') + 1).trimmed();
   if (const auto free = Match(steps, QT_TRANSLATE_NOOP("PlanTermsTexts", "%1, free under %2 s"))) {
-    if ((*free)[1].isEmpty()) return std::nullopt;
     steps = (*free)[0];
     read.billing.freeUnder = Figure((*free)[1]);
   }

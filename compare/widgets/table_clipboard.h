@@ -28,6 +28,8 @@ struct CellRange {
 CellRange SelectedRange(const QTableView& table);
 
 // The cells of `range` as shown, a per-second box as the user's yes or no.
+// A billed plan's Billing and Packages cells are texts that paste reads
+// back into its terms (compare/editing/terms_cells.h).
 QString CopyCells(const QAbstractItemModel& model, const CellRange& range);
 
 }  // namespace compare

@@ -18,6 +18,7 @@
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
+#include "compare/editing/terms_cells.h"
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
@@ -100,6 +101,68 @@ ComparisonDocument Plans() {
 }
 
 constexpr int kPackageRow = 2;
+
+TEST(TermsCellsTest, BillingsAsPeopleMightPasteThem) {
+  const struct {
+    const char* cell;
+    bool reads;
+    plans::FeePeriod period;
+    const char *first, *next, *freeUnder;
+  } cases[] = {
+      {"per month; per minute", true, plans::FeePeriod::kMonth, "60", "60", "0"},
+      {"  Per Day ;PER SECOND ", true, plans::FeePeriod::kDay, "1", "1", "0"},
+      {"в месяц; с 61-й секунды, до 5 с бесплатно", true, plans::FeePeriod::kMonth, "60", "1", "5"},
+      {"в день; поминутно, free under 3 s", true, plans::FeePeriod::kDay, "60", "60", "3"},
+      {"per month; 30 / 10", true, plans::FeePeriod::kMonth, "30", "10", "0"},
+      {"per month; x/y, free under z s", true, plans::FeePeriod::kMonth, "x", "y", "z"},
+      {"per month", false, {}, "", "", ""},
+      {"per week; per minute", false, {}, "", "", ""},
+      {"per month; every minute", false, {}, "", "", ""},
+      {"per month; 60/60/60", false, {}, "", "", ""},
+      {"per month;", false, {}, "", "", ""},
+      {"", false, {}, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const std::optional<BillingCell> read = ReadBillingCell(QString::fromUtf8(c.cell));
+    ASSERT_EQ(read.has_value(), c.reads);
+    if (!read) continue;
+    EXPECT_EQ(read->feePeriod, c.period);
+    EXPECT_EQ(read->billing.first.text, c.first);
+    EXPECT_EQ(read->billing.next.text, c.next);
+    EXPECT_EQ(read->billing.freeUnder.text, c.freeUnder);
+  }
+}
+
+TEST(TermsCellsTest, PackagesAsPeopleMightPasteThem) {
+  const struct {
+    const char* cell;
+    std::vector<plans::Package> packages;  // none when it does not read
+    bool reads;
+  } cases[] = {
+      {"", {}, true},
+      {"600 min: out own, out other; carry-over",
+       {{Whole("600"), Covers{true, true, false, false, false, false}, true, {}}},
+       true},
+      {"1 мин: вх. городские + 50 MIN:IN OWN,in other ;  ПЕРЕНОС",
+       {{Whole("1"), Covers{false, false, false, false, false, true}, false, {}},
+        {Whole("50"), Covers{false, false, false, true, true, false}, true, {}}},
+       true},
+      {"600 min:", {{Whole("600"), Covers{}, false, {}}}, true},
+      {"600 min: out own; rolled over", {}, false},
+      {"600 minutes: out own", {}, false},
+      {"600 min: out own, out own", {}, false},
+      {"600 min: out own +", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const std::optional<std::vector<plans::Package>> read = ReadPackagesCell(QString::fromUtf8(c.cell));
+    ASSERT_EQ(read.has_value(), c.reads);
+    if (read) {
+      EXPECT_EQ(*read, c.packages);
+    }
+  }
+}
 
 class BilledPlanEditingTest : public ::testing::Test {
  protected:
@@ -372,6 +435,21 @@ TEST_F(BilledPlanEditingTest, ATermsTextThatDoesNotReadIsKeptAndMarked) {
     editor_.undoStack()->undo();
     EXPECT_EQ(Row(c.row), before);
   }
+
+  // A row's bad terms, empty ones too, copy and paste as they were.
+  PlanRow empty = Row(kPackageRow);
+  empty.billing->first.text.clear();
+  empty.billing->freeUnder.text.clear();
+  empty.packages[1].minutes.text.clear();
+  ASSERT_TRUE(editor_.editPlan(kPackageRow, empty, QStringLiteral("billing change")));
+  ASSERT_TRUE(editor_.pasteCells(0, kNameColumn, Copy(kPackageRow, kPackageRow)));
+  PlanRow pasted = Row(0);
+  pasted.name = empty.name;
+  EXPECT_EQ(pasted, empty);
+  EXPECT_TRUE(Marked(0, kBillingColumn));
+  EXPECT_TRUE(Marked(0, kPackagesColumn));
+  editor_.undoStack()->undo();
+  editor_.undoStack()->undo();
 
   // A text that reads, its figures bad: the figures kept, marked as typed.
   ASSERT_TRUE(editor_.pasteCells(kPackageRow, kBillingColumn, QStringLiteral("per month; 0/60, free under x s")));
