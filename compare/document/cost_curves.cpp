@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compare/document/cheapest_search.h"
+#include "costs/billed_pricing.h"
 #include "costs/minute_costs.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
@@ -19,10 +20,14 @@ void Append(std::string& key, const plans::Figure& figure) {
 }
 
 // Every figure of the table, so that none can be left out, and the one
-// only billed plans read.
+// only billed plans read; but the minutes, which the chart sets itself at
+// each of its minutes, only as far as a billed plan reads them: whether
+// the usage converts. Typing the minutes then prices no plan again.
 std::string UsageKey(const plans::PlanFile& file) {
-  std::string key;
-  for (const plans::FigureInfo* info : plans::kFileFigures) Append(key, plans::FileFigure(*info, file));
+  std::string key = costs::BilledUsageOf(file).value ? "u;" : "-;";
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    if (info->windowPlace != static_cast<int>(UsageField::kMinutes)) Append(key, plans::FileFigure(*info, file));
+  }
   Append(key, file.usage.longSeconds);
   return key;
 }
