@@ -9,9 +9,13 @@
 #include "costs/minute_costs.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
+#include "plans/work_sharing.h"
 
 namespace compare {
 namespace {
+
+// Below this many plans making their keys is not worth a thread.
+constexpr std::size_t kKeysPerThread = 2000;
 
 // The texts a pricing reads, each closed by a character no figure holds.
 void Append(std::string& key, const plans::Figure& figure) {
@@ -96,24 +100,33 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   // Each distinct plan is searched once, as the first plan of its figures;
   // what the last update kept and this one does not use goes.
   ++generation_;
+  // The keys are made and looked up on several threads, which a file of
+  // many plans needs for a key typed to take no longer than the window
+  // allows; the plans not kept are added after, on this one.
+  const std::size_t plans = check.file.plans.size();
+  std::vector<std::string> keys(plans);
+  std::vector<Kept*> keptOf(plans);
+  plans::ShareOut(plans, kKeysPerThread, [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      PlanKey(check.file.plans[i], keys[i]);
+      if (const auto at = byPlan_.find(std::string_view(keys[i])); at != byPlan_.end()) keptOf[i] = &at->second;
+    }
+  });
   std::vector<PlanSamples*> distinct;
   std::vector<std::size_t> firstPlan;
-  planSamples_.reserve(check.file.plans.size());
-  std::string key;
-  for (std::size_t i = 0; i < check.file.plans.size(); ++i) {
-    const plans::Plan& plan = check.file.plans[i];
-    PlanKey(plan, key);
-    auto at = byPlan_.find(std::string_view(key));
-    if (at == byPlan_.end()) {
-      at = byPlan_.emplace(key, Kept{std::make_unique<PlanSamples>(), 0}).first;
-      at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(plan);
+  planSamples_.reserve(plans);
+  for (std::size_t i = 0; i < plans; ++i) {
+    if (keptOf[i] == nullptr) {
+      const auto [at, added] = byPlan_.try_emplace(std::move(keys[i]), Kept{std::make_unique<PlanSamples>(), 0});
+      if (added) at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(check.file.plans[i]);
+      keptOf[i] = &at->second;
     }
-    if (at->second.generation != generation_) {
-      at->second.generation = generation_;
-      distinct.push_back(at->second.samples.get());
+    if (keptOf[i]->generation != generation_) {
+      keptOf[i]->generation = generation_;
+      distinct.push_back(keptOf[i]->samples.get());
       firstPlan.push_back(i);
     }
-    planSamples_.push_back(at->second.samples.get());
+    planSamples_.push_back(keptOf[i]->samples.get());
   }
   std::erase_if(byPlan_, [this](const auto& kept) { return kept.second.generation != generation_; });
   if (distinct.empty()) return;
