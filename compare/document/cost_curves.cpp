@@ -103,10 +103,10 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   // The keys are made and looked up on several threads, which a file of
   // many plans needs for a key typed to take no longer than the window
   // allows; the plans not kept are added after, on this one.
-  const std::size_t plans = check.file.plans.size();
-  std::vector<std::string> keys(plans);
-  std::vector<Kept*> keptOf(plans);
-  plans::ShareOut(plans, kKeysPerThread, [&](std::size_t first, std::size_t last) {
+  const std::size_t planCount = check.file.plans.size();
+  std::vector<std::string> keys(planCount);
+  std::vector<Kept*> keptOf(planCount);
+  plans::ShareOut(planCount, kKeysPerThread, [&](std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
       PlanKey(check.file.plans[i], keys[i]);
       if (const auto at = byPlan_.find(std::string_view(keys[i])); at != byPlan_.end()) keptOf[i] = &at->second;
@@ -114,11 +114,14 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   });
   std::vector<PlanSamples*> distinct;
   std::vector<std::size_t> firstPlan;
-  planSamples_.reserve(plans);
-  for (std::size_t i = 0; i < plans; ++i) {
+  planSamples_.reserve(planCount);
+  for (std::size_t i = 0; i < planCount; ++i) {
     if (keptOf[i] == nullptr) {
-      const auto [at, added] = byPlan_.try_emplace(std::move(keys[i]), Kept{std::make_unique<PlanSamples>(), 0});
-      if (added) at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(check.file.plans[i]);
+      const auto [at, added] = byPlan_.try_emplace(std::move(keys[i]));
+      if (added) {
+        at->second.samples = std::make_unique<PlanSamples>();
+        at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(check.file.plans[i]);
+      }
       keptOf[i] = &at->second;
     }
     if (keptOf[i]->generation != generation_) {
