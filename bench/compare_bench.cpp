@@ -7,12 +7,12 @@
 // One edit of a price (one plan changes) and one of the usage's minutes
 // (every plan changes: shown for scale). The aim for a price is 2 ms.
 //
-// Then the window of a 50 000-plan file (about 9 MB, made here), of old
-// plans and of billed ones: a figure is typed into a price cell or the
-// usage's minutes key by key, as a user would, and each key is timed until
-// the window has painted its answer, the table ranked again and the chart
-// drawn again. The aim is 50 ms a key; and as much for a key typed at the
-// end of a name of 100 000 characters.
+// Then the window of a 50 000-plan file made here, of old plans (about
+// 9 MB) and of billed ones (about 15 MB): a figure is typed into a price
+// cell or the usage's minutes key by key, as a user would, and each key is
+// timed until the window has painted its answer, the table ranked again
+// and the chart drawn again. The aim is 50 ms a key; and as much for a key
+// typed at the end of a name of 100 000 characters.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>

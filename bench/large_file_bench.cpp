@@ -3,7 +3,8 @@
 // whole processes, each beside Python's tomllib reading the same file
 // (Debian's /usr/bin/python3), the two run alternately:
 //   - the window shown with the file, to its first paint (aim: 2 s); the
-//     same for a file of 50 000 billed plans, a few old ones among them,
+//     same for a file of 50 000 billed plans (about 15 MB), a few old ones
+//     among them,
 //   - --export-csv,
 //   - --export-chart into a PNG picture (aim: 5 s).
 // Each should need no more memory than the Python read of the file.
