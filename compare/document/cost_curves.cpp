@@ -100,24 +100,29 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   // Each distinct plan is searched once, as the first plan of its figures;
   // what the last update kept and this one does not use goes.
   ++generation_;
-  // The keys are made and looked up on several threads, which a file of
-  // many plans needs for a key typed to take no longer than the window
-  // allows; the plans not kept are added after, on this one.
+  // The plans kept are looked up on several threads, which a file of many
+  // plans needs for a key typed to take no longer than the window allows;
+  // the others are added after, on this one, their keys made again rather
+  // than all kept meanwhile.
   const std::size_t planCount = check.file.plans.size();
-  std::vector<std::string> keys(planCount);
   std::vector<Kept*> keptOf(planCount);
-  plans::ShareOut(planCount, kKeysPerThread, [&](std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i < last; ++i) {
-      PlanKey(check.file.plans[i], keys[i]);
-      if (const auto at = byPlan_.find(std::string_view(keys[i])); at != byPlan_.end()) keptOf[i] = &at->second;
-    }
-  });
+  if (!byPlan_.empty()) {
+    plans::ShareOut(planCount, kKeysPerThread, [&](std::size_t first, std::size_t last) {
+      std::string key;
+      for (std::size_t i = first; i < last; ++i) {
+        PlanKey(check.file.plans[i], key);
+        if (const auto at = byPlan_.find(std::string_view(key)); at != byPlan_.end()) keptOf[i] = &at->second;
+      }
+    });
+  }
   std::vector<PlanSamples*> distinct;
   std::vector<std::size_t> firstPlan;
   planSamples_.reserve(planCount);
+  std::string key;
   for (std::size_t i = 0; i < planCount; ++i) {
     if (keptOf[i] == nullptr) {
-      const auto [at, added] = byPlan_.try_emplace(std::move(keys[i]));
+      PlanKey(check.file.plans[i], key);
+      const auto [at, added] = byPlan_.try_emplace(key);
       if (added) {
         at->second.samples = std::make_unique<PlanSamples>();
         at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(check.file.plans[i]);
