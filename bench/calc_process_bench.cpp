@@ -27,7 +27,7 @@ double Seconds(const std::vector<const char*>& argv) {
 }
 
 void BM_CompareProcess(benchmark::State& state) {
-  const TTemporaryPlanFile plans(10);
+  const TTemporaryPlanFile plans(PlanFileText(10));
   if (plans.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;

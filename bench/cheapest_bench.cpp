@@ -114,7 +114,7 @@ std::optional<double> PythonSeconds(const std::string& planFile, int upTo) {
 void BM_CheapestBesidePython(benchmark::State& state) {
   const auto plans = static_cast<int>(state.range(0));
   const auto upTo = static_cast<int>(state.range(1));
-  const TTemporaryPlanFile planFile(plans);
+  const TTemporaryPlanFile planFile(PlanFileText(plans));
   const plans::PlanFile file = ReadOrSkip(plans, state);
   std::vector<double> pythonMs, cppMs;
   for (auto _ : state) {

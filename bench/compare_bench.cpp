@@ -7,8 +7,9 @@
 // One edit of a price (one plan changes) and one of the usage's minutes
 // (every plan changes: shown for scale). The aim for a price is 2 ms.
 //
-// Then the window of a 50 000-plan file (about 9 MB, made here): a figure
-// is typed into a price cell key by key, as a user would, and each key is
+// Then the window of a 50 000-plan file made here, of old plans (about
+// 9 MB) and of billed ones (about 15 MB): a figure is typed into a price
+// cell or the usage's minutes key by key, as a user would, and each key is
 // timed until the window has painted its answer, the table ranked again
 // and the chart drawn again. The aim is 50 ms a key; and as much for a key
 // typed at the end of a name of 100 000 characters.
@@ -108,26 +109,26 @@ QLineEdit* EditCell(compare::CompareWindow& window, const QModelIndex& cell) {
   return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
-// A price: its plan is checked and priced again, the others are not.
-void BM_KeyTypedAmong50000Plans(benchmark::State& state) {
-  const TTemporaryPlanFile plans(kManyPlans);
+// A price of plan `row` of `planFile`: its plan is checked and priced
+// again, the others are not.
+void TypePrice(benchmark::State& state, const std::string& planFile, int row) {
+  const TTemporaryPlanFile plans(planFile);
   compare::CompareWindow window;
   if (!OpenMany(window, plans)) {
     state.SkipWithError("the file did not open");
     return;
   }
-  QLineEdit* editor = EditCell(window, window.model()->index(kManyPlans / 2, compare::kFirstPriceColumn));
+  QLineEdit* editor = EditCell(window, window.model()->index(row, compare::kFirstPriceColumn));
   if (editor == nullptr) {
     state.SkipWithError("no cell editor");
     return;
   }
   TypeDigits(state, window, *editor);
 }
-BENCHMARK(BM_KeyTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The usage's minutes: every plan is priced again.
-void BM_MinutesTypedAmong50000Plans(benchmark::State& state) {
-  const TTemporaryPlanFile plans(kManyPlans);
+// The usage's minutes of `planFile`: every plan is priced again.
+void TypeMinutes(benchmark::State& state, const std::string& planFile) {
+  const TTemporaryPlanFile plans(planFile);
   compare::CompareWindow window;
   if (!OpenMany(window, plans)) {
     state.SkipWithError("the file did not open");
@@ -137,7 +138,26 @@ void BM_MinutesTypedAmong50000Plans(benchmark::State& state) {
   minutes.setFocus();
   TypeDigits(state, window, minutes);
 }
+
+void BM_KeyTypedAmong50000Plans(benchmark::State& state) { TypePrice(state, PlanFileText(kManyPlans), kManyPlans / 2); }
+BENCHMARK(BM_KeyTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_MinutesTypedAmong50000Plans(benchmark::State& state) { TypeMinutes(state, PlanFileText(kManyPlans)); }
 BENCHMARK(BM_MinutesTypedAmong50000Plans)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The same among billed plans, a few old ones among them; the price is that
+// of a billed plan with three packages, two carried over.
+constexpr int kBilledRowWithThreePackages = kManyPlans / 2 + 1;
+
+void BM_KeyTypedAmong50000BilledPlans(benchmark::State& state) {
+  TypePrice(state, BilledPlanFileText(kManyPlans, kOldPlanEvery), kBilledRowWithThreePackages);
+}
+BENCHMARK(BM_KeyTypedAmong50000BilledPlans)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_MinutesTypedAmong50000BilledPlans(benchmark::State& state) {
+  TypeMinutes(state, BilledPlanFileText(kManyPlans, kOldPlanEvery));
+}
+BENCHMARK(BM_MinutesTypedAmong50000BilledPlans)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // A key typed at the end of a pasted name of 100 000 characters: the name
 // is checked against the others, its column sized to it (up to its cap)

@@ -2,7 +2,9 @@
 // zolvex-compare with a file of 50 000 plans (about 9 MB, made here), as
 // whole processes, each beside Python's tomllib reading the same file
 // (Debian's /usr/bin/python3), the two run alternately:
-//   - the window shown with the file, to its first paint (aim: 2 s),
+//   - the window shown with the file, to its first paint (aim: 2 s); the
+//     same for a file of 50 000 billed plans (about 15 MB), a few old ones
+//     among them,
 //   - --export-csv,
 //   - --export-chart into a PNG picture (aim: 5 s).
 // Each should need no more memory than the Python read of the file.
@@ -69,13 +71,17 @@ void BesideTomllib(benchmark::State& state, const std::string& planFile, const s
 }
 
 void BM_WindowOf50000Plans(benchmark::State& state) {
-  const TTemporaryPlanFile plans(kPlans);
+  const TTemporaryPlanFile plans(PlanFileText(kPlans));
+  BesideTomllib(state, plans.path(), {COMPARE_PROBE, plans.path()}, 2000);
+}
+void BM_WindowOf50000BilledPlans(benchmark::State& state) {
+  const TTemporaryPlanFile plans(BilledPlanFileText(kPlans, kOldPlanEvery));
   BesideTomllib(state, plans.path(), {COMPARE_PROBE, plans.path()}, 2000);
 }
 
 // The exports beside the plan file, removed after.
 void Export(benchmark::State& state, const char* option, const char* name, double aimMs) {
-  const TTemporaryPlanFile plans(kPlans);
+  const TTemporaryPlanFile plans(PlanFileText(kPlans));
   const std::string out = plans.path() + name;
   BesideTomllib(state, plans.path(), {ZOLVEX_COMPARE, plans.path(), option, out}, aimMs);
   std::remove(out.c_str());
@@ -84,6 +90,7 @@ void BM_CsvOf50000Plans(benchmark::State& state) { Export(state, "--export-csv",
 void BM_ChartOf50000Plans(benchmark::State& state) { Export(state, "--export-chart", ".png", 5000); }
 
 BENCHMARK(BM_WindowOf50000Plans)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOf50000BilledPlans)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvOf50000Plans)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartOf50000Plans)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 

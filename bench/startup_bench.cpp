@@ -89,7 +89,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 
 // zolvex-compare opening a 10-plan file, ranking it and drawing its chart.
 void BM_CompareStartupToFirstPaint(benchmark::State& state) {
-  const TTemporaryPlanFile plans(10);
+  const TTemporaryPlanFile plans(PlanFileText(10));
   if (plans.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;

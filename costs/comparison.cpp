@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "costs/plan_pricing.h"
 
@@ -18,34 +19,44 @@ std::vector<ComparisonRow> ComparePlans(const plans::PlanFile& file) {
 }
 
 std::vector<ComparisonRow> RankPrices(const plans::PlanFile& file, std::span<const PlanPrice* const> prices) {
-  std::vector<std::size_t> priced;
+  // The costs are sorted beside their plans rather than looked up through
+  // `prices` at each comparison: the window ranks 50 000 plans at every key.
+  struct Priced {
+    PlanCost cost;
+    std::size_t plan = 0;
+  };
+  std::vector<Priced> priced;
   std::vector<std::size_t> unpriced;
-  for (std::size_t i = 0; i < prices.size(); ++i) (prices[i]->priced() ? priced : unpriced).push_back(i);
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    if (prices[i]->priced()) {
+      priced.push_back({*prices[i]->cost, i});
+    } else {
+      unpriced.push_back(i);
+    }
+  }
   // By roubles, then amount, then file order: an old plan's roubles never
   // fall as its amount grows, so old plans alone keep the order of amounts.
-  std::stable_sort(priced.begin(), priced.end(), [&prices](std::size_t a, std::size_t b) {
-    const PlanCost& x = *prices[a]->cost;
-    const PlanCost& y = *prices[b]->cost;
-    return x.roubles != y.roubles ? x.roubles < y.roubles : x.amount < y.amount;
+  std::sort(priced.begin(), priced.end(), [](const Priced& x, const Priced& y) {
+    return std::tie(x.cost.roubles, x.cost.amount, x.plan) < std::tie(y.cost.roubles, y.cost.amount, y.plan);
   });
 
   std::vector<ComparisonRow> rows;
   rows.reserve(prices.size());
   std::vector<ComparisonRow> outOfRange;
   int rank = 0;
-  for (const std::size_t i : priced) {
+  for (const Priced& each : priced) {
     ComparisonRow row;
-    row.plan = i;
+    row.plan = each.plan;
     // The difference of two counts is exact, but may leave the money range.
-    if (__builtin_sub_overflow(prices[i]->cost->amount, prices[priced.front()]->cost->amount, &row.difference)) {
+    if (__builtin_sub_overflow(each.cost.amount, priced.front().cost.amount, &row.difference)) {
       row.difference = 0;
-      row.error = {file.plans[i].position, plans::DiagnosticKind::kDifferenceBeyondAmounts};
+      row.error = {file.plans[each.plan].position, plans::DiagnosticKind::kDifferenceBeyondAmounts};
       outOfRange.push_back(row);
       continue;
     }
     row.rank = ++rank;
-    row.amount = prices[i]->cost->amount;
-    row.roubles = prices[i]->cost->roubles;
+    row.amount = each.cost.amount;
+    row.roubles = each.cost.roubles;
     rows.push_back(row);
   }
 

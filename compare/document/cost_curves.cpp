@@ -5,12 +5,17 @@
 #include <string_view>
 
 #include "compare/document/cheapest_search.h"
+#include "costs/billed_pricing.h"
 #include "costs/minute_costs.h"
 #include "plans/figure_text.h"
 #include "plans/figures.h"
+#include "plans/work_sharing.h"
 
 namespace compare {
 namespace {
+
+// Below this many plans making their keys is not worth a thread.
+constexpr std::size_t kKeysPerThread = 2000;
 
 // The texts a pricing reads, each closed by a character no figure holds.
 void Append(std::string& key, const plans::Figure& figure) {
@@ -19,10 +24,14 @@ void Append(std::string& key, const plans::Figure& figure) {
 }
 
 // Every figure of the table, so that none can be left out, and the one
-// only billed plans read.
+// only billed plans read; but the minutes, which the chart sets itself at
+// each of its minutes, only as far as a billed plan reads them: whether
+// the usage converts. Typing the minutes then prices no plan again.
 std::string UsageKey(const plans::PlanFile& file) {
-  std::string key;
-  for (const plans::FigureInfo* info : plans::kFileFigures) Append(key, plans::FileFigure(*info, file));
+  std::string key = costs::BilledUsageOf(file).value ? "u;" : "-;";
+  for (const plans::FigureInfo* info : plans::kFileFigures) {
+    if (info->windowPlace != static_cast<int>(UsageField::kMinutes)) Append(key, plans::FileFigure(*info, file));
+  }
   Append(key, file.usage.longSeconds);
   return key;
 }
@@ -91,24 +100,41 @@ void CostCurves::update(const DocumentCheck& check, int upTo) {
   // Each distinct plan is searched once, as the first plan of its figures;
   // what the last update kept and this one does not use goes.
   ++generation_;
+  // The plans kept are looked up on several threads, which a file of many
+  // plans needs for a key typed to take no longer than the window allows;
+  // the others are added after, on this one, their keys made again rather
+  // than all kept meanwhile.
+  const std::size_t planCount = check.file.plans.size();
+  std::vector<Kept*> keptOf(planCount);
+  if (!byPlan_.empty()) {
+    plans::ShareOut(planCount, kKeysPerThread, [&](std::size_t first, std::size_t last) {
+      std::string key;
+      for (std::size_t i = first; i < last; ++i) {
+        PlanKey(check.file.plans[i], key);
+        if (const auto at = byPlan_.find(std::string_view(key)); at != byPlan_.end()) keptOf[i] = &at->second;
+      }
+    });
+  }
   std::vector<PlanSamples*> distinct;
   std::vector<std::size_t> firstPlan;
-  planSamples_.reserve(check.file.plans.size());
+  planSamples_.reserve(planCount);
   std::string key;
-  for (std::size_t i = 0; i < check.file.plans.size(); ++i) {
-    const plans::Plan& plan = check.file.plans[i];
-    PlanKey(plan, key);
-    auto at = byPlan_.find(std::string_view(key));
-    if (at == byPlan_.end()) {
-      at = byPlan_.emplace(key, Kept{std::make_unique<PlanSamples>(), 0}).first;
-      at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(plan);
+  for (std::size_t i = 0; i < planCount; ++i) {
+    if (keptOf[i] == nullptr) {
+      PlanKey(check.file.plans[i], key);
+      const auto [at, added] = byPlan_.try_emplace(key);
+      if (added) {
+        at->second.samples = std::make_unique<PlanSamples>();
+        at->second.samples->monotoneFigures = monotoneUsage && MonotonePrices(check.file.plans[i]);
+      }
+      keptOf[i] = &at->second;
     }
-    if (at->second.generation != generation_) {
-      at->second.generation = generation_;
-      distinct.push_back(at->second.samples.get());
+    if (keptOf[i]->generation != generation_) {
+      keptOf[i]->generation = generation_;
+      distinct.push_back(keptOf[i]->samples.get());
       firstPlan.push_back(i);
     }
-    planSamples_.push_back(at->second.samples.get());
+    planSamples_.push_back(keptOf[i]->samples.get());
   }
   std::erase_if(byPlan_, [this](const auto& kept) { return kept.second.generation != generation_; });
   if (distinct.empty()) return;

@@ -4,8 +4,9 @@
 
 // The chart's figures: the ranges of minutes where each plan is cheapest,
 // and the lines of the plans the chart draws. What a plan was priced at is
-// kept from one edit to the next, by the plan's figures, until the usage
-// changes: an edit prices the edited plan again, not all of them.
+// kept from one edit to the next, by the plan's figures, until a figure of
+// the usage but its minutes changes: an edit prices the edited plan again,
+// not all of them.
 
 #include <cstddef>
 #include <memory>

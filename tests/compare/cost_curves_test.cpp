@@ -177,6 +177,34 @@ TEST(CostCurvesTest, AnEditAmongManyPlansPricesTheEditedPlanNotAll) {
   EXPECT_EQ(curves.pricings(), atEnd);
 }
 
+// The chart prices at its own minutes: other minutes in the usage price no
+// plan again, and the same ranges come; minutes that do not convert leave
+// the billed plans out, as pricing every plan at every minute does.
+TEST(CostCurvesTest, TheUsagesMinutesPriceNoPlanAgainUnlessTheyStopConverting) {
+  plans::PlanFile file = UsageFile({"40", "15", "5", "25", "10", "5"}, "20", "25");
+  plans::Plan free = MakePlan("free", "0", false, {"0", "0", "0", "0", "0", "0"});
+  free.billing = plans::Billing{Figure("60"), Figure("60"), Figure("0"), {}};
+  file.plans.push_back(std::move(free));
+  for (int i = 0; i < 200; ++i) {
+    file.plans.push_back(MakePlan("old " + std::to_string(i), std::to_string(i + 1), i % 2 == 0,
+                                  {"0.04", "0.14", "0.14", "0", "0", "0.14"}));
+  }
+  CostCurves curves;
+  curves.update(Checked(file), 1000);
+  ASSERT_EQ(curves.ranges(), (std::vector<costs::MinuteRange>{{0, 1000, 0}}));
+
+  const std::size_t before = curves.pricings();
+  file.usage.minutes = Figure("250");
+  curves.update(Checked(file), 1000);
+  EXPECT_EQ(curves.pricings(), before) << "prices made for other minutes";
+  EXPECT_EQ(curves.ranges(), costs::CheapestByMinutes(file, 1000));
+
+  file.usage.minutes = Figure("1e30");
+  curves.update(Checked(file), 1000);
+  EXPECT_EQ(curves.ranges(), costs::CheapestByMinutes(file, 1000));
+  EXPECT_NE(curves.ranges().front().plan, std::optional<std::size_t>(0));
+}
+
 TEST(CostCurvesTest, ALineHasAPointEveryHundredthOfTheChartAndAtItsEnd) {
   plans::PlanFile file = ManyPlans();
   file.plans.resize(2);

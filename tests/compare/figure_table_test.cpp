@@ -15,6 +15,7 @@
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/usage_panel.h"
+#include "costs/cheapest.h"
 #include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
@@ -141,7 +142,14 @@ TEST_F(FigureTableTest, EveryFigureReachesTheDocumentTheCheckTheModelThePanelAnd
     calc::TPlanInputs inputs = costs::PlanInputs(checked, checked.plans.at(0));
     EXPECT_EQ(c.input(inputs), typed) << "the pricing";
     curves.update(check, 10);
-    EXPECT_GT(curves.pricings(), pricings) << "the chart's cache";
+    // The chart prices at its own minutes: the usage's change none of its
+    // costs, and typing them prices no plan again.
+    if (place.field == UsageField::kMinutes) {
+      EXPECT_EQ(curves.pricings(), pricings) << "the chart's cache";
+    } else {
+      EXPECT_GT(curves.pricings(), pricings) << "the chart's cache";
+    }
+    EXPECT_EQ(curves.ranges(), costs::CheapestByMinutes(checked, 10)) << "the chart";
   }
 }
 
