@@ -16,6 +16,15 @@ constexpr int kMostQuotedChars = 40;
 }  // namespace
 
 QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& typed, const plans::FigureInfo* figure) {
+  return Problem(problem, typed, figure ? &figure->range : nullptr);
+}
+
+QString ProblemTexts::TermProblem(compare::CellProblem problem, const QString& typed,
+                                  const plans::BilledFigureInfo& figure) {
+  return Problem(problem, typed, &figure.range);
+}
+
+QString ProblemTexts::Problem(compare::CellProblem problem, const QString& typed, const plans::FigureRange* range) {
   const QString text = CutText(typed, kMostQuotedChars);
   switch (problem) {
     case compare::CellProblem::kNone: return {};
@@ -25,8 +34,8 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
     case compare::CellProblem::kNotYesOrNo:
       return tr("“%1” is neither yes nor no: tick the box for billing per second or leave it empty.").arg(text);
     case compare::CellProblem::kOutsideItsRange:
-      if (!figure) break;
-      return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(figure->range));
+      if (!range) break;
+      return tr("“%1” must be %2.").arg(text, DiagnosticTexts::Range(*range));
     case compare::CellProblem::kOutOfRange: return tr("“%1” lies outside the range of amounts.").arg(text);
     case compare::CellProblem::kEmptyName: return tr("Every plan needs a name.");
     case compare::CellProblem::kRepeatedName: return tr("A plan above has the same name “%1”.").arg(text);
