@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -218,23 +220,8 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
     packageIndex_ = package;
     if (const PlanRow* shown = plan()) showPackage(*shown);
   });
-  connect(add_, &QPushButton::clicked, this, [this] {
-    const PlanRow* shown = plan();
-    if (!shown) return;
-    const std::size_t at = packageIndex_ < 0 ? shown->packages.size() : static_cast<std::size_t>(packageIndex_) + 1;
-    if (const std::optional<PlanRow> after = WithPackageAdded(*shown, at)) {
-      edit(*after, tr("new package"), static_cast<int>(std::min(at, shown->packages.size())));
-      minutes_->setFocus(Qt::OtherFocusReason);
-      minutes_->selectAll();
-    }
-  });
-  connect(remove_, &QPushButton::clicked, this, [this] {
-    const PlanRow* shown = plan();
-    if (!shown || packageIndex_ < 0) return;
-    if (const std::optional<PlanRow> after = WithPackageRemoved(*shown, static_cast<std::size_t>(packageIndex_))) {
-      edit(*after, tr("package removal"), std::min(packageIndex_, static_cast<int>(after->packages.size()) - 1));
-    }
-  });
+  connect(add_, &QPushButton::clicked, this, &PlanTermsPanel::addNewPackage);
+  connect(remove_, &QPushButton::clicked, this, &PlanTermsPanel::removeCurrentPackage);
   connect(up_, &QPushButton::clicked, this, [this] { movePackage(-1); });
   connect(down_, &QPushButton::clicked, this, [this] { movePackage(+1); });
   connect(minutes_, &QLineEdit::textEdited, this,
@@ -245,6 +232,8 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
   }
   connect(carryOver_, &QCheckBox::clicked, this,
           [this](bool ticked) { changePackage([ticked](plans::Package& p) { p.carryOver = ticked; }); });
+
+  packages_->installEventFilter(this);
 
   connect(rows_, &QItemSelectionModel::currentRowChanged, this, &PlanTermsPanel::showPlan);
   connect(editor_, &DocumentEditor::comparisonChanged, this, &PlanTermsPanel::showPlan);
@@ -300,6 +289,7 @@ void PlanTermsPanel::showPlan() {
   freeUnder_->showText(Text(shown->billing->freeUnder.text));
 
   const int count = static_cast<int>(shown->packages.size());
+  const QSignalBlocker quiet(packages_);
   while (packages_->count() > count) delete packages_->takeItem(count);
   for (int i = 0; i < count; ++i) {
     const QString text = PlanTermsTexts::Packages({shown->packages[static_cast<std::size_t>(i)]});
@@ -310,10 +300,7 @@ void PlanTermsPanel::showPlan() {
     item->setToolTip(ToolTipText(text));
   }
   packageIndex_ = std::clamp(packageIndex_, count > 0 ? 0 : -1, count - 1);
-  {
-    const QSignalBlocker quiet(packages_);
-    packages_->setCurrentRow(packageIndex_);
-  }
+  packages_->setCurrentRow(packageIndex_);
   showPackage(*shown);
 }
 
@@ -393,6 +380,49 @@ void PlanTermsPanel::setStep(plans::Figure plans::Billing::*step, const QString&
   PlanRow after = *shown;
   ((*after.billing).*step).text = text.toStdString();
   edit(after, tr("billing change"));
+}
+
+void PlanTermsPanel::addNewPackage() {
+  const PlanRow* shown = plan();
+  if (!shown) return;
+  const std::size_t at = packageIndex_ < 0 ? shown->packages.size() : static_cast<std::size_t>(packageIndex_) + 1;
+  if (const std::optional<PlanRow> after = WithPackageAdded(*shown, at)) {
+    edit(*after, tr("new package"), static_cast<int>(std::min(at, shown->packages.size())));
+    // Its minutes to type.
+    minutes_->setFocus(Qt::OtherFocusReason);
+    minutes_->selectAll();
+  }
+}
+
+void PlanTermsPanel::removeCurrentPackage() {
+  const PlanRow* shown = plan();
+  if (!shown || packageIndex_ < 0) return;
+  if (const std::optional<PlanRow> after = WithPackageRemoved(*shown, static_cast<std::size_t>(packageIndex_))) {
+    edit(*after, tr("package removal"), std::min(packageIndex_, static_cast<int>(after->packages.size()) - 1));
+  }
+}
+
+// In the list, the keys that add, remove and move a plan in the table do
+// the same to the packages.
+bool PlanTermsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != packages_ || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)) {
+    return QScrollArea::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeyCombination pressed = key->keyCombination();
+  const std::array<std::pair<QKeyCombination, std::function<void()>>, 4> actions = {{
+      {QKeyCombination(Qt::Key_Insert), [this] { addNewPackage(); }},
+      {QKeyCombination(Qt::Key_Delete), [this] { removeCurrentPackage(); }},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Up), [this] { movePackage(-1); }},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Down), [this] { movePackage(+1); }},
+  }};
+  for (const auto& [combination, act] : actions) {
+    if (pressed != combination) continue;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) act();
+    return true;
+  }
+  return QScrollArea::eventFilter(watched, event);
 }
 
 void PlanTermsPanel::movePackage(int delta) {

@@ -55,6 +55,9 @@ class PlanTermsPanel : public QScrollArea {
   // The controls in tab order.
   std::vector<QWidget*> tabOrder() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The plan of the current row, null when there is none.
   const PlanRow* plan() const;
@@ -69,6 +72,9 @@ class PlanTermsPanel : public QScrollArea {
   void setFeePeriod(int index);
   void setPreset(int index);
   void setStep(plans::Figure plans::Billing::*step, const QString& text);
+  // After the current package, or at the end when there is none.
+  void addNewPackage();
+  void removeCurrentPackage();
   void movePackage(int delta);
   // The current package changed in `change`.
   template <typename Change>

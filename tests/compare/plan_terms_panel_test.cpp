@@ -248,6 +248,29 @@ TEST_F(PlanTermsPanelTest, FollowsTheCurrentRowAndTheDocument) {
   EXPECT_EQ(Panel().kind()->isEnabled(), window_->table()->currentIndex().isValid());
 }
 
+// Insert, Delete and Ctrl+arrows act on the packages there, not on the
+// plans of the table.
+TEST_F(PlanTermsPanelTest, TheTablesKeysActOnPackagesInTheirList) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QListWidget* list = Panel().packages();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Row(kBilledRow).packages.at(1).minutes.text, "600");
+  EXPECT_EQ(list->currentRow(), 1);
+  QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Row(kBilledRow).packages.at(0).minutes.text, "600");
+  QTest::keyClick(list, Qt::Key_Delete);
+  ASSERT_EQ(Row(kBilledRow).packages.size(), 1U);
+  EXPECT_EQ(Row(kBilledRow).packages[0].minutes.text, "100");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Insert);
+  EXPECT_EQ(Row(kBilledRow).packages.size(), 2U);
+  EXPECT_EQ(Editor().planCount(), 4) << "no plan added, moved or removed";
+  EXPECT_EQ(Row(kBilledRow).name, "Пакет 600");
+  EXPECT_EQ(QApplication::focusWidget(), Panel().minutes()) << "the new package's minutes to type";
+}
+
 TEST_F(PlanTermsPanelTest, ChoosingOwnStepsGoesToTheFirstStep) {
   Panel().billing()->setFocus();
   QTest::keyClick(Panel().billing(), Qt::Key_End);
