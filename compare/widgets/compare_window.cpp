@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -186,6 +188,9 @@ CompareWindow::CompareWindow(QWidget* parent)
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
   connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
+  // A billed plan's terms, which the table only shows, are edited in the
+  // panel: a double click or Enter on them goes there.
+  connect(table_, &QAbstractItemView::activated, this, &CompareWindow::editTerms);
   // The current plan has a line of its own.
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showChart);
   updateChart();
@@ -470,6 +475,16 @@ void CompareWindow::removePlans() {
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.append(index.row());
   if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
   editor_->removePlans(rows);
+}
+
+void CompareWindow::editTerms(const QModelIndex& cell) {
+  if (!compare::IsTermsColumn(cell.column())) return;
+  showTermsPanel(true);
+  QWidget* control = cell.column() == compare::kPackagesColumn ? termsPanel_->packages()
+                                                               : static_cast<QWidget*>(termsPanel_->billing());
+  // An old plan's terms are its kind alone.
+  if (!control->isVisibleTo(termsPanel_)) control = termsPanel_->kind();
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void CompareWindow::showTermsPanel(bool shown) {

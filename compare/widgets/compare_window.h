@@ -17,6 +17,7 @@
 QT_BEGIN_NAMESPACE
 class QAction;
 class QLineEdit;
+class QModelIndex;
 class QSpinBox;
 class QSplitter;
 class QTableView;
@@ -117,6 +118,8 @@ class CompareWindow : public QMainWindow {
   void updateChart();
   void showChart();
   void showTermsPanel(bool shown);
+  // Shows the panel with the keyboard on the terms of `cell`'s column.
+  void editTerms(const QModelIndex& cell);
   void movePlan(int delta);
   int currentRow() const;
   // Makes the cell current and the only one selected.

@@ -271,6 +271,30 @@ TEST_F(PlanTermsPanelTest, TheTablesKeysActOnPackagesInTheirList) {
   EXPECT_EQ(QApplication::focusWidget(), Panel().minutes()) << "the new package's minutes to type";
 }
 
+// The table shows the terms; a double click on them edits them here.
+TEST_F(PlanTermsPanelTest, ADoubleClickOnTheTermsInTheTableGoesToThePanel) {
+  window_->termsPanelAction()->trigger();
+  ASSERT_FALSE(Panel().isVisible());
+  const struct {
+    int row;
+    int column;
+    QWidget* control;
+  } cases[] = {
+      {kBilledRow, kBillingColumn, Panel().billing()},
+      {kDailyRow, kPackagesColumn, Panel().packages()},
+      {kOldRow, kBillingColumn, Panel().kind()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    const QRect cell = window_->table()->visualRect(window_->model()->index(c.row, c.column));
+    QTest::mouseClick(window_->table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(window_->table()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(window_->termsPanelAction()->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), c.control);
+  }
+}
+
 TEST_F(PlanTermsPanelTest, ChoosingOwnStepsGoesToTheFirstStep) {
   Panel().billing()->setFocus();
   QTest::keyClick(Panel().billing(), Qt::Key_End);
