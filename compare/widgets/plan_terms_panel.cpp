@@ -112,17 +112,14 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
   fixedFormula_->setObjectName(QStringLiteral("fixedFormulaNote"));
   fixedFormula_->setWordWrap(true);
 
-  billedTerms_ = new QWidget(box);
-  feePeriod_ =
-      MakeChoice(billedTerms_, QStringLiteral("feePeriod"), tr("The fee is paid per"), {tr("month"), tr("day")});
-  billing_ = MakeChoice(billedTerms_, QStringLiteral("billingPreset"), tr("Billing"),
+  feePeriod_ = MakeChoice(box, QStringLiteral("feePeriod"), tr("The fee is paid per"), {tr("month"), tr("day")});
+  billing_ = MakeChoice(box, QStringLiteral("billingPreset"), tr("Billing"),
                         {tr("per minute"), tr("per second"), tr("from the 61st second"), tr("own steps")});
-  first_ = MakeField(billedTerms_, QStringLiteral("billingFirst"),
+  first_ = MakeField(box, QStringLiteral("billingFirst"),
                      tr("First step: a call up to this many seconds is billed as this many"));
-  next_ = MakeField(billedTerms_, QStringLiteral("billingNext"),
+  next_ = MakeField(box, QStringLiteral("billingNext"),
                     tr("Next steps: the rest is billed in blocks of this many seconds"));
-  freeUnder_ =
-      MakeField(billedTerms_, QStringLiteral("billingFreeUnder"), tr("Calls shorter than this many seconds are free"));
+  freeUnder_ = MakeField(box, QStringLiteral("billingFreeUnder"), tr("Calls shorter than this many seconds are free"));
 
   packageTerms_ = new QWidget(box);
   packages_ = new QListWidget(packageTerms_);
@@ -154,15 +151,6 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
 
   // Two columns, low enough to stand beside the chart: the plan and its
   // billing on the left, its packages on the right.
-  auto* billingForm = new QFormLayout(billedTerms_);
-  billingForm->setContentsMargins(0, 0, 0, 0);
-  billingForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  billingForm->addRow(tr("Fee per&iod:"), feePeriod_);
-  billingForm->addRow(tr("&Billing:"), billing_);
-  billingForm->addRow(tr("First &step, s:"), first_);
-  billingForm->addRow(tr("&Next steps, s:"), next_);
-  billingForm->addRow(tr("Free un&der, s:"), freeUnder_);
-
   auto* buttons = new QGridLayout;
   buttons->addWidget(add_, 0, 0);
   buttons->addWidget(remove_, 0, 1);
@@ -191,14 +179,18 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
   packagesColumn->addWidget(packageEditor_);
   packagesColumn->addStretch(1);
 
-  auto* planForm = new QFormLayout;
-  planForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  planForm->addRow(planName_);
-  planForm->addRow(tr("&Kind:"), kind_);
-  planForm->addRow(fixedFormula_);
-  planForm->addRow(billedTerms_);
+  planForm_ = new QFormLayout;
+  planForm_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  planForm_->addRow(planName_);
+  planForm_->addRow(tr("&Kind:"), kind_);
+  planForm_->addRow(fixedFormula_);
+  planForm_->addRow(tr("Fee per&iod:"), feePeriod_);
+  planForm_->addRow(tr("&Billing:"), billing_);
+  planForm_->addRow(tr("First &step, s:"), first_);
+  planForm_->addRow(tr("&Next steps, s:"), next_);
+  planForm_->addRow(tr("Free un&der, s:"), freeUnder_);
   auto* columns = new QHBoxLayout(box);
-  columns->addLayout(planForm, 1);
+  columns->addLayout(planForm_, 1);
   columns->addSpacing(fontMetrics().averageCharWidth() * 2);
   columns->addWidget(packageTerms_, 1);
   setWidget(box);
@@ -271,7 +263,9 @@ void PlanTermsPanel::showPlan() {
   const bool billed = shown && shown->billed();
   kind_->setCurrentIndex(billed ? 1 : 0);
   fixedFormula_->setVisible(!billed);
-  billedTerms_->setVisible(billed);
+  for (QWidget* field : std::initializer_list<QWidget*>{feePeriod_, billing_, first_, next_, freeUnder_}) {
+    planForm_->setRowVisible(field, billed);
+  }
   packageTerms_->setVisible(billed);
   if (!shown) {
     planName_->setText(tr("No plan is chosen in the table."));

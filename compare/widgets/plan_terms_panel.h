@@ -18,6 +18,7 @@
 QT_BEGIN_NAMESPACE
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QItemSelectionModel;
 class QLabel;
 class QListWidget;
@@ -85,8 +86,9 @@ class PlanTermsPanel : public QScrollArea {
   QLabel* planName_;
   QComboBox* kind_;
   QLabel* fixedFormula_;
-  QWidget* billedTerms_;   // the billing's controls
-  QWidget* packageTerms_;  // the packages'
+  // The kind, and a billed plan's billing, whose rows an old plan hides.
+  QFormLayout* planForm_;
+  QWidget* packageTerms_;  // a billed plan's packages
   QComboBox* feePeriod_;
   QComboBox* billing_;
   FigureEdit* first_;
