@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,7 @@
 namespace compare {
 namespace {
 
-constexpr int kFieldChars = 7;
+constexpr int kFieldMostChars = 14;
 constexpr int kPackageRows = 4;
 constexpr int kListChars = 16;
 // A plan's name above the controls, and a package's text in the list, are
@@ -66,13 +67,11 @@ const plans::BilledFigureInfo& BilledFigure(plans::Section section, std::string_
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-plans::Figure Typed(const QString& text) { return {text.toStdString(), {}}; }
-
 FigureEdit* MakeField(QWidget* parent, const QString& name, const QString& accessibleName) {
   auto* field = new FigureEdit(parent);
   field->setObjectName(name);
   field->setAccessibleName(accessibleName);
-  field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldChars * 2);
+  field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kFieldMostChars);
   return field;
 }
 
@@ -216,8 +215,9 @@ PlanTermsPanel::PlanTermsPanel(DocumentEditor* editor, QItemSelectionModel* rows
   connect(remove_, &QPushButton::clicked, this, &PlanTermsPanel::removeCurrentPackage);
   connect(up_, &QPushButton::clicked, this, [this] { movePackage(-1); });
   connect(down_, &QPushButton::clicked, this, [this] { movePackage(+1); });
-  connect(minutes_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { changePackage([&text](plans::Package& p) { p.minutes = Typed(text); }); });
+  connect(minutes_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    changePackage([&text](plans::Package& p) { p.minutes.text = text.toStdString(); });
+  });
   for (std::size_t d = 0; d < covers_.size(); ++d) {
     connect(covers_[d], &QCheckBox::clicked, this,
             [this, d](bool ticked) { changePackage([d, ticked](plans::Package& p) { p.covers[d] = ticked; }); });
