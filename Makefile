@@ -74,6 +74,8 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/ui/screenshots/zolvex_screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/compare/screenshots/zolvex_compare_screenshot examples/plans.toml \
 	  docs/screenshots/compare.png
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/compare/screenshots/zolvex_compare_screenshot examples/plans-today.toml \
+	  docs/screenshots/compare_billed.png "Пакет 600"
 
 # The C++ sources laid out as .clang-format says; .clang-tidy's checks over
 # the build's compile commands.

@@ -24,6 +24,11 @@ QString ProblemTexts::CellProblem(compare::CellProblem problem, const QString& t
   return TextProblem(problem, typed, figure ? &figure->range : nullptr);
 }
 
+QString ProblemTexts::TermProblem(compare::CellProblem problem, const QString& typed,
+                                  const plans::BilledFigureInfo& figure) {
+  return TextProblem(problem, typed, &figure.range);
+}
+
 QString ProblemTexts::TextProblem(compare::CellProblem problem, const QString& typed, const plans::FigureRange* range) {
   const QString text = CutText(typed, kMostQuotedChars);
   switch (problem) {

@@ -24,6 +24,9 @@ class ProblemTexts {
   // shows, each bad term named in a sentence of its own ("Package 2:
   // minutes — “0” must be from 1 to 100000."); empty when nothing is.
   static QString TermsProblem(const PlanRow& plan, const TermsProblems& problems, int column);
+  // What is wrong with one figure of a billed plan's billing or packages,
+  // as CellProblem says it of a cell.
+  static QString TermProblem(compare::CellProblem problem, const QString& text, const plans::BilledFigureInfo& figure);
   // Why a plan has no price: a figure named as the window names it, with
   // the separator of a field.
   static QString PricingProblem(const plans::Diagnostic& diagnostic);

@@ -1153,6 +1153,18 @@
         <source>The calls are not imported: their reading failed.</source>
         <translation>Звонки не импортированы: их чтение не удалось.</translation>
     </message>
+    <message>
+        <source>Divider between the chart and the plan&apos;s terms</source>
+        <translation>Разделитель между графиком и условиями тарифа</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>В&amp;ид</translation>
+    </message>
+    <message>
+        <source>Plan &amp;Terms</source>
+        <translation>&amp;Условия тарифа</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -1587,6 +1599,245 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 и ещё %2</translation>
+    </message>
+</context>
+<context>
+    <name>compare::PlanTermsPanel</name>
+    <message>
+        <source>&amp;1 To own</source>
+        <translation>&amp;1 На свои</translation>
+    </message>
+    <message>
+        <source>&amp;2 To other</source>
+        <translation>&amp;2 На чужие</translation>
+    </message>
+    <message>
+        <source>&amp;3 To landline</source>
+        <translation>&amp;3 На городские</translation>
+    </message>
+    <message>
+        <source>&amp;4 From own</source>
+        <translation>&amp;4 Со своих</translation>
+    </message>
+    <message>
+        <source>&amp;5 From other</source>
+        <translation>&amp;5 С чужих</translation>
+    </message>
+    <message>
+        <source>&amp;6 From landline</source>
+        <translation>&amp;6 С городских</translation>
+    </message>
+    <message>
+        <source>The package covers calls to mobiles of one&apos;s own company</source>
+        <translation>Пакет на звонки на мобильные своей компании</translation>
+    </message>
+    <message>
+        <source>The package covers calls to other mobiles</source>
+        <translation>Пакет на звонки на мобильные других компаний</translation>
+    </message>
+    <message>
+        <source>The package covers calls to landlines</source>
+        <translation>Пакет на звонки на городские</translation>
+    </message>
+    <message>
+        <source>The package covers calls from mobiles of one&apos;s own company</source>
+        <translation>Пакет на звонки с мобильных своей компании</translation>
+    </message>
+    <message>
+        <source>The package covers calls from other mobiles</source>
+        <translation>Пакет на звонки с мобильных других компаний</translation>
+    </message>
+    <message>
+        <source>The package covers calls from landlines</source>
+        <translation>Пакет на звонки с городских</translation>
+    </message>
+    <message>
+        <source>Plan terms</source>
+        <translation>Условия тарифа</translation>
+    </message>
+    <message>
+        <source>Kind of plan</source>
+        <translation>Вид тарифа</translation>
+    </message>
+    <message>
+        <source>Fixed formula</source>
+        <translation>По формуле</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>С тарификацией</translation>
+    </message>
+    <message>
+        <source>A plan on the fixed formula: the per-second box and its prices decide its cost. A billed plan has billing steps, free calls and packages.</source>
+        <translation>Тариф по формуле: его стоимость решают флажок «Посекундно» и цены. У тарифа с тарификацией есть шаги тарификации, бесплатные звонки и пакеты.</translation>
+    </message>
+    <message>
+        <source>The fee is paid per</source>
+        <translation>Абонентская плата берётся за</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>месяц</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>сутки</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Тарификация</translation>
+    </message>
+    <message>
+        <source>per minute</source>
+        <translation>поминутная</translation>
+    </message>
+    <message>
+        <source>per second</source>
+        <translation>посекундная</translation>
+    </message>
+    <message>
+        <source>from the 61st second</source>
+        <translation>с 61-й секунды</translation>
+    </message>
+    <message>
+        <source>own steps</source>
+        <translation>своя</translation>
+    </message>
+    <message>
+        <source>First step: a call up to this many seconds is billed as this many</source>
+        <translation>Первый шаг: звонок до стольких секунд оплачивается как столько секунд</translation>
+    </message>
+    <message>
+        <source>Next steps: the rest is billed in blocks of this many seconds</source>
+        <translation>Следующие шаги: остальное оплачивается блоками по столько секунд</translation>
+    </message>
+    <message>
+        <source>Calls shorter than this many seconds are free</source>
+        <translation>Звонки короче стольких секунд бесплатны</translation>
+    </message>
+    <message>
+        <source>Packages, drawn in this order</source>
+        <translation>Пакеты, расходуются в этом порядке</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Д&amp;обавить</translation>
+    </message>
+    <message>
+        <source>Rem&amp;ove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>U&amp;p</source>
+        <translation>Вы&amp;ше</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Ниже</translation>
+    </message>
+    <message>
+        <source>Add a package</source>
+        <translation>Добавить пакет</translation>
+    </message>
+    <message>
+        <source>Remove the package</source>
+        <translation>Удалить пакет</translation>
+    </message>
+    <message>
+        <source>Move the package up</source>
+        <translation>Переместить пакет выше</translation>
+    </message>
+    <message>
+        <source>Move the package down</source>
+        <translation>Переместить пакет ниже</translation>
+    </message>
+    <message>
+        <source>Minutes the package includes a month</source>
+        <translation>Минут в пакете на месяц</translation>
+    </message>
+    <message>
+        <source>&amp;Carry over unused minutes</source>
+        <translation>Перенос остатка на с&amp;ледующий месяц</translation>
+    </message>
+    <message>
+        <source>Fee per&amp;iod:</source>
+        <translation>Плата &amp;за:</translation>
+    </message>
+    <message>
+        <source>&amp;Billing:</source>
+        <translation>Т&amp;арификация:</translation>
+    </message>
+    <message>
+        <source>First &amp;step, s:</source>
+        <translation>П&amp;ервый шаг, с:</translation>
+    </message>
+    <message>
+        <source>&amp;Next steps, s:</source>
+        <translation>Следую&amp;щие шаги, с:</translation>
+    </message>
+    <message>
+        <source>Free un&amp;der, s:</source>
+        <translation>&amp;Бесплатно короче, с:</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze, minutes:</source>
+        <translation>&amp;Размер, минут:</translation>
+    </message>
+    <message>
+        <source>Packa&amp;ges:</source>
+        <translation>Пакет&amp;ы:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>Вид &amp;тарифа:</translation>
+    </message>
+    <message>
+        <source>new package</source>
+        <translation>добавление пакета</translation>
+    </message>
+    <message>
+        <source>package removal</source>
+        <translation>удаление пакета</translation>
+    </message>
+    <message>
+        <source>No plan is chosen in the table.</source>
+        <translation>В таблице не выбран тариф.</translation>
+    </message>
+    <message>
+        <source>Plan “%1”</source>
+        <translation>Тариф «%1»</translation>
+    </message>
+    <message>
+        <source>Unused minutes move to the next month</source>
+        <translation>Остаток минут переносится на следующий месяц</translation>
+    </message>
+    <message>
+        <source>kind change</source>
+        <translation>изменение вида тарифа</translation>
+    </message>
+    <message>
+        <source>fee period change</source>
+        <translation>изменение периода платы</translation>
+    </message>
+    <message>
+        <source>billing change</source>
+        <translation>изменение тарификации</translation>
+    </message>
+    <message>
+        <source>package move</source>
+        <translation>перемещение пакета</translation>
+    </message>
+    <message>
+        <source>package change</source>
+        <translation>изменение пакета</translation>
+    </message>
+    <message>
+        <source>Covers calls:</source>
+        <translation>Звонки в пакете:</translation>
+    </message>
+    <message>
+        <source>The package covers no calls: tick one direction at least.</source>
+        <translation>Пакет не покрывает никаких звонков: отметьте хотя бы одно направление.</translation>
     </message>
 </context>
 <context>

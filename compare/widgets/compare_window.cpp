@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -50,6 +52,7 @@
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/message_boxes.h"
 #include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/plan_terms_panel.h"
 #include "compare/widgets/recent_files.h"
 #include "compare/widgets/screen_fit.h"
 #include "compare/widgets/table_clipboard.h"
@@ -77,9 +80,14 @@ constexpr int kMostChartMinutes = 10000;
 // the window fits a screen of 800 x 500 (1600 x 1000 at scale 2).
 constexpr int kLeastChartLines = 7;
 constexpr int kLeastTableLines = 3;
+// The chart's least width, in characters, beside the plan's terms: where
+// the window is narrower the terms scroll, the chart keeps its titles.
+constexpr int kLeastChartChars = 40;
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kSplitterKey = QStringLiteral("window/splitter");
+const QString kTermsSplitterKey = QStringLiteral("window/termsSplitter");
+const QString kTermsPanelKey = QStringLiteral("window/termsPanel");
 
 }  // namespace
 
@@ -91,7 +99,9 @@ CompareWindow::CompareWindow(QWidget* parent)
       table_(new QTableView(this)),
       chartMinutes_(new QSpinBox(this)),
       chart_(new CostChart(this)),
-      splitter_(new QSplitter(Qt::Vertical, this)) {
+      splitter_(new QSplitter(Qt::Vertical, this)),
+      termsPanel_(nullptr),
+      termsSplitter_(new QSplitter(Qt::Horizontal, this)) {
   editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
   usagePanel_ = new UsagePanel(editor_, this);
 
@@ -128,6 +138,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartMinutesLabel->setBuddy(chartMinutes_);
   chart_->setFocusPolicy(Qt::TabFocus);
   chart_->setMinimumHeight(fontMetrics().height() * kLeastChartLines);
+  chart_->setMinimumWidth(fontMetrics().averageCharWidth() * kLeastChartChars);
   table_->setMinimumHeight(fontMetrics().height() * kLeastTableLines);
 
   auto* chartPanel = new QWidget(this);
@@ -140,8 +151,18 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartLayout->addLayout(minutesRow);
   chartLayout->addWidget(chart_, 1);
 
+  // The current plan's terms beside the chart, not the table: the table
+  // needs the whole width of a laptop's screen for its costs.
+  termsPanel_ = new PlanTermsPanel(editor_, table_->selectionModel(), this);
+  termsSplitter_->addWidget(chartPanel);
+  termsSplitter_->addWidget(termsPanel_);
+  termsSplitter_->setStretchFactor(0, 1);
+  // Hidden from the View menu, never squeezed to nothing.
+  termsSplitter_->setCollapsible(1, false);
+  termsSplitter_->setObjectName(QStringLiteral("chartAndTerms"));
+  termsSplitter_->handle(1)->setAccessibleName(tr("Divider between the chart and the plan's terms"));
   splitter_->addWidget(table_);
-  splitter_->addWidget(chartPanel);
+  splitter_->addWidget(termsSplitter_);
   splitter_->setStretchFactor(1, 1);
   splitter_->setObjectName(QStringLiteral("plansAndChart"));
   splitter_->handle(1)->setAccessibleName(tr("Divider between the plans and the chart"));
@@ -155,13 +176,21 @@ CompareWindow::CompareWindow(QWidget* parent)
   statusBar()->addWidget(new CheapestStatus(editor_, this), 1);
 
   setTabOrder(usagePanel_->lastField(), table_);
-  setTabOrder(table_, chartMinutes_);
+  QWidget* previous = table_;
+  for (QWidget* control : termsPanel_->tabOrder()) {
+    setTabOrder(previous, control);
+    previous = control;
+  }
+  setTabOrder(previous, chartMinutes_);
   setTabOrder(chartMinutes_, chart_);
 
   createActions();
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
   connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
+  // A billed plan's terms, which the table only shows, are edited in the
+  // panel: a double click or Enter on them goes there.
+  connect(table_, &QAbstractItemView::activated, this, &CompareWindow::editTerms);
   // The current plan has a line of its own.
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showChart);
   updateChart();
@@ -182,12 +211,18 @@ void CompareWindow::restoreLayout() {
                             minimumSizeHint()));
   }
   splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+  termsSplitter_->restoreState(settings.value(kTermsSplitterKey).toByteArray());
+  termsPanelAction_->setChecked(settings.value(kTermsPanelKey, true).toBool());
+  showTermsPanel(termsPanelAction_->isChecked());
 }
 
 void CompareWindow::saveLayout() const {
   QSettings settings = CompareSettings();
   settings.setValue(kGeometryKey, saveGeometry());
   settings.setValue(kSplitterKey, splitter_->saveState());
+  // A hidden panel has no width to remember: the one it had comes back.
+  if (!termsPanel_->isHidden()) settings.setValue(kTermsSplitterKey, termsSplitter_->saveState());
+  settings.setValue(kTermsPanelKey, !termsPanel_->isHidden());
 }
 
 // The undo stack, a child of the editor, says it is clean while it goes; and
@@ -233,6 +268,13 @@ void CompareWindow::createActions() {
   action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &CompareWindow::removePlans);
   action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &CompareWindow::movePlanUp);
   action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &CompareWindow::movePlanDown);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  termsPanelAction_ = action(view, tr("Plan &Terms"), QKeySequence(Qt::CTRL | Qt::Key_T), [this](bool shown) {
+    showTermsPanel(shown);
+    if (shown) termsPanel_->tabOrder().front()->setFocus(Qt::OtherFocusReason);
+  });
+  termsPanelAction_->setCheckable(true);
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   action(help, tr("&About"), QKeySequence(), [this] { AboutBox::Show(this); });
@@ -433,6 +475,21 @@ void CompareWindow::removePlans() {
   for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) rows.append(index.row());
   if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
   editor_->removePlans(rows);
+}
+
+void CompareWindow::editTerms(const QModelIndex& cell) {
+  if (!compare::IsTermsColumn(cell.column())) return;
+  showTermsPanel(true);
+  QWidget* control = cell.column() == compare::kPackagesColumn ? termsPanel_->packages()
+                                                               : static_cast<QWidget*>(termsPanel_->billing());
+  // An old plan's terms are its kind alone.
+  if (!control->isVisibleTo(termsPanel_)) control = termsPanel_->kind();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+void CompareWindow::showTermsPanel(bool shown) {
+  termsPanel_->setVisible(shown);
+  termsPanelAction_->setChecked(shown);
 }
 
 void CompareWindow::movePlan(int delta) {

@@ -3,7 +3,8 @@
 #define COMPARE_WIDGETS_COMPARE_WINDOW_H
 
 // The comparison window: the usage above, the plans table with its ranking
-// in the middle, the chart of cost by minutes below; the files of
+// in the middle, the chart of cost by minutes below, the current plan's
+// terms beside it; the files of
 // zolvex-calc, exports, and undo of every edit.
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 QT_BEGIN_NAMESPACE
 class QAction;
 class QLineEdit;
+class QModelIndex;
 class QSpinBox;
 class QSplitter;
 class QTableView;
@@ -26,6 +28,7 @@ namespace compare {
 class ComparisonModel;
 class DocumentEditor;
 class CostChart;
+class PlanTermsPanel;
 class RecentFiles;
 class UsagePanel;
 
@@ -58,6 +61,9 @@ class CompareWindow : public QMainWindow {
   QTableView* table() const { return table_; }
   CostChart* chart() const { return chart_; }
   QSpinBox* chartMinutes() const { return chartMinutes_; }
+  PlanTermsPanel* termsPanel() const { return termsPanel_; }
+  // View > Plan Terms, which shows and hides the panel.
+  QAction* termsPanelAction() const { return termsPanelAction_; }
   const QString& filePath() const { return filePath_; }
 
  protected:
@@ -111,6 +117,9 @@ class CompareWindow : public QMainWindow {
   void updateTitle();
   void updateChart();
   void showChart();
+  void showTermsPanel(bool shown);
+  // Shows the panel with the keyboard on the terms of `cell`'s column.
+  void editTerms(const QModelIndex& cell);
   void movePlan(int delta);
   int currentRow() const;
   // Makes the cell current and the only one selected.
@@ -126,6 +135,10 @@ class CompareWindow : public QMainWindow {
   QString filePath_;
   FileStamp fileStamp_;  // of filePath_ when last read or written here
   QSplitter* splitter_;
+  PlanTermsPanel* termsPanel_;
+  // The chart, and the current plan's terms beside it.
+  QSplitter* termsSplitter_;
+  QAction* termsPanelAction_ = nullptr;
   RecentFiles* recentFiles_ = nullptr;
 };
 

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The comparison window as a screen reader walks it, in Russian and in
 // English: every object that takes the focus has a name, the per-second
-// cells are boxes with a state, and a change of the cheapest plan is told.
+// cells are boxes with a state, the plan's terms say their names, values
+// and states, and a change of the cheapest plan is told.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QHash>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QTableView>
@@ -19,6 +24,8 @@
 #include "compare/translations.h"
 #include "compare/widgets/cheapest_status.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/figure_edit.h"
+#include "compare/widgets/plan_terms_panel.h"
 #include "tests/accessible_walk.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
@@ -35,6 +42,10 @@ struct Language {
   const char* billed;  // the name of a billed plan's, whose box is not its to set
   const char* billedTip;
   const char* cheapestAfterEdit;
+  const char* coversOwn;  // a package's first direction box, its state spoken
+  const char* ticked;
+  const char* notTicked;
+  const char* billedKind;  // the kind's value
 };
 
 void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
@@ -131,6 +142,40 @@ TEST_P(CompareAccessibilityTest, ABilledPlansPerSecondCellSaysWhyItIsEmpty) {
   EXPECT_EQ(index.data(Qt::ToolTipRole).toString().simplified(), QString::fromUtf8(GetParam().billedTip));
 }
 
+// A billed plan's terms in the panel: each control reached with a name and
+// its value, each box saying whether it is ticked.
+TEST_P(CompareAccessibilityTest, TheTermsPanelSaysEveryControlsNameValueAndState) {
+  QFile file(folder_.filePath("billed.toml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::kBilledPlans);
+  file.close();
+  ASSERT_TRUE(window_->openFile(file.fileName()));
+  window_->table()->selectionModel()->setCurrentIndex(window_->model()->index(2, kNameColumn),
+                                                      QItemSelectionModel::ClearAndSelect);
+  PlanTermsPanel& panel = *window_->termsPanel();
+  QHash<const QObject*, QAccessibleInterface*> reached;
+  Walk(QAccessible::queryAccessibleInterface(window_.get()), "",
+       [&](QAccessibleInterface* node, const std::string&) { reached.insert(node->object(), node); });
+  for (QWidget* control : panel.tabOrder()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    QAccessibleInterface* node = reached.value(control);
+    ASSERT_NE(node, nullptr) << "not reached";
+    EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty());
+    EXPECT_TRUE(node->state().focusable);
+  }
+  EXPECT_EQ(reached.value(panel.kind())->text(QAccessible::Value), QString::fromUtf8(GetParam().billedKind));
+  EXPECT_EQ(reached.value(panel.first())->text(QAccessible::Value), "60");
+  EXPECT_EQ(reached.value(panel.minutes())->text(QAccessible::Value), "600");
+  const QString own = QString::fromUtf8(GetParam().coversOwn);
+  EXPECT_EQ(reached.value(panel.covers(0))->text(QAccessible::Name), own + QString::fromUtf8(GetParam().ticked));
+  EXPECT_TRUE(reached.value(panel.covers(2))->text(QAccessible::Name).endsWith(QString::fromUtf8(GetParam().notTicked)))
+      << "unticked is said too";
+  panel.covers(0)->setFocus();
+  QTest::keyClick(panel.covers(0), Qt::Key_Space);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(panel.covers(0))->text(QAccessible::Name),
+            own + QString::fromUtf8(GetParam().notTicked));
+}
+
 // Told once when the cheapest plan changes, not at every new figure.
 TEST_P(CompareAccessibilityTest, AChangeOfTheCheapestPlanIsAnnounced) {
   auto* status = window_->findChild<CheapestStatus*>();
@@ -152,11 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         Language{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Посекундно: нет", "Посекундно: да",
                  "Посекундно: не задаётся. Тариф с тарификацией считает звонки по своим шагам: см. «Тарификация».",
                  "Тариф с тарификацией считает звонки по своим шагам: см. «Тарификация».",
-                 "Дешевле всех: Безлимит, 8,5904 $ в месяц."},
+                 "Дешевле всех: Безлимит, 8,5904 $ в месяц.", "Пакет на звонки на мобильные своей компании",
+                 ": отмечено", ": не отмечено", "С тарификацией"},
         Language{"C", QLocale::c(), "Per second: no", "Per second: yes",
                  "Per second: none. A billed plan bills its calls by its own steps: see Billing.",
                  "A billed plan bills its calls by its own steps: see Billing.",
-                 "Cheapest: Безлимит, 8,5904 $ a month."}),
+                 "Cheapest: Безлимит, 8,5904 $ a month.", "The package covers calls to mobiles of one's own company",
+                 ": ticked", ": not ticked", "Billed"}),
     [](const ::testing::TestParamInfo<Language>& language) { return std::string(language.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/figure_edit.h"
+#include "compare/widgets/plan_terms_panel.h"
 #include "compare/widgets/usage_panel.h"
 #include "tests/qt_printers.h"
 
@@ -53,9 +55,11 @@ class CompareDisplayTest : public ::testing::Test {
   CompareWindow window_;
 };
 
-// The usage's left column down, then its shares row by row, then the table
-// and the chart below.
+// The usage's left column down, then its shares row by row, then the table,
+// the current plan's terms, and the chart below.
 TEST_F(CompareDisplayTest, TabGoesThroughTheWindowAsTheScreenReads) {
+  // An old plan's terms are its kind alone.
+  const PlanTermsPanel& terms = *window_.termsPanel();
   const std::vector<QWidget*> expected = {
       Field(UsageField::kMinutes),
       Field(UsageField::kShortShare),
@@ -68,6 +72,7 @@ TEST_F(CompareDisplayTest, TabGoesThroughTheWindowAsTheScreenReads) {
       Field(UsageField::kInOtherShare),
       Field(UsageField::kInLandlineShare),
       window_.table(),
+      terms.kind(),
       window_.chartMinutes(),
       window_.chart(),
   };
@@ -122,6 +127,7 @@ TEST_F(CompareDisplayTest, EveryActionHasItsShortcut) {
       {"Re&move Plan", QKeySequence(Qt::Key_Delete)},
       {"Move Plan &Up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
       {"Move Plan Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+      {"Plan &Terms", QKeySequence(Qt::CTRL | Qt::Key_T)},
   };
   const QList<QAction*> actions = window_.findChildren<QAction*>();
   for (const auto& e : expected) {

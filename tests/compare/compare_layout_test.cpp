@@ -204,6 +204,7 @@ TEST(CompareWindowSize, TheWindowFitsSmallScreens) {
 TEST(CompareWindowSize, SizePlaceAndSplitterAreRemembered) {
   CompareSettings().clear();
   QList<int> sizes;
+  QList<int> termsSizes;
   QPoint place;
   {
     CompareWindow window;
@@ -214,6 +215,10 @@ TEST(CompareWindowSize, SizePlaceAndSplitterAreRemembered) {
     ASSERT_NE(splitter, nullptr);
     splitter->setSizes({120, 280});
     sizes = splitter->sizes();
+    auto* terms = window.findChild<QSplitter*>(QStringLiteral("chartAndTerms"));
+    ASSERT_NE(terms, nullptr);
+    terms->setSizes({250, 440});
+    termsSizes = terms->sizes();
     place = window.pos();
     ASSERT_TRUE(window.close());
   }
@@ -223,6 +228,7 @@ TEST(CompareWindowSize, SizePlaceAndSplitterAreRemembered) {
   EXPECT_EQ(window.size(), QSize(700, 560));
   EXPECT_EQ(window.pos(), place);
   EXPECT_EQ(window.findChild<QSplitter*>(QStringLiteral("plansAndChart"))->sizes(), sizes);
+  EXPECT_EQ(window.findChild<QSplitter*>(QStringLiteral("chartAndTerms"))->sizes(), termsSizes);
 }
 
 }  // namespace

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The comparison window on small screens: a laptop's 1366 x 768, and
 // 1600 x 1000 at scale factor 2 (800 x 500 in the window's pixels), in
-// English and in Russian; and a remembered place that is off the screen.
+// English and in Russian, with a billed plan's terms open too; and a
+// remembered place that is off the screen.
 // Run on the offscreen platform with one of the screens of
 // tests/compare/screens.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
 #include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include "compare/model/comparison_model.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_settings.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/plan_terms_panel.h"
 #include "compare/widgets/screen_fit.h"
+#include "tests/compare/compare_fixture.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -54,6 +62,44 @@ TEST_P(CompareScreenTest, TheWindowFitsTheScreenFirstAndAtItsSmallest) {
   EXPECT_TRUE(Fits(window.size(), screen)) << ::testing::PrintToString(window.size());
   EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
       << ::testing::PrintToString(window.frameGeometry());
+}
+
+// With the panel open on a billed plan: the window still fits, the panel
+// beside the chart shows its every control whole, and on a laptop's screen
+// it needs no scrolling.
+TEST_P(CompareScreenTest, TheWindowFitsWithABilledPlansTermsOpen) {
+  InstallCompareTranslations(*qApp, QLocale(GetParam()));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile file(folder.filePath("plans.toml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(testing::kBilledPlans);
+  file.close();
+  CompareWindow window;
+  ASSERT_TRUE(window.openFile(file.fileName()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.table()->selectionModel()->setCurrentIndex(window.model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+  PlanTermsPanel& panel = *window.termsPanel();
+  ASSERT_TRUE(panel.isVisible()) << "open at a first start";
+  const QSize screen = window.screen()->availableGeometry().size();
+  EXPECT_TRUE(Fits(window.size(), screen)) << ::testing::PrintToString(window.size());
+  EXPECT_TRUE(Fits(window.minimumSizeHint(), screen)) << ::testing::PrintToString(window.minimumSizeHint());
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+  // Each control no smaller than it needs, in the panel's scrolled area.
+  for (const QWidget* control : panel.tabOrder()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(control->isVisibleTo(&panel));
+    EXPECT_GE(control->width(), control->minimumSizeHint().width());
+    EXPECT_TRUE(panel.widget()->rect().contains(QRect(control->mapTo(panel.widget(), QPoint()), control->size())));
+  }
+  if (screen.width() >= 1366) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return panel.viewport()->height() >= panel.widget()->minimumSizeHint().height();
+    })) << panel.viewport()->height()
+        << " for " << panel.widget()->minimumSizeHint().height();
+    EXPECT_GE(panel.viewport()->width(), panel.widget()->minimumWidth());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CompareScreenTest, ::testing::Values(QLocale::English, QLocale::Russian),

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <cerrno>
 #include <string_view>
@@ -23,6 +26,7 @@
 #include "compare/model/diagnostic_texts.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/plan_terms_panel.h"
 #include "plans/plan_reader.h"
 #include "tests/calls/scoped_time_zone.h"
 #include "tests/plans/plan_text.h"
@@ -51,23 +55,26 @@ class CompareTranslationsTest : public ::testing::Test {
   }
 };
 
-// The step's name after a colon: "Отменить: изменение цены".
+// The step's name after a colon: "Отменить: изменение цены", for an edit
+// of the table and of a plan's terms.
 TEST_F(CompareTranslationsTest, UndoAndRedoNameTheirStepInBothLanguages) {
   struct Case {
     QLocale locale;
-    QStringList none, afterEdit, afterUndo, afterTick;
+    QStringList none, afterEdit, afterUndo, afterTick, afterKind;
   };
   const Case cases[] = {
       {QLocale(QLocale::Russian, QLocale::Russia),
        {"&Отменить", "&Повторить"},
        {"&Отменить: изменение цены", "&Повторить"},
        {"&Отменить", "&Повторить: изменение цены"},
-       {"&Отменить: включение посекундной тарификации", "&Повторить"}},
+       {"&Отменить: включение посекундной тарификации", "&Повторить"},
+       {"&Отменить: изменение вида тарифа", "&Повторить"}},
       {QLocale::c(),
        {"&Undo", "&Redo"},
        {"&Undo: price change", "&Redo"},
        {"&Undo", "&Redo: price change"},
-       {"&Undo: billing per second", "&Redo"}},
+       {"&Undo: billing per second", "&Redo"},
+       {"&Undo: kind change", "&Redo"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());
@@ -81,6 +88,10 @@ TEST_F(CompareTranslationsTest, UndoAndRedoNameTheirStepInBothLanguages) {
     EXPECT_EQ(UndoRedo(window), c.afterUndo);
     model.setData(model.index(0, kPerSecondColumn), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(UndoRedo(window), c.afterTick);
+    // The plan made billed in its terms panel.
+    window.table()->setCurrentIndex(model.index(0, kNameColumn));
+    QTest::keyClick(window.termsPanel()->kind(), Qt::Key_Down);
+    EXPECT_EQ(UndoRedo(window), c.afterKind);
     TearDown();
   }
 }
@@ -89,7 +100,7 @@ TEST_F(CompareTranslationsTest, ARussianLocaleShowsRussianTextsAndQtsOwn) {
   ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
   const CompareWindow window;
   EXPECT_EQ(window.windowTitle(), "Без имени[*] — Zolvex: сравнение тарифов");
-  EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка", "&Справка"}));
+  EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка", "В&ид", "&Справка"}));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Отменить действие") << "Qt's catalogue";
 }
 
@@ -340,7 +351,7 @@ TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
     EXPECT_FALSE(InstallCompareTranslations(*qApp, locale));
     const CompareWindow window;
     EXPECT_EQ(window.windowTitle(), "Untitled[*] — Zolvex: plan comparison");
-    EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
     EXPECT_EQ(FirstProblem("out_own = 40", "out_own = 100.0001"), "“out_own” must be from 0 to 100, not 100.0001");
   }

@@ -75,10 +75,10 @@ x11_session_failed() {  # MESSAGE
   exit 1
 }
 
-# Starts PROGRAM in the background (its pid in x11_pid) and waits for the
-# window titled TITLE (its id in x11_window).
-x11_start() {
-  "$1" &
+# Starts PROGRAM with ARGUMENTS in the background (its pid in x11_pid) and
+# waits for the window titled TITLE (its id in x11_window).
+x11_start() {  # PROGRAM TITLE [ARGUMENTS...]
+  "$1" "${@:3}" &
   x11_pid=$!
   x11_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$x11_pid" --name "$2" | head -n 1)
   [ -n "$x11_window" ] || { echo "FAIL: no window \"$2\" appeared"; exit 1; }
