@@ -7,8 +7,17 @@
 
 #include "calc/money.h"
 #include "compare/editing/document_editor.h"
+#include "compare/model/long_texts.h"
 
 namespace compare {
+namespace {
+
+// More than the widest status bar shows: the label lays out all of its
+// text at every paint, and a pasted name of 100 000 characters would keep
+// the window from answering a key typed into it.
+constexpr int kMostShownChars = 10'000;
+
+}  // namespace
 
 CheapestStatus::CheapestStatus(DocumentEditor* editor, QWidget* parent) : QLabel(parent), editor_(editor) {
   setObjectName(QStringLiteral("cheapestStatus"));
@@ -27,9 +36,11 @@ void CheapestStatus::showRanking() {
     amount = results[row].amount;
   }
   const QString cheapest = QLocale().createSeparatedList(names);
-  setText(names.isEmpty()
-              ? tr("No plan is ranked.")
-              : tr("Cheapest: %1, %2 $ a month.").arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))));
+  setText(
+      CutText(names.isEmpty()
+                  ? tr("No plan is ranked.")
+                  : tr("Cheapest: %1, %2 $ a month.").arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))),
+              kMostShownChars));
   if (cheapest == toldCheapest_) return;
   toldCheapest_ = cheapest;
   QAccessibleValueChangeEvent event(this, text());

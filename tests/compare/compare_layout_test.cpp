@@ -22,6 +22,7 @@
 #include "compare/model/comparison_model.h"
 #include "compare/model/long_texts.h"
 #include "compare/translations.h"
+#include "compare/widgets/cheapest_status.h"
 #include "compare/widgets/compare_settings.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/cost_chart.h"
@@ -158,6 +159,16 @@ TEST_F(CompareLayoutTest, AHugeNameIsLaidOutAtOnce) {
   QStringList legend;
   for (QAbstractSeries* series : window_.chart()->chart()->series()) legend.append(series->name());
   EXPECT_TRUE(legend.contains(QString(40, u'W') + QStringLiteral("…"))) << legend.join(u'|').toStdString();
+}
+
+// The status bar holds the beginning of a huge cheapest name, not all of
+// it: a label lays out its whole text at every paint.
+TEST_F(CompareLayoutTest, TheStatusBarHoldsTheBeginningOfAHugeName) {
+  Type(kNameColumn, QString(100'000, u'Ж'));
+  const auto* status = window_.findChild<CheapestStatus*>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->text().contains(QString(5000, u'Ж'))) << status->text().left(80).toStdString();
+  EXPECT_LT(status->text().size(), 20'000);
 }
 
 // An SVG icon is drawn at the pixels asked for; a picture would stop at its
