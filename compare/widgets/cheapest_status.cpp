@@ -22,6 +22,8 @@ constexpr int kMostShownChars = 10'000;
 CheapestStatus::CheapestStatus(DocumentEditor* editor, QWidget* parent) : QLabel(parent), editor_(editor) {
   setObjectName(QStringLiteral("cheapestStatus"));
   setAccessibleName(tr("Cheapest plan"));
+  // Plan names are the user's text, never markup.
+  setTextFormat(Qt::PlainText);
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CheapestStatus::showRanking);
   showRanking();
 }

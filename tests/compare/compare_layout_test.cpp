@@ -171,6 +171,14 @@ TEST_F(CompareLayoutTest, TheStatusBarHoldsTheBeginningOfAHugeName) {
   EXPECT_LT(status->text().size(), 20'000);
 }
 
+TEST_F(CompareLayoutTest, TheStatusBarShowsAMarkedUpNameAsTyped) {
+  Type(kNameColumn, QStringLiteral("<b>x</b>"));
+  const auto* status = window_.findChild<CheapestStatus*>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(status->text().contains(QStringLiteral("<b>x</b>")));
+}
+
 // An SVG icon is drawn at the pixels asked for; a picture would stop at its
 // largest size.
 TEST_F(CompareLayoutTest, IconsAreDrawnAtAnyPixelRatio) {
