@@ -29,17 +29,22 @@ struct RowResult {
 };
 
 // One result per row of `check`; none ranked unless the usage is ready.
-std::vector<RowResult> RankRows(const DocumentCheck& check);
+// With a call log, billed plans are priced call by call over it, the others
+// from the usage.
+std::vector<RowResult> RankRows(const DocumentCheck& check, const costs::CallLog* callLog = nullptr);
 
 // The same while a document is edited: each row's price is kept, so that an
 // edit of some rows prices those again, not all.
 class RowRanking {
  public:
   // Every row priced anew.
-  std::vector<RowResult> rank(const DocumentCheck& check);
-  // After the texts of rows first..last changed, and no other row nor the
-  // usage.
-  std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last);
+  std::vector<RowResult> rank(const DocumentCheck& check, const costs::CallLog* callLog = nullptr);
+  // After the texts of rows first..last changed, and no other row, nor the
+  // usage, nor the call log.
+  std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last,
+                                const costs::CallLog* callLog = nullptr);
+  // The price of a row with a plan in the check last ranked.
+  const costs::PlanPrice& priceOfRow(std::size_t row) const { return byRow_[row]; }
 
  private:
   std::vector<RowResult> results(const DocumentCheck& check) const;

@@ -171,6 +171,7 @@ void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& 
 void DocumentEditor::applyUsage(const UsageTexts& usage) {
   const std::array<std::string, kUsageFields> before = std::exchange(document_.usage, usage.fields);
   document_.longSeconds = usage.longSeconds;
+  document_.calls = usage.calls;
   for (std::size_t i = 0; i < kUsageFields; ++i) {
     if (usage.fields[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
   }
@@ -212,7 +213,7 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
 
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
-  results_ = ranking_.rank(check_);
+  results_ = ranking_.rank(check_, document_.callLog());
 }
 
 void DocumentEditor::announceAllRows() {
@@ -224,14 +225,15 @@ void DocumentEditor::refreshRows(int first, int last) {
   const bool wasReady = check_.usageReady();
   const std::vector<RowProblems> problems = check_.rows;
   RecheckRows(document_, static_cast<std::size_t>(first), static_cast<std::size_t>(last), check_);
-  announceChanges(wasReady, problems,
-                  ranking_.rerank(check_, static_cast<std::size_t>(first), static_cast<std::size_t>(last)));
+  announceChanges(
+      wasReady, problems,
+      ranking_.rerank(check_, static_cast<std::size_t>(first), static_cast<std::size_t>(last), document_.callLog()));
 }
 
 void DocumentEditor::refreshUsage() {
   const bool wasReady = check_.usageReady();
   RecheckRows(document_, 1, 0, check_);
-  announceChanges(wasReady, check_.rows, ranking_.rank(check_));
+  announceChanges(wasReady, check_.rows, ranking_.rank(check_, document_.callLog()));
 }
 
 void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblems>& problems,

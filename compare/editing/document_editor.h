@@ -35,6 +35,7 @@ class DocumentEditor : public QObject {
   const ComparisonDocument& document() const { return document_; }
   const DocumentCheck& check() const { return check_; }
   const std::vector<RowResult>& results() const { return results_; }
+  const RowRanking& ranking() const { return ranking_; }
   int planCount() const { return static_cast<int>(document_.plans.size()); }
   QUndoStack* undoStack() const { return undoStack_; }
 
@@ -45,8 +46,11 @@ class DocumentEditor : public QObject {
   // Typing into one cell or one usage field merges into the step before.
   bool setCellText(int row, int column, const QString& text);
   bool setPerSecond(int row, bool perSecond);
+  // A usage figure typed leaves the imported calls: the plans are priced
+  // for the figures typed until Undo brings the calls back.
   bool setUsageText(UsageField field, const QString& text);
-  // All the usage at once, as one step called `stepText` (an import).
+  // All the usage at once, as one step called `stepText` (an import, which
+  // brings its calls).
   bool replaceUsage(const UsageTexts& usage, const QString& stepText);
   void addPlan(int row);
   void duplicatePlan(int row);
