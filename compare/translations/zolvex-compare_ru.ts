@@ -773,6 +773,29 @@
     </message>
 </context>
 <context>
+    <name>PricedForTexts</name>
+    <message>
+        <source>for the figures typed</source>
+        <translation>по введённым цифрам</translation>
+    </message>
+    <message>
+        <source>for one call in %1</source>
+        <translation>по 1 звонку за %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>for %Ln calls in %1</source>
+        <translation>
+            <numerusform>по %Ln звонку за %1</numerusform>
+            <numerusform>по %Ln звонкам за %1</numerusform>
+            <numerusform>по %Ln звонкам за %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plans priced %1</source>
+        <translation>Тарифы посчитаны %1</translation>
+    </message>
+</context>
+<context>
     <name>ProblemTexts</name>
     <message>
         <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
@@ -1106,6 +1129,14 @@
     <message>
         <source>The calls are not imported: their reading failed.</source>
         <translation>Звонки не импортированы: их чтение не удалось.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>By &amp;Month…</source>
+        <translation>&amp;Помесячно…</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1517,33 @@
     <message>
         <source>&amp;SIM cards</source>
         <translation>&amp;SIM-карты</translation>
+    </message>
+</context>
+<context>
+    <name>compare::MonthCostsDialog</name>
+    <message>
+        <source>Cost by Month</source>
+        <translation>Помесячно</translation>
+    </message>
+    <message>
+        <source>&amp;Roubles of each plan in each month, %1:</source>
+        <translation>&amp;Рубли каждого тарифа в каждом месяце, %1:</translation>
+    </message>
+    <message>
+        <source>Cost of each plan by month, roubles</source>
+        <translation>Стоимость каждого тарифа по месяцам, рубли</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Тариф</translation>
+    </message>
+    <message>
+        <source>This month cannot be priced.</source>
+        <translation>Стоимость этого месяца не вычисляется.</translation>
+    </message>
+    <message>
+        <source>cannot be priced</source>
+        <translation>не вычисляется</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,9 @@
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/message_boxes.h"
+#include "compare/widgets/month_costs_dialog.h"
 #include "compare/widgets/plan_delegate.h"
+#include "compare/widgets/priced_for_label.h"
 #include "compare/widgets/recent_files.h"
 #include "compare/widgets/screen_fit.h"
 #include "compare/widgets/table_clipboard.h"
@@ -128,7 +130,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartMinutesLabel->setBuddy(chartMinutes_);
   chart_->setFocusPolicy(Qt::TabFocus);
   chart_->setMinimumHeight(fontMetrics().height() * kLeastChartLines);
-  table_->setMinimumHeight(fontMetrics().height() * kLeastTableLines);
+  table_->setMinimumHeight(fontMetrics().height() * (kLeastTableLines - 1));
 
   auto* chartPanel = new QWidget(this);
   auto* chartLayout = new QVBoxLayout(chartPanel);
@@ -140,7 +142,16 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartLayout->addLayout(minutesRow);
   chartLayout->addWidget(chart_, 1);
 
-  splitter_->addWidget(table_);
+  // The line that says what the costs are for sits on the table, and takes
+  // one of its least lines: small screens have none to spare.
+  auto* plansPanel = new QWidget(this);
+  auto* plansLayout = new QVBoxLayout(plansPanel);
+  plansLayout->setContentsMargins(0, 0, 0, 0);
+  plansLayout->setSpacing(0);
+  plansLayout->addWidget(new PricedForLabel(editor_, this));
+  plansLayout->addWidget(table_, 1);
+
+  splitter_->addWidget(plansPanel);
   splitter_->addWidget(chartPanel);
   splitter_->setStretchFactor(1, 1);
   splitter_->setObjectName(QStringLiteral("plansAndChart"));
@@ -233,6 +244,12 @@ void CompareWindow::createActions() {
   action(edit, tr("Re&move Plan"), QKeySequence(Qt::Key_Delete), &CompareWindow::removePlans);
   action(edit, tr("Move Plan &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), &CompareWindow::movePlanUp);
   action(edit, tr("Move Plan Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down), &CompareWindow::movePlanDown);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  byMonth_ = action(view, tr("By &Month…"), QKeySequence(), &CompareWindow::showMonthCosts);
+  const auto enableByMonth = [this] { byMonth_->setEnabled(editor_->document().calls != nullptr); };
+  connect(editor_, &DocumentEditor::comparisonChanged, this, enableByMonth);
+  enableByMonth();
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   action(help, tr("&About"), QKeySequence(), [this] { AboutBox::Show(this); });
@@ -346,6 +363,8 @@ void CompareWindow::chooseCalls() {
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
   const std::string rate = editor_->document().Usage(UsageField::kRate);
   CallImportResult result;
+  // Reading and pricing a long log takes a while.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   // Whatever stops the import, the usage and the plans stay as they were;
   // `result` is assigned only when the import returns.
   try {
@@ -358,13 +377,21 @@ bool CompareWindow::importCalls(const calls::UsageRequest& request) {
     result.text = tr("The calls are not imported: their reading failed.");
   }
   if (!result.ok) {
+    QApplication::restoreOverrideCursor();
     showError(result.text);
     return false;
   }
   editor_->replaceUsage(result.usage, tr("call import"));
+  QApplication::restoreOverrideCursor();
   reachUsageMinutes();
   ShowMessage(this, MessageKind::kInformation, tr("Calls Imported"), result.text);
   return true;
+}
+
+void CompareWindow::showMonthCosts() {
+  if (!editor_->document().calls) return;
+  MonthCostsDialog dialog(*editor_, this);
+  dialog.exec();
 }
 
 void CompareWindow::reachUsageMinutes() {

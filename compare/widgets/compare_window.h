@@ -46,10 +46,11 @@ class CompareWindow : public QMainWindow {
   // first whether to overwrite it.
   bool saveFile(const QString& path);
   // Replaces the usage with that of the call logs of `request`, as one undo
-  // step, shows a summary of the calls and widens the chart to the usage's
-  // minutes; when they do not read, or their reading fails in any way (out
-  // of memory too), says why and keeps the usage as it was. The plans stay
-  // as they are.
+  // step that keeps their calls in memory for the billed plans; shows a
+  // summary of the calls and widens the chart to the usage's minutes; when
+  // they do not read, or their reading fails in any way (out of memory
+  // too), says why and keeps the usage as it was. The plans stay as they
+  // are.
   bool importCalls(const calls::UsageRequest& request);
 
   DocumentEditor* editor() const { return editor_; }
@@ -58,6 +59,7 @@ class CompareWindow : public QMainWindow {
   QTableView* table() const { return table_; }
   CostChart* chart() const { return chart_; }
   QSpinBox* chartMinutes() const { return chartMinutes_; }
+  QAction* byMonthAction() const { return byMonth_; }
   const QString& filePath() const { return filePath_; }
 
  protected:
@@ -77,6 +79,7 @@ class CompareWindow : public QMainWindow {
   bool saveAs();
   void exportCsv();
   void exportChart();
+  void showMonthCosts();
   void addPlan();
   void duplicatePlan();
   void removePlans();
@@ -127,6 +130,7 @@ class CompareWindow : public QMainWindow {
   FileStamp fileStamp_;  // of filePath_ when last read or written here
   QSplitter* splitter_;
   RecentFiles* recentFiles_ = nullptr;
+  QAction* byMonth_ = nullptr;  // only while calls are imported
 };
 
 }  // namespace compare

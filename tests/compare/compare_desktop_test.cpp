@@ -209,8 +209,10 @@ TEST_F(CompareDesktopTest, HelpAboutGivesVersionLicenceAndHomePage) {
     InstallCompareTranslations(*qApp, c.locale);
     CompareWindow window;
     window.show();
-    QMenu* help = Menu(window, 2);
-    EXPECT_EQ(window.menuBar()->actions().at(2)->text(), c.help);
+    // Help is the last menu.
+    const int last = static_cast<int>(window.menuBar()->actions().size()) - 1;
+    QMenu* help = Menu(window, last);
+    EXPECT_EQ(window.menuBar()->actions().at(last)->text(), c.help);
     QString title;
     QString text;
     WhenModal([&](QWidget* modal) {

@@ -89,7 +89,7 @@ TEST_F(CompareTranslationsTest, ARussianLocaleShowsRussianTextsAndQtsOwn) {
   ASSERT_TRUE(InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
   const CompareWindow window;
   EXPECT_EQ(window.windowTitle(), "Без имени[*] — Zolvex: сравнение тарифов");
-  EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка", "&Справка"}));
+  EXPECT_EQ(MenuTitles(window), (QStringList{"&Файл", "&Правка", "&Вид", "&Справка"}));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Отменить действие") << "Qt's catalogue";
 }
 
@@ -340,7 +340,7 @@ TEST_F(CompareTranslationsTest, OtherLocalesKeepTheEnglishTexts) {
     EXPECT_FALSE(InstallCompareTranslations(*qApp, locale));
     const CompareWindow window;
     EXPECT_EQ(window.windowTitle(), "Untitled[*] — Zolvex: plan comparison");
-    EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
     EXPECT_EQ(FirstProblem("out_own = 40", "out_own = 100.0001"), "“out_own” must be from 0 to 100, not 100.0001");
   }
