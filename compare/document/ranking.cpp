@@ -11,12 +11,13 @@ std::vector<RowResult> RankRows(const DocumentCheck& check, const costs::CallLog
   return RowRanking().rank(check, callLog);
 }
 
-std::vector<RowResult> RowRanking::rank(const DocumentCheck& check, const costs::CallLog* callLog) {
+std::vector<RowResult> RowRanking::rank(const DocumentCheck& check, const costs::CallLog* callLog,
+                                        const plans::Progress& progress) {
   if (!check.usageReady()) {
     byRow_.assign(check.rows.size(), {});
     return results(check);
   }
-  std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file, callLog);
+  std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file, callLog, progress);
   // Every row has its plan, as in a file just opened: the prices are those
   // of the rows already, and a second copy of them is not made.
   if (prices.size() == check.rows.size()) {

@@ -11,6 +11,7 @@
 #include "compare/document/document_check.h"
 #include "costs/plan_pricing.h"
 #include "plans/diagnostic.h"
+#include "plans/progress.h"
 
 namespace compare {
 
@@ -37,8 +38,10 @@ std::vector<RowResult> RankRows(const DocumentCheck& check, const costs::CallLog
 // edit of some rows prices those again, not all.
 class RowRanking {
  public:
-  // Every row priced anew.
-  std::vector<RowResult> rank(const DocumentCheck& check, const costs::CallLog* callLog = nullptr);
+  // Every row priced anew, telling `progress` how far when the pricing
+  // takes long.
+  std::vector<RowResult> rank(const DocumentCheck& check, const costs::CallLog* callLog = nullptr,
+                              const plans::Progress& progress = {});
   // After the texts of rows first..last changed, and no other row, nor the
   // usage, nor the call log.
   std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last,

@@ -213,7 +213,12 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
 
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
-  results_ = ranking_.rank(check_, document_.callLog());
+  results_ = rankAll();
+}
+
+std::vector<RowResult> DocumentEditor::rankAll() {
+  const costs::CallLog* callLog = document_.callLog();
+  return ranking_.rank(check_, callLog, callLog ? pricingProgress_ : plans::Progress());
 }
 
 void DocumentEditor::announceAllRows() {
@@ -233,7 +238,7 @@ void DocumentEditor::refreshRows(int first, int last) {
 void DocumentEditor::refreshUsage() {
   const bool wasReady = check_.usageReady();
   RecheckRows(document_, 1, 0, check_);
-  announceChanges(wasReady, check_.rows, ranking_.rank(check_, document_.callLog()));
+  announceChanges(wasReady, check_.rows, rankAll());
 }
 
 void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblems>& problems,

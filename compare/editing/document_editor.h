@@ -14,11 +14,13 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compare/document/comparison_document.h"
 #include "compare/document/document_check.h"
 #include "compare/document/ranking.h"
+#include "plans/progress.h"
 
 QT_BEGIN_NAMESPACE
 class QUndoStack;
@@ -38,6 +40,10 @@ class DocumentEditor : public QObject {
   const RowRanking& ranking() const { return ranking_; }
   int planCount() const { return static_cast<int>(document_.plans.size()); }
   QUndoStack* undoStack() const { return undoStack_; }
+
+  // Told now and then while the plans are priced over imported calls,
+  // which may take seconds; not while typed figures are priced.
+  void setPricingProgress(plans::Progress progress) { pricingProgress_ = std::move(progress); }
 
   // A new document; the undo history starts anew, with nothing unsaved.
   void reset(ComparisonDocument document);
@@ -106,6 +112,8 @@ class DocumentEditor : public QObject {
 
   // Checks and ranks again.
   void recheck();
+  // Every row priced anew.
+  std::vector<RowResult> rankAll();
   // After a change of the texts of rows first..last: checks and ranks
   // again, and announces the rows whose problems or results changed.
   void refreshRows(int first, int last);
@@ -120,6 +128,7 @@ class DocumentEditor : public QObject {
   DocumentCheck check_;
   std::vector<RowResult> results_;
   RowRanking ranking_;
+  plans::Progress pricingProgress_;
   QUndoStack* undoStack_;
 };
 

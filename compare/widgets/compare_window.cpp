@@ -52,6 +52,7 @@
 #include "compare/widgets/month_costs_dialog.h"
 #include "compare/widgets/plan_delegate.h"
 #include "compare/widgets/priced_for_label.h"
+#include "compare/widgets/pricing_progress.h"
 #include "compare/widgets/recent_files.h"
 #include "compare/widgets/screen_fit.h"
 #include "compare/widgets/table_clipboard.h"
@@ -170,6 +171,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   setTabOrder(chartMinutes_, chart_);
 
   createActions();
+  new PricingProgress(editor_, this);
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
   connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
