@@ -1602,6 +1602,21 @@
     </message>
 </context>
 <context>
+    <name>compare::PricingProgress</name>
+    <message>
+        <source>Pricing the plans over the calls…</source>
+        <translation>Стоимость тарифов считается по звонкам…</translation>
+    </message>
+    <message>
+        <source>Pricing</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Plans priced over the calls</source>
+        <translation>Расчёт тарифов по звонкам</translation>
+    </message>
+</context>
+<context>
     <name>compare::RecentFiles</name>
     <message>
         <source>&amp;%1 %2</source>
