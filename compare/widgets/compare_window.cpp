@@ -423,7 +423,8 @@ void CompareWindow::exportCsv() {
   const QString path =
       QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(), tr("CSV files (*.csv)"));
   if (path.isEmpty() || isOpenFile(path)) return;
-  error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(editor_->check()));
+  error = PlanDocumentFile::WriteAtomically(
+      path, PlanDocumentFile::ComparisonCsv(editor_->check(), editor_->document().callLog()));
   if (!error.isEmpty()) showError(error);
 }
 

@@ -20,6 +20,7 @@
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
+#include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
@@ -284,6 +285,29 @@ TEST_F(ImportedCallsTest, ByMonthShowsZolvexCalcsCostOfEachMonth) {
   window_.byMonthAction()->trigger();
   EXPECT_TRUE(byMenu);
   EXPECT_EQ(shown, expected);
+}
+
+// File > Export CSV writes what the table shows; Save writes the usage the
+// calls gave, never a call.
+TEST_F(ImportedCallsTest, ExportsTheCallsPricingAndSavesNoCall) {
+  ASSERT_TRUE(Import({kExampleCalls}));
+  const QByteArray exported =
+      PlanDocumentFile::ComparisonCsv(window_.editor()->check(), window_.editor()->document().callLog());
+  const QString calc = Calc({QStringLiteral("compare"), kPlansToday, QStringLiteral("--calls"), kExampleCalls,
+                             QStringLiteral("--format"), QStringLiteral("csv")})
+                           .out;
+  EXPECT_EQ(QString::fromUtf8(exported), calc);
+
+  QTemporaryDir folder;
+  const QString saved = folder.filePath(QStringLiteral("saved.toml"));
+  ASSERT_TRUE(window_.saveFile(saved));
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  for (const char* ofACall : {"9160000002", "4950000007", "2026-02", "17:20:32"}) {
+    EXPECT_FALSE(text.contains(ofACall)) << ofACall;
+  }
+  EXPECT_TRUE(CallsKept()) << "saving keeps the calls in the window";
 }
 
 TEST_F(ImportedCallsTest, ANewOrOpenedFileDropsTheCalls) {
