@@ -5,6 +5,7 @@
 // by a usage edit, brought back by Undo and dropped by a new or opened file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <QUndoStack>
 #include <iostream>
@@ -25,6 +28,7 @@
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/month_costs_dialog.h"
+#include "tests/accessible_walk.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/scoped_time_zone.h"
 #include "tests/modal_runner.h"
@@ -285,6 +289,37 @@ TEST_F(ImportedCallsTest, ByMonthShowsZolvexCalcsCostOfEachMonth) {
   window_.byMonthAction()->trigger();
   EXPECT_TRUE(byMenu);
   EXPECT_EQ(shown, expected);
+}
+
+// A screen reader hears the line with what it is about, and every control
+// and cell of By Month by name; the keys reach the table from its caption.
+TEST_F(ImportedCallsTest, TheLineAndByMonthAreNamedForAScreenReader) {
+  ASSERT_TRUE(Import({kExampleCalls}));
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  QString lineHeard;
+  Walk(QAccessible::queryAccessibleInterface(&window_), "", [&](QAccessibleInterface* node, const std::string&) {
+    if (node->object() == PricedFor()) lineHeard = node->text(QAccessible::Name);
+  });
+  EXPECT_EQ(lineHeard, "Plans priced for 78 calls in 2026-02 – 2026-04");
+
+  MonthCostsDialog dialog(*window_.editor(), &window_);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  int cells = 0;
+  Walk(QAccessible::queryAccessibleInterface(&dialog), "", [&](QAccessibleInterface* node, const std::string& path) {
+    if (node->role() == QAccessible::Cell) ++cells;
+    if (node->state().focusable || node->role() == QAccessible::Cell) {
+      EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << path;
+    }
+  });
+  EXPECT_EQ(cells, 4 * 4) << "each plan's name and three months";
+  bool captioned = false;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    captioned = captioned || (label->buddy() == dialog.table() && label->text().contains('&'));
+  }
+  EXPECT_TRUE(captioned) << "the table is reached by the caption's key";
+  EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
 // File > Export CSV writes what the table shows; Save writes the usage the
