@@ -53,7 +53,8 @@ class DocumentEditor : public QObject {
   bool setCellText(int row, int column, const QString& text);
   bool setPerSecond(int row, bool perSecond);
   // A usage figure typed leaves the imported calls: the plans are priced
-  // for the figures typed until Undo brings the calls back.
+  // for the figures typed until Undo brings the calls back. The rate is
+  // not theirs: a new one keeps them.
   bool setUsageText(UsageField field, const QString& text);
   // All the usage at once, as one step called `stepText` (an import, which
   // brings its calls).

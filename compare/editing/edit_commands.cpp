@@ -44,7 +44,8 @@ EditUsageCommand::EditUsageCommand(DocumentEditor* editor, UsageField field, std
   setText(tr("usage change"));
 }
 
-void EditUsageCommand::redo() { apply(after_, nullptr); }
+// The calls say nothing of the exchange rate: a new rate keeps them.
+void EditUsageCommand::redo() { apply(after_, field_ == UsageField::kRate ? callsBefore_ : nullptr); }
 void EditUsageCommand::undo() { apply(before_, callsBefore_); }
 
 void EditUsageCommand::apply(const std::string& text, std::shared_ptr<const ImportedCalls> calls) {

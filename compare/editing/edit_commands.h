@@ -57,7 +57,8 @@ class SetPerSecondCommand : public QUndoCommand {
   std::string wordBefore_;
 };
 
-// One usage field typed: the imported calls, if any, are left until undone.
+// One usage field typed: the imported calls, if any, are left until undone;
+// but for the rate, which is not theirs.
 class EditUsageCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(EditUsageCommand)
 

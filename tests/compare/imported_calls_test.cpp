@@ -199,6 +199,33 @@ TEST_F(ImportedCallsTest, AUsageEditPricesForTheFiguresTypedUntilUndone) {
   EXPECT_EQ(Shown(), overCalls);
 }
 
+// The calls give the usage but not the rate: a new rate keeps them, and the
+// plans are priced as zolvex-calc prices the file with that rate.
+TEST_F(ImportedCallsTest, ANewRateKeepsTheCalls) {
+  QFile today(kPlansToday);
+  ASSERT_TRUE(today.open(QIODevice::ReadOnly));
+  QByteArray text = today.readAll();
+  ASSERT_TRUE(text.startsWith("rate = 28.6 "));
+  text.replace(0, 11, "rate = 31.5");
+  QTemporaryDir folder;
+  QFile dearer(folder.filePath(QStringLiteral("dearer.toml")));
+  ASSERT_TRUE(dearer.open(QIODevice::WriteOnly));
+  dearer.write(text);
+  dearer.close();
+
+  ASSERT_TRUE(Import({kExampleCalls}));
+  const QString line = PricedFor()->text();
+  ASSERT_TRUE(window_.editor()->setUsageText(UsageField::kRate, QStringLiteral("31,5")));
+  EXPECT_TRUE(CallsKept());
+  EXPECT_EQ(PricedFor()->text(), line);
+  EXPECT_EQ(
+      Shown(),
+      CalcRanking(Calc({QStringLiteral("compare"), dearer.fileName(), QStringLiteral("--calls"), kExampleCalls}).out));
+  Undo().undo();
+  EXPECT_EQ(Shown(),
+            CalcRanking(Calc({QStringLiteral("compare"), kPlansToday, QStringLiteral("--calls"), kExampleCalls}).out));
+}
+
 // Calls of one month, more than a thousand of them: the count as each
 // locale writes it, the Russian noun in the case its number takes.
 TEST_F(ImportedCallsTest, TheLineWritesTheCountAsTheLocaleDoes) {
