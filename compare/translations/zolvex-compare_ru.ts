@@ -1533,17 +1533,20 @@
         <source>Cost of each plan by month, roubles</source>
         <translation>Стоимость каждого тарифа по месяцам, рубли</translation>
     </message>
+</context>
+<context>
+    <name>compare::MonthCostsModel</name>
     <message>
-        <source>Plan</source>
-        <translation>Тариф</translation>
+        <source>cannot be priced</source>
+        <translation>не вычисляется</translation>
     </message>
     <message>
         <source>This month cannot be priced.</source>
         <translation>Стоимость этого месяца не вычисляется.</translation>
     </message>
     <message>
-        <source>cannot be priced</source>
-        <translation>не вычисляется</translation>
+        <source>Plan</source>
+        <translation>Тариф</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 QT_BEGIN_NAMESPACE
-class QTableWidget;
+class QTableView;
 QT_END_NAMESPACE
 
 namespace compare {
@@ -22,10 +22,10 @@ class MonthCostsDialog : public QDialog {
   // The costs as `editor` prices them now, over its imported calls.
   explicit MonthCostsDialog(const DocumentEditor& editor, QWidget* parent = nullptr);
 
-  QTableWidget* table() const { return table_; }
+  QTableView* table() const { return table_; }
 
  private:
-  QTableWidget* table_;
+  QTableView* table_;
 };
 
 }  // namespace compare

@@ -14,7 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -304,12 +304,12 @@ TEST_F(ImportedCallsTest, ByMonthShowsZolvexCalcsCostOfEachMonth) {
     auto* dialog = qobject_cast<MonthCostsDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     byMenu = true;
-    const QTableWidget& table = *dialog->table();
-    EXPECT_FALSE(table.accessibleName().isEmpty());
+    const QAbstractItemModel& table = *dialog->table()->model();
+    EXPECT_FALSE(dialog->table()->accessibleName().isEmpty());
+    const auto cell = [&](int row, int column) { return table.index(row, column).data().toString(); };
     for (int row = 0; row < table.rowCount(); ++row) {
       for (int column = 1; column < table.columnCount(); ++column) {
-        shown << table.item(row, 0)->text() + ',' + table.horizontalHeaderItem(column)->text() + ',' +
-                     table.item(row, column)->text();
+        shown << cell(row, 0) + ',' + table.headerData(column, Qt::Horizontal).toString() + ',' + cell(row, column);
       }
     }
   });
