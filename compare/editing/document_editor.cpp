@@ -213,12 +213,7 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
 
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
-  results_ = rankAll();
-}
-
-std::vector<RowResult> DocumentEditor::rankAll() {
-  const costs::CallLog* callLog = document_.callLog();
-  return ranking_.rank(check_, callLog, callLog ? pricingProgress_ : plans::Progress());
+  results_ = ranking_.rank(check_, document_.callLog());
 }
 
 void DocumentEditor::announceAllRows() {
@@ -238,7 +233,11 @@ void DocumentEditor::refreshRows(int first, int last) {
 void DocumentEditor::refreshUsage() {
   const bool wasReady = check_.usageReady();
   RecheckRows(document_, 1, 0, check_);
-  announceChanges(wasReady, check_.rows, rankAll());
+  // The rows stay as they are while the progress is told, which lets the
+  // window paint them: the results they show are those of before.
+  const costs::CallLog* callLog = document_.callLog();
+  announceChanges(wasReady, check_.rows,
+                  ranking_.rank(check_, callLog, callLog ? pricingProgress_ : plans::Progress()));
 }
 
 void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblems>& problems,

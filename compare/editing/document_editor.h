@@ -41,8 +41,8 @@ class DocumentEditor : public QObject {
   int planCount() const { return static_cast<int>(document_.plans.size()); }
   QUndoStack* undoStack() const { return undoStack_; }
 
-  // Told now and then while the plans are priced over imported calls,
-  // which may take seconds; not while typed figures are priced.
+  // Told now and then while the usage changes and the plans are priced
+  // over imported calls, which may take seconds (an import, its undo).
   void setPricingProgress(plans::Progress progress) { pricingProgress_ = std::move(progress); }
 
   // A new document; the undo history starts anew, with nothing unsaved.
@@ -113,8 +113,6 @@ class DocumentEditor : public QObject {
 
   // Checks and ranks again.
   void recheck();
-  // Every row priced anew.
-  std::vector<RowResult> rankAll();
   // After a change of the texts of rows first..last: checks and ranks
   // again, and announces the rows whose problems or results changed.
   void refreshRows(int first, int last);
