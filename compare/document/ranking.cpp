@@ -40,6 +40,24 @@ std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_
   return results(check);
 }
 
+void RowRanking::insertRows(std::size_t row, std::size_t count) {
+  byRow_.insert(byRow_.begin() + static_cast<std::ptrdiff_t>(row), count, costs::PlanPrice{});
+}
+
+void RowRanking::removeRows(std::size_t row, std::size_t count) {
+  const auto first = byRow_.begin() + static_cast<std::ptrdiff_t>(row);
+  byRow_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+}
+
+void RowRanking::moveRow(std::size_t from, std::size_t to) {
+  const auto at = [this](std::size_t row) { return byRow_.begin() + static_cast<std::ptrdiff_t>(row); };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
+}
+
 std::vector<RowResult> RowRanking::results(const DocumentCheck& check) const {
   std::vector<RowResult> results(check.rows.size());
   if (!check.usageReady()) return results;

@@ -46,6 +46,12 @@ class RowRanking {
   // usage, nor the call log.
   std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last,
                                 const costs::CallLog* callLog = nullptr);
+  // Rows came, went or moved, the texts of each as they were: every row
+  // keeps its price, and rerank() of the rows that came prices them. A
+  // row's price depends on its own texts, the usage and the call log only.
+  void insertRows(std::size_t row, std::size_t count);
+  void removeRows(std::size_t row, std::size_t count);
+  void moveRow(std::size_t from, std::size_t to);
   // The price of a row with a plan in the check last ranked.
   const costs::PlanPrice& priceOfRow(std::size_t row) const { return byRow_[row]; }
 

@@ -181,7 +181,8 @@ void DocumentEditor::applyUsage(const UsageTexts& usage) {
 void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) {
   emit plansAboutToBeInserted(row, static_cast<int>(plans.size()));
   document_.plans.insert(document_.plans.begin() + row, plans.begin(), plans.end());
-  recheck();
+  ranking_.insertRows(static_cast<std::size_t>(row), plans.size());
+  recheckPricing(static_cast<std::size_t>(row), static_cast<std::size_t>(row) + plans.size() - 1);
   emit plansInserted();
   announceAllRows();
 }
@@ -189,7 +190,8 @@ void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) 
 void DocumentEditor::removePlanRows(int row, int count) {
   emit plansAboutToBeRemoved(row, count);
   document_.plans.erase(document_.plans.begin() + row, document_.plans.begin() + row + count);
-  recheck();
+  ranking_.removeRows(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  recheckPricing(1, 0);
   emit plansRemoved();
   announceAllRows();
 }
@@ -199,7 +201,8 @@ void DocumentEditor::movePlanRow(int from, int to) {
   PlanRow plan = std::move(document_.plans[static_cast<std::size_t>(from)]);
   document_.plans.erase(document_.plans.begin() + from);
   document_.plans.insert(document_.plans.begin() + to, std::move(plan));
-  recheck();
+  ranking_.moveRow(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  recheckPricing(1, 0);
   emit planMoved();
   announceAllRows();
 }
@@ -214,6 +217,11 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
   results_ = ranking_.rank(check_, document_.callLog());
+}
+
+void DocumentEditor::recheckPricing(std::size_t first, std::size_t last) {
+  check_ = CheckDocument(document_);
+  results_ = ranking_.rerank(check_, first, last, document_.callLog());
 }
 
 void DocumentEditor::announceAllRows() {

@@ -113,6 +113,9 @@ class DocumentEditor : public QObject {
 
   // Checks and ranks again.
   void recheck();
+  // The same after rows came, went or moved: only rows first..last are
+  // priced (none when first > last), the others keep their prices.
+  void recheckPricing(std::size_t first, std::size_t last);
   // After a change of the texts of rows first..last: checks and ranks
   // again, and announces the rows whose problems or results changed.
   void refreshRows(int first, int last);
