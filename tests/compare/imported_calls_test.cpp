@@ -25,6 +25,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/files/plan_document_file.h"
 #include "compare/model/comparison_model.h"
+#include "compare/model/priced_for_text.h"
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/month_costs_dialog.h"
@@ -279,6 +280,43 @@ TEST_F(ImportedCallsTest, TheLineWritesTheCountAsTheLocaleDoes) {
     ASSERT_TRUE(window_.editor()->setUsageText(UsageField::kMinutes, QStringLiteral("150")));
     EXPECT_EQ(PricedFor()->text(),
               QString(c.locale.language() == QLocale::Russian ? "по введённым цифрам" : "for the figures typed"));
+    RemoveTranslations();
+  }
+  QLocale::setDefault(saved);
+}
+
+// The noun takes the case of its number, and one month has no range.
+TEST(PricedForText, TheCountTakesItsFormInEachLanguage) {
+  const struct {
+    std::uint64_t calls;
+    std::vector<std::string> months;
+    const char* english;
+    const char* russian;
+  } cases[] = {
+      {1, {"2026-02"}, "for one call in 2026-02", "по 1 звонку за 2026-02"},
+      {2, {"2026-02", "2026-03"}, "for 2 calls in 2026-02 – 2026-03", "по 2 звонкам за 2026-02 – 2026-03"},
+      {5, {"2026-02"}, "for 5 calls in 2026-02", "по 5 звонкам за 2026-02"},
+      {11, {"2026-02"}, "for 11 calls in 2026-02", "по 11 звонкам за 2026-02"},
+      {21, {"2026-02"}, "for 21 calls in 2026-02", "по 21 звонку за 2026-02"},
+      {12480,
+       {"2026-02", "2026-06", "2026-11"},
+       "for 12,480 calls in 2026-02 – 2026-11",
+       "по 12\u00A0480 звонкам за 2026-02 – 2026-11"},
+  };
+  const QLocale saved;
+  for (const bool russian : {false, true}) {
+    const QLocale locale =
+        russian ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+    InstallCompareTranslations(*qApp, locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.calls) + (russian ? " ru" : " en"));
+      ImportedCalls calls;
+      calls.counted = c.calls;
+      calls.months = c.months;
+      EXPECT_EQ(PricedForText(&calls), QString::fromUtf8(russian ? c.russian : c.english));
+    }
+    EXPECT_EQ(PricedForText(nullptr), QString::fromUtf8(russian ? "по введённым цифрам" : "for the figures typed"));
     RemoveTranslations();
   }
   QLocale::setDefault(saved);
