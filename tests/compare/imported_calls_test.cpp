@@ -245,6 +245,8 @@ TEST_F(ImportedCallsTest, TheLineWritesTheCountAsTheLocaleDoes) {
   log.write(QByteArray::fromStdString(generated.csv));
   log.close();
   const CalcCounts counts = CountsOf(Calc({QStringLiteral("usage"), log.fileName()}).err);
+  const Ranking overCalls =
+      CalcRanking(Calc({QStringLiteral("compare"), kPlansToday, QStringLiteral("--calls"), log.fileName()}).out);
   ASSERT_EQ(counts.months, "2024-02");
   ASSERT_GE(counts.counted.size(), 4) << "a count of four digits or more is grouped";
   // "12480" grouped by threes with `separator`.
@@ -276,6 +278,7 @@ TEST_F(ImportedCallsTest, TheLineWritesTheCountAsTheLocaleDoes) {
     ASSERT_TRUE(window_.openFile(kPlansToday));
     ASSERT_TRUE(Import({log.fileName()}));
     EXPECT_EQ(PricedFor()->text(), c.line);
+    EXPECT_EQ(Shown(), overCalls);
     EXPECT_EQ(PricedFor()->accessibleName(), c.spoken);
     ASSERT_TRUE(window_.editor()->setUsageText(UsageField::kMinutes, QStringLiteral("150")));
     EXPECT_EQ(PricedFor()->text(),
