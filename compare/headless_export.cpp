@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 #include "calls/diagnostic_text.h"
 #include "compare/document/chart_minutes.h"
@@ -17,10 +16,7 @@
 #include "compare/terminal_message.h"
 #include "compare/widgets/chart_export.h"
 #include "compare/widgets/cost_chart.h"
-#include "costs/comparison.h"
 #include "costs/counted_call_log.h"
-#include "costs/csv.h"
-#include "costs/plan_pricing.h"
 
 namespace compare {
 
@@ -53,17 +49,6 @@ void PrintImportErrors(const calls::UsageImport& import) {
                      .arg(notKept)
                      .arg(notKept == 1 ? QString() : QStringLiteral("s")));
   }
-}
-
-// The comparison as zolvex-calc compare --calls writes it: billed plans
-// priced call by call, the others from the usage the calls give.
-QByteArray ComparisonCsvOverCalls(const plans::PlanFile& file, const calls::CountedCalls& counted) {
-  const costs::CallLog callLog = costs::CallLogOf(counted);
-  const std::vector<costs::PlanPrice> prices = costs::PricePlans(file, &callLog);
-  std::vector<const costs::PlanPrice*> each;
-  each.reserve(prices.size());
-  for (const costs::PlanPrice& price : prices) each.push_back(&price);
-  return QByteArray::fromStdString(costs::ComparisonCsv(file, costs::RankPrices(file, each)));
 }
 
 }  // namespace
@@ -100,9 +85,12 @@ int HeadlessExport::Run(const QString& planFile, const calls::UsageRequest& call
     check.usage.fill(CellProblem::kNone);
     check.sharesTotal = 100 * calc::kMoneyOne;
   }
+  // Billed plans are priced call by call over the calls, as in the window.
+  const std::optional<costs::CallLog> callLog =
+      import ? std::optional(costs::CallLogOf(*import->counted)) : std::nullopt;
+  const costs::CallLog* overCalls = callLog ? &*callLog : nullptr;
   if (!csvPath.isEmpty()) {
-    const QByteArray csv =
-        import ? ComparisonCsvOverCalls(check.file, *import->counted) : PlanDocumentFile::ComparisonCsv(check);
+    const QByteArray csv = PlanDocumentFile::ComparisonCsv(check, overCalls);
     const QString error =
         csvPath == kStandardStream ? WriteToStandardOutput(csv) : PlanDocumentFile::WriteAtomically(csvPath, csv);
     if (!error.isEmpty()) return Fail(error);
@@ -111,7 +99,7 @@ int HeadlessExport::Run(const QString& planFile, const calls::UsageRequest& call
     compare::CostCurves curves;
     curves.update(check, kDefaultChartMinutes);
     CostChart chart;
-    chart.showCurves(check, compare::RankRows(check), curves);
+    chart.showCurves(check, compare::RankRows(check, overCalls), curves);
     const QString error = ChartExport::Save(chart, chartPath, kChartSize);
     if (!error.isEmpty()) return Fail(error);
   }

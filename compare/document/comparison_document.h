@@ -10,11 +10,13 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/plan_cost.h"
+#include "compare/document/imported_calls.h"
 #include "plans/plan_file.h"
 
 namespace compare {
@@ -64,19 +66,25 @@ struct PlanRow {
 };
 
 // All the usage at once: the fields, and long_seconds, which no field shows,
-// as a plan file writes it, so that it goes through open, import and save.
+// as a plan file writes it, so that it goes through open, import and save;
+// with the calls that gave it, while it stands as an import left it. The
+// calls are shared by the undo steps that bring this usage back.
 struct UsageTexts {
   std::array<std::string, kUsageFields> fields;
   std::string longSeconds{plans::kDefaultFigure};
+  std::shared_ptr<const ImportedCalls> calls;
   friend bool operator==(const UsageTexts&, const UsageTexts&) = default;
 };
 
 struct ComparisonDocument {
   std::array<std::string, kUsageFields> usage;
   std::string longSeconds{plans::kDefaultFigure};  // a plan file's figure text
+  std::shared_ptr<const ImportedCalls> calls;      // never in a plan file
   std::vector<PlanRow> plans;
 
-  UsageTexts usageTexts() const { return {usage, longSeconds}; }
+  UsageTexts usageTexts() const { return {usage, longSeconds, calls}; }
+  // The call log billed plans are priced over, if any.
+  const costs::CallLog* callLog() const { return calls ? &calls->callLog : nullptr; }
 
   std::string& Usage(UsageField field) { return usage[static_cast<std::size_t>(field)]; }
   const std::string& Usage(UsageField field) const { return usage[static_cast<std::size_t>(field)]; }

@@ -7,14 +7,17 @@
 
 namespace compare {
 
-std::vector<RowResult> RankRows(const DocumentCheck& check) { return RowRanking().rank(check); }
+std::vector<RowResult> RankRows(const DocumentCheck& check, const costs::CallLog* callLog) {
+  return RowRanking().rank(check, callLog);
+}
 
-std::vector<RowResult> RowRanking::rank(const DocumentCheck& check) {
+std::vector<RowResult> RowRanking::rank(const DocumentCheck& check, const costs::CallLog* callLog,
+                                        const plans::Progress& progress) {
   if (!check.usageReady()) {
     byRow_.assign(check.rows.size(), {});
     return results(check);
   }
-  std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file);
+  std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file, callLog, progress);
   // Every row has its plan, as in a file just opened: the prices are those
   // of the rows already, and a second copy of them is not made.
   if (prices.size() == check.rows.size()) {
@@ -26,14 +29,33 @@ std::vector<RowResult> RowRanking::rank(const DocumentCheck& check) {
   return results(check);
 }
 
-std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_t first, std::size_t last) {
-  if (!check.usageReady() || byRow_.size() != check.rows.size()) return rank(check);
+std::vector<RowResult> RowRanking::rerank(const DocumentCheck& check, std::size_t first, std::size_t last,
+                                          const costs::CallLog* callLog) {
+  if (!check.usageReady() || byRow_.size() != check.rows.size()) return rank(check, callLog);
   const auto from = std::lower_bound(check.rowOfPlan.begin(), check.rowOfPlan.end(), first);
   for (auto at = from; at != check.rowOfPlan.end() && *at <= last; ++at) {
     byRow_[*at] =
-        costs::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())]);
+        costs::PricePlan(check.file, check.file.plans[static_cast<std::size_t>(at - check.rowOfPlan.begin())], callLog);
   }
   return results(check);
+}
+
+void RowRanking::insertRows(std::size_t row, std::size_t count) {
+  byRow_.insert(byRow_.begin() + static_cast<std::ptrdiff_t>(row), count, costs::PlanPrice{});
+}
+
+void RowRanking::removeRows(std::size_t row, std::size_t count) {
+  const auto first = byRow_.begin() + static_cast<std::ptrdiff_t>(row);
+  byRow_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+}
+
+void RowRanking::moveRow(std::size_t from, std::size_t to) {
+  const auto at = [this](std::size_t row) { return byRow_.begin() + static_cast<std::ptrdiff_t>(row); };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
 }
 
 std::vector<RowResult> RowRanking::results(const DocumentCheck& check) const {

@@ -11,6 +11,7 @@
 #include "compare/document/document_check.h"
 #include "costs/plan_pricing.h"
 #include "plans/diagnostic.h"
+#include "plans/progress.h"
 
 namespace compare {
 
@@ -29,17 +30,30 @@ struct RowResult {
 };
 
 // One result per row of `check`; none ranked unless the usage is ready.
-std::vector<RowResult> RankRows(const DocumentCheck& check);
+// With a call log, billed plans are priced call by call over it, the others
+// from the usage.
+std::vector<RowResult> RankRows(const DocumentCheck& check, const costs::CallLog* callLog = nullptr);
 
 // The same while a document is edited: each row's price is kept, so that an
 // edit of some rows prices those again, not all.
 class RowRanking {
  public:
-  // Every row priced anew.
-  std::vector<RowResult> rank(const DocumentCheck& check);
-  // After the texts of rows first..last changed, and no other row nor the
-  // usage.
-  std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last);
+  // Every row priced anew, telling `progress` how far when the pricing
+  // takes long.
+  std::vector<RowResult> rank(const DocumentCheck& check, const costs::CallLog* callLog = nullptr,
+                              const plans::Progress& progress = {});
+  // After the texts of rows first..last changed, and no other row, nor the
+  // usage, nor the call log.
+  std::vector<RowResult> rerank(const DocumentCheck& check, std::size_t first, std::size_t last,
+                                const costs::CallLog* callLog = nullptr);
+  // Rows came, went or moved, the texts of each as they were: every row
+  // keeps its price, and rerank() of the rows that came prices them. A
+  // row's price depends on its own texts, the usage and the call log only.
+  void insertRows(std::size_t row, std::size_t count);
+  void removeRows(std::size_t row, std::size_t count);
+  void moveRow(std::size_t from, std::size_t to);
+  // The price of a row with a plan in the check last ranked.
+  const costs::PlanPrice& priceOfRow(std::size_t row) const { return byRow_[row]; }
 
  private:
   std::vector<RowResult> results(const DocumentCheck& check) const;

@@ -184,6 +184,7 @@ void DocumentEditor::applyPerSecond(int row, bool perSecond, const std::string& 
 void DocumentEditor::applyUsage(const UsageTexts& usage) {
   const std::array<std::string, kUsageFields> before = std::exchange(document_.usage, usage.fields);
   document_.longSeconds = usage.longSeconds;
+  document_.calls = usage.calls;
   for (std::size_t i = 0; i < kUsageFields; ++i) {
     if (usage.fields[i] != before[i]) emit usageTextChanged(static_cast<UsageField>(i));
   }
@@ -193,7 +194,8 @@ void DocumentEditor::applyUsage(const UsageTexts& usage) {
 void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) {
   emit plansAboutToBeInserted(row, static_cast<int>(plans.size()));
   document_.plans.insert(document_.plans.begin() + row, plans.begin(), plans.end());
-  recheck();
+  ranking_.insertRows(static_cast<std::size_t>(row), plans.size());
+  recheckPricing(static_cast<std::size_t>(row), static_cast<std::size_t>(row) + plans.size() - 1);
   emit plansInserted();
   announceAllRows();
 }
@@ -201,7 +203,8 @@ void DocumentEditor::insertPlanRows(int row, const std::vector<PlanRow>& plans) 
 void DocumentEditor::removePlanRows(int row, int count) {
   emit plansAboutToBeRemoved(row, count);
   document_.plans.erase(document_.plans.begin() + row, document_.plans.begin() + row + count);
-  recheck();
+  ranking_.removeRows(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  recheckPricing(1, 0);
   emit plansRemoved();
   announceAllRows();
 }
@@ -211,7 +214,8 @@ void DocumentEditor::movePlanRow(int from, int to) {
   PlanRow plan = std::move(document_.plans[static_cast<std::size_t>(from)]);
   document_.plans.erase(document_.plans.begin() + from);
   document_.plans.insert(document_.plans.begin() + to, std::move(plan));
-  recheck();
+  ranking_.moveRow(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  recheckPricing(1, 0);
   emit planMoved();
   announceAllRows();
 }
@@ -225,7 +229,12 @@ void DocumentEditor::replacePlanRows(int row, const std::vector<PlanRow>& plans)
 
 void DocumentEditor::recheck() {
   check_ = CheckDocument(document_);
-  results_ = ranking_.rank(check_);
+  results_ = ranking_.rank(check_, document_.callLog());
+}
+
+void DocumentEditor::recheckPricing(std::size_t first, std::size_t last) {
+  check_ = CheckDocument(document_);
+  results_ = ranking_.rerank(check_, first, last, document_.callLog());
 }
 
 void DocumentEditor::announceAllRows() {
@@ -237,14 +246,19 @@ void DocumentEditor::refreshRows(int first, int last) {
   const bool wasReady = check_.usageReady();
   const std::vector<RowProblems> problems = check_.rows;
   RecheckRows(document_, static_cast<std::size_t>(first), static_cast<std::size_t>(last), check_);
-  announceChanges(wasReady, problems,
-                  ranking_.rerank(check_, static_cast<std::size_t>(first), static_cast<std::size_t>(last)));
+  announceChanges(
+      wasReady, problems,
+      ranking_.rerank(check_, static_cast<std::size_t>(first), static_cast<std::size_t>(last), document_.callLog()));
 }
 
 void DocumentEditor::refreshUsage() {
   const bool wasReady = check_.usageReady();
   RecheckRows(document_, 1, 0, check_);
-  announceChanges(wasReady, check_.rows, ranking_.rank(check_));
+  // The rows stay as they are while the progress is told, which lets the
+  // window paint them: the results they show are those of before.
+  const costs::CallLog* callLog = document_.callLog();
+  announceChanges(wasReady, check_.rows,
+                  ranking_.rank(check_, callLog, callLog ? pricingProgress_ : plans::Progress()));
 }
 
 void DocumentEditor::announceChanges(bool wasReady, const std::vector<RowProblems>& problems,

@@ -14,11 +14,13 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compare/document/comparison_document.h"
 #include "compare/document/document_check.h"
 #include "compare/document/ranking.h"
+#include "plans/progress.h"
 
 QT_BEGIN_NAMESPACE
 class QUndoStack;
@@ -35,8 +37,13 @@ class DocumentEditor : public QObject {
   const ComparisonDocument& document() const { return document_; }
   const DocumentCheck& check() const { return check_; }
   const std::vector<RowResult>& results() const { return results_; }
+  const RowRanking& ranking() const { return ranking_; }
   int planCount() const { return static_cast<int>(document_.plans.size()); }
   QUndoStack* undoStack() const { return undoStack_; }
+
+  // Told now and then while the usage changes and the plans are priced
+  // over imported calls, which may take seconds (an import, its undo).
+  void setPricingProgress(plans::Progress progress) { pricingProgress_ = std::move(progress); }
 
   // A new document; the undo history starts anew, with nothing unsaved.
   void reset(ComparisonDocument document);
@@ -45,8 +52,12 @@ class DocumentEditor : public QObject {
   // Typing into one cell or one usage field merges into the step before.
   bool setCellText(int row, int column, const QString& text);
   bool setPerSecond(int row, bool perSecond);
+  // A usage figure typed leaves the imported calls: the plans are priced
+  // for the figures typed until Undo brings the calls back. The rate is
+  // not theirs: a new one keeps them.
   bool setUsageText(UsageField field, const QString& text);
-  // All the usage at once, as one step called `stepText` (an import).
+  // All the usage at once, as one step called `stepText` (an import, which
+  // brings its calls).
   bool replaceUsage(const UsageTexts& usage, const QString& stepText);
   void addPlan(int row);
   void duplicatePlan(int row);
@@ -114,6 +125,9 @@ class DocumentEditor : public QObject {
 
   // Checks and ranks again.
   void recheck();
+  // The same after rows came, went or moved: only rows first..last are
+  // priced (none when first > last), the others keep their prices.
+  void recheckPricing(std::size_t first, std::size_t last);
   // After a change of the texts of rows first..last: checks and ranks
   // again, and announces the rows whose problems or results changed.
   void refreshRows(int first, int last);
@@ -128,6 +142,7 @@ class DocumentEditor : public QObject {
   DocumentCheck check_;
   std::vector<RowResult> results_;
   RowRanking ranking_;
+  plans::Progress pricingProgress_;
   QUndoStack* undoStack_;
 };
 

@@ -36,16 +36,22 @@ void SetPerSecondCommand::redo() { editor_->applyPerSecond(row_, perSecond_, {})
 void SetPerSecondCommand::undo() { editor_->applyPerSecond(row_, wordBefore_.empty() && !perSecond_, wordBefore_); }
 
 EditUsageCommand::EditUsageCommand(DocumentEditor* editor, UsageField field, std::string before, std::string after)
-    : editor_(editor), field_(field), before_(std::move(before)), after_(std::move(after)) {
+    : editor_(editor),
+      field_(field),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      callsBefore_(editor->document().calls) {
   setText(tr("usage change"));
 }
 
-void EditUsageCommand::redo() { apply(after_); }
-void EditUsageCommand::undo() { apply(before_); }
+// The calls say nothing of the exchange rate: a new rate keeps them.
+void EditUsageCommand::redo() { apply(after_, field_ == UsageField::kRate ? callsBefore_ : nullptr); }
+void EditUsageCommand::undo() { apply(before_, callsBefore_); }
 
-void EditUsageCommand::apply(const std::string& text) {
+void EditUsageCommand::apply(const std::string& text, std::shared_ptr<const ImportedCalls> calls) {
   UsageTexts usage = editor_->document().usageTexts();
   usage.fields[static_cast<std::size_t>(field_)] = text;
+  usage.calls = std::move(calls);
   editor_->applyUsage(usage);
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QUndoCommand>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,8 @@ class SetPerSecondCommand : public QUndoCommand {
   std::string wordBefore_;
 };
 
+// One usage field typed: the imported calls, if any, are left until undone;
+// but for the rate, which is not theirs.
 class EditUsageCommand : public QUndoCommand {
   Q_DECLARE_TR_FUNCTIONS(EditUsageCommand)
 
@@ -67,12 +70,13 @@ class EditUsageCommand : public QUndoCommand {
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  void apply(const std::string& text);
+  void apply(const std::string& text, std::shared_ptr<const ImportedCalls> calls);
 
   DocumentEditor* editor_;
   UsageField field_;
   std::string before_;
   std::string after_;
+  std::shared_ptr<const ImportedCalls> callsBefore_;
 };
 
 // All usage fields at once.

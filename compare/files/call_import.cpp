@@ -3,10 +3,14 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <memory>
+#include <utility>
 
+#include "calls/months.h"
 #include "calls/rounding.h"
 #include "compare/model/call_diagnostic_texts.h"
 #include "compare/model/sim_texts.h"
+#include "costs/counted_call_log.h"
 #include "plans/figure_text.h"
 
 namespace compare {
@@ -96,6 +100,18 @@ QString SimsUsed(const std::vector<std::string>& sims) {
                           : CallImport::tr("Only the calls of SIM cards %1.").arg(list);
 }
 
+// The counted calls as the plans are priced over them and by month.
+std::shared_ptr<const ImportedCalls> KeptCalls(const calls::CountedCalls& counted, std::uint64_t countedCalls) {
+  auto kept = std::make_shared<ImportedCalls>();
+  kept->callLog = costs::CallLogOf(counted);
+  for (calls::MonthIndex month = counted.used.first; month <= counted.used.last; ++month) {
+    kept->monthUsage.push_back(calls::UsageOfMonth(calls::CallsOfMonth(counted.calls, month)));
+    kept->months.push_back(calls::MonthText(month));
+  }
+  kept->counted = countedCalls;
+  return kept;
+}
+
 }  // namespace
 
 CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::string& rateText) {
@@ -115,6 +131,7 @@ CallImportResult CallImport::Run(const calls::UsageRequest& request, const std::
   file.usage = summary.usage;
   result.usage = DocumentFromPlanFile(file).usageTexts();
   result.usage.fields[static_cast<std::size_t>(UsageField::kRate)] = rateText;
+  result.usage.calls = KeptCalls(*import.counted, summary.counts.counted);
   result.ok = true;
 
   const calls::CallCounts& counts = summary.counts;

@@ -18,7 +18,8 @@ namespace compare {
 
 struct CallImportResult {
   bool ok = false;
-  // Every usage field, the rate as `rateText` was, and long_seconds.
+  // Every usage field, the rate as `rateText` was, and long_seconds; and
+  // the counted calls, which billed plans are priced over.
   UsageTexts usage;
   // For a person: the calls read and counted, why the others were not,
   // the months, how far the shares can be trusted and that the calls are

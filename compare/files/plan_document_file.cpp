@@ -14,6 +14,7 @@
 #include "compare/model/diagnostic_texts.h"
 #include "costs/comparison.h"
 #include "costs/csv.h"
+#include "costs/plan_pricing.h"
 #include "plans/plan_reader.h"
 #include "plans/plan_writer.h"
 
@@ -42,8 +43,13 @@ QString PlanDocumentFile::Save(const compare::DocumentCheck& check, const QStrin
   return WriteAtomically(path, QByteArray::fromStdString(plans::WritePlanText(check.file)));
 }
 
-QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check) {
-  return QByteArray::fromStdString(costs::ComparisonCsv(check.file, costs::ComparePlans(check.file)));
+QByteArray PlanDocumentFile::ComparisonCsv(const compare::DocumentCheck& check, const costs::CallLog* callLog) {
+  if (!callLog) return QByteArray::fromStdString(costs::ComparisonCsv(check.file, costs::ComparePlans(check.file)));
+  const std::vector<costs::PlanPrice> prices = costs::PricePlans(check.file, callLog);
+  std::vector<const costs::PlanPrice*> each;
+  each.reserve(prices.size());
+  for (const costs::PlanPrice& price : prices) each.push_back(&price);
+  return QByteArray::fromStdString(costs::ComparisonCsv(check.file, costs::RankPrices(check.file, each)));
 }
 
 QString PlanDocumentFile::WriteAtomically(const QString& path, const QByteArray& bytes) {

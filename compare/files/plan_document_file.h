@@ -13,6 +13,7 @@
 
 #include "compare/document/comparison_document.h"
 #include "compare/document/document_check.h"
+#include "costs/call_log.h"
 
 namespace compare {
 
@@ -32,8 +33,10 @@ class PlanDocumentFile {
   // The canonical plan file of a complete check; an empty error when saved.
   static QString Save(const compare::DocumentCheck& check, const QString& path);
 
-  // The comparison as zolvex-calc compare --format csv writes it.
-  static QByteArray ComparisonCsv(const compare::DocumentCheck& check);
+  // The comparison as zolvex-calc compare --format csv writes it; with a
+  // call log, as it writes it with --calls: billed plans priced call by
+  // call, the others from the usage the calls gave.
+  static QByteArray ComparisonCsv(const compare::DocumentCheck& check, const costs::CallLog* callLog = nullptr);
 
   // Writes `bytes` to `path` atomically: the whole of them, or nothing and
   // the old file as it was; the reason when it fails.

@@ -773,6 +773,29 @@
     </message>
 </context>
 <context>
+    <name>PricedForTexts</name>
+    <message>
+        <source>for the figures typed</source>
+        <translation>по введённым цифрам</translation>
+    </message>
+    <message>
+        <source>for one call in %1</source>
+        <translation>по 1 звонку за %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>for %Ln calls in %1</source>
+        <translation>
+            <numerusform>по %Ln звонку за %1</numerusform>
+            <numerusform>по %Ln звонкам за %1</numerusform>
+            <numerusform>по %Ln звонкам за %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plans priced %1</source>
+        <translation>Тарифы посчитаны %1</translation>
+    </message>
+</context>
+<context>
     <name>ProblemTexts</name>
     <message>
         <source>“%1” is not a number: write digits, with “%2” before any decimals.</source>
@@ -1165,6 +1188,10 @@
         <source>Plan &amp;Terms</source>
         <translation>&amp;Условия тарифа</translation>
     </message>
+    <message>
+        <source>By &amp;Month…</source>
+        <translation>&amp;Помесячно…</translation>
+    </message>
 </context>
 <context>
     <name>compare::ComparisonModel</name>
@@ -1547,6 +1574,36 @@
     </message>
 </context>
 <context>
+    <name>compare::MonthCostsDialog</name>
+    <message>
+        <source>Cost by Month</source>
+        <translation>Помесячно</translation>
+    </message>
+    <message>
+        <source>&amp;Roubles of each plan in each month, %1:</source>
+        <translation>&amp;Рубли каждого тарифа в каждом месяце, %1:</translation>
+    </message>
+    <message>
+        <source>Cost of each plan by month, roubles</source>
+        <translation>Стоимость каждого тарифа по месяцам, рубли</translation>
+    </message>
+</context>
+<context>
+    <name>compare::MonthCostsModel</name>
+    <message>
+        <source>cannot be priced</source>
+        <translation>не вычисляется</translation>
+    </message>
+    <message>
+        <source>This month cannot be priced.</source>
+        <translation>Стоимость этого месяца не вычисляется.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Тариф</translation>
+    </message>
+</context>
+<context>
     <name>compare::OperatorPicker</name>
     <message>
         <source>Type a part of the name or the INN</source>
@@ -1838,6 +1895,21 @@
     <message>
         <source>The package covers no calls: tick one direction at least.</source>
         <translation>Пакет не покрывает никаких звонков: отметьте хотя бы одно направление.</translation>
+    </message>
+</context>
+<context>
+    <name>compare::PricingProgress</name>
+    <message>
+        <source>Pricing the plans over the calls…</source>
+        <translation>Стоимость тарифов считается по звонкам…</translation>
+    </message>
+    <message>
+        <source>Pricing</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Plans priced over the calls</source>
+        <translation>Расчёт тарифов по звонкам</translation>
     </message>
 </context>
 <context>

@@ -51,8 +51,11 @@
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/import_calls_dialog.h"
 #include "compare/widgets/message_boxes.h"
+#include "compare/widgets/month_costs_dialog.h"
 #include "compare/widgets/plan_delegate.h"
 #include "compare/widgets/plan_terms_panel.h"
+#include "compare/widgets/priced_for_label.h"
+#include "compare/widgets/pricing_progress.h"
 #include "compare/widgets/recent_files.h"
 #include "compare/widgets/screen_fit.h"
 #include "compare/widgets/table_clipboard.h"
@@ -139,7 +142,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   chart_->setFocusPolicy(Qt::TabFocus);
   chart_->setMinimumHeight(fontMetrics().height() * kLeastChartLines);
   chart_->setMinimumWidth(fontMetrics().averageCharWidth() * kLeastChartChars);
-  table_->setMinimumHeight(fontMetrics().height() * kLeastTableLines);
+  table_->setMinimumHeight(fontMetrics().height() * (kLeastTableLines - 1));
 
   auto* chartPanel = new QWidget(this);
   auto* chartLayout = new QVBoxLayout(chartPanel);
@@ -151,6 +154,15 @@ CompareWindow::CompareWindow(QWidget* parent)
   chartLayout->addLayout(minutesRow);
   chartLayout->addWidget(chart_, 1);
 
+  // The line that says what the costs are for sits on the table, and takes
+  // one of its least lines: small screens have none to spare.
+  auto* plansPanel = new QWidget(this);
+  auto* plansLayout = new QVBoxLayout(plansPanel);
+  plansLayout->setContentsMargins(0, 0, 0, 0);
+  plansLayout->setSpacing(0);
+  plansLayout->addWidget(new PricedForLabel(editor_, this));
+  plansLayout->addWidget(table_, 1);
+
   // The current plan's terms beside the chart, not the table: the table
   // needs the whole width of a laptop's screen for its costs.
   termsPanel_ = new PlanTermsPanel(editor_, table_->selectionModel(), this);
@@ -161,7 +173,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   termsSplitter_->setCollapsible(1, false);
   termsSplitter_->setObjectName(QStringLiteral("chartAndTerms"));
   termsSplitter_->handle(1)->setAccessibleName(tr("Divider between the chart and the plan's terms"));
-  splitter_->addWidget(table_);
+  splitter_->addWidget(plansPanel);
   splitter_->addWidget(termsSplitter_);
   splitter_->setStretchFactor(1, 1);
   splitter_->setObjectName(QStringLiteral("plansAndChart"));
@@ -185,6 +197,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   setTabOrder(chartMinutes_, chart_);
 
   createActions();
+  new PricingProgress(editor_, this);
   connect(editor_, &DocumentEditor::comparisonChanged, this, &CompareWindow::updateChart);
   connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &CompareWindow::updateTitle);
   connect(chartMinutes_, &QSpinBox::valueChanged, this, &CompareWindow::updateChart);
@@ -275,6 +288,10 @@ void CompareWindow::createActions() {
     if (shown) termsPanel_->tabOrder().front()->setFocus(Qt::OtherFocusReason);
   });
   termsPanelAction_->setCheckable(true);
+  byMonth_ = action(view, tr("By &Month…"), QKeySequence(), &CompareWindow::showMonthCosts);
+  const auto enableByMonth = [this] { byMonth_->setEnabled(editor_->document().calls != nullptr); };
+  connect(editor_, &DocumentEditor::comparisonChanged, this, enableByMonth);
+  enableByMonth();
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   action(help, tr("&About"), QKeySequence(), [this] { AboutBox::Show(this); });
@@ -388,6 +405,8 @@ void CompareWindow::chooseCalls() {
 bool CompareWindow::importCalls(const calls::UsageRequest& request) {
   const std::string rate = editor_->document().Usage(UsageField::kRate);
   CallImportResult result;
+  // Reading and pricing a long log takes a while.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   // Whatever stops the import, the usage and the plans stay as they were;
   // `result` is assigned only when the import returns.
   try {
@@ -400,13 +419,21 @@ bool CompareWindow::importCalls(const calls::UsageRequest& request) {
     result.text = tr("The calls are not imported: their reading failed.");
   }
   if (!result.ok) {
+    QApplication::restoreOverrideCursor();
     showError(result.text);
     return false;
   }
   editor_->replaceUsage(result.usage, tr("call import"));
+  QApplication::restoreOverrideCursor();
   reachUsageMinutes();
   ShowMessage(this, MessageKind::kInformation, tr("Calls Imported"), result.text);
   return true;
+}
+
+void CompareWindow::showMonthCosts() {
+  if (!editor_->document().calls) return;
+  MonthCostsDialog dialog(*editor_, this);
+  dialog.exec();
 }
 
 void CompareWindow::reachUsageMinutes() {
@@ -436,7 +463,8 @@ void CompareWindow::exportCsv() {
   const QString path =
       QFileDialog::getSaveFileName(this, tr("Export Comparison"), QFileInfo(filePath_).path(), tr("CSV files (*.csv)"));
   if (path.isEmpty() || isOpenFile(path)) return;
-  error = PlanDocumentFile::WriteAtomically(path, PlanDocumentFile::ComparisonCsv(editor_->check()));
+  error = PlanDocumentFile::WriteAtomically(
+      path, PlanDocumentFile::ComparisonCsv(editor_->check(), editor_->document().callLog()));
   if (!error.isEmpty()) showError(error);
 }
 

@@ -49,10 +49,11 @@ class CompareWindow : public QMainWindow {
   // first whether to overwrite it.
   bool saveFile(const QString& path);
   // Replaces the usage with that of the call logs of `request`, as one undo
-  // step, shows a summary of the calls and widens the chart to the usage's
-  // minutes; when they do not read, or their reading fails in any way (out
-  // of memory too), says why and keeps the usage as it was. The plans stay
-  // as they are.
+  // step that keeps their calls in memory for the billed plans; shows a
+  // summary of the calls and widens the chart to the usage's minutes; when
+  // they do not read, or their reading fails in any way (out of memory
+  // too), says why and keeps the usage as it was. The plans stay as they
+  // are.
   bool importCalls(const calls::UsageRequest& request);
 
   DocumentEditor* editor() const { return editor_; }
@@ -64,6 +65,7 @@ class CompareWindow : public QMainWindow {
   PlanTermsPanel* termsPanel() const { return termsPanel_; }
   // View > Plan Terms, which shows and hides the panel.
   QAction* termsPanelAction() const { return termsPanelAction_; }
+  QAction* byMonthAction() const { return byMonth_; }
   const QString& filePath() const { return filePath_; }
 
  protected:
@@ -83,6 +85,7 @@ class CompareWindow : public QMainWindow {
   bool saveAs();
   void exportCsv();
   void exportChart();
+  void showMonthCosts();
   void addPlan();
   void duplicatePlan();
   void removePlans();
@@ -140,6 +143,7 @@ class CompareWindow : public QMainWindow {
   QSplitter* termsSplitter_;
   QAction* termsPanelAction_ = nullptr;
   RecentFiles* recentFiles_ = nullptr;
+  QAction* byMonth_ = nullptr;  // only while calls are imported
 };
 
 }  // namespace compare

@@ -209,7 +209,7 @@ TEST_F(CompareDesktopTest, HelpAboutGivesVersionLicenceAndHomePage) {
     InstallCompareTranslations(*qApp, c.locale);
     CompareWindow window;
     window.show();
-    // The last menu.
+    // Help is the last menu.
     const int last = static_cast<int>(window.menuBar()->actions().size()) - 1;
     QMenu* help = Menu(window, last);
     EXPECT_EQ(window.menuBar()->actions().at(last)->text(), c.help);

@@ -105,7 +105,7 @@ TEST(IncludeGraphTest, TheFoldersOfCompareHaveNoCycle) {
   EXPECT_EQ(FindCycle(graph), "");
   for (const auto& [folder, included] : graph) EXPECT_FALSE(included.count("ui")) << folder;
   // The document knows nothing of the layers above it.
-  EXPECT_EQ(graph.at("compare/document"), (std::set<std::string>{"calc", "costs", "plans"}));
+  EXPECT_EQ(graph.at("compare/document"), (std::set<std::string>{"base", "calc", "costs", "plans"}));
 }
 
 }  // namespace

@@ -70,5 +70,60 @@ TEST(RowRecheckTest, EditedRowsCheckAndRankAsTheWholeDocument) {
   }
 }
 
+// Rows added, removed and moved keep the prices of the others: the ranking
+// is that of the whole document made anew.
+TEST(RowRecheckTest, RowsThatComeGoOrMoveKeepThePricesOfTheOthers) {
+  const calc::testing::ScopedDecimalSeparator comma(',');
+  std::mt19937 random(TestSeed(20270104));
+  const char* const fees[] = {"0", "1", "5", "12,5", "x", "0,1", "3", "7"};
+  const auto fee = [&] { return fees[std::uniform_int_distribution<std::size_t>(0, std::size(fees) - 1)(random)]; };
+  ComparisonDocument document = DefaultDocument("p0");
+  DocumentCheck kept = CheckDocument(document);
+  RowRanking ranking;
+  ranking.rank(kept);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const std::size_t rows = document.plans.size();
+    const auto anyRow = [&](std::size_t count) {
+      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const int kind = rows < 2 ? 0 : std::uniform_int_distribution(0, 3)(random);
+    std::vector<RowResult> results;
+    if (kind == 0) {
+      const std::size_t row = anyRow(rows + 1);
+      const std::size_t count = 1 + anyRow(3);
+      for (std::size_t i = 0; i < count; ++i) {
+        PlanRow plan = DefaultPlan("p" + std::to_string(step) + "." + std::to_string(i));
+        plan.fee = fee();
+        document.plans.insert(document.plans.begin() + static_cast<std::ptrdiff_t>(row + i), plan);
+      }
+      ranking.insertRows(row, count);
+      kept = CheckDocument(document);
+      results = ranking.rerank(kept, row, row + count - 1);
+    } else if (kind == 1) {
+      const std::size_t row = anyRow(rows);
+      document.plans.erase(document.plans.begin() + static_cast<std::ptrdiff_t>(row));
+      ranking.removeRows(row, 1);
+      kept = CheckDocument(document);
+      results = ranking.rerank(kept, 1, 0);
+    } else if (kind == 2) {
+      const std::size_t from = anyRow(rows);
+      const std::size_t to = anyRow(rows);
+      PlanRow plan = document.plans[from];
+      document.plans.erase(document.plans.begin() + static_cast<std::ptrdiff_t>(from));
+      document.plans.insert(document.plans.begin() + static_cast<std::ptrdiff_t>(to), plan);
+      ranking.moveRow(from, to);
+      kept = CheckDocument(document);
+      results = ranking.rerank(kept, 1, 0);
+    } else {
+      const std::size_t row = anyRow(rows);
+      document.plans[row].fee = fee();
+      RecheckRows(document, row, row, kept);
+      results = ranking.rerank(kept, row, row);
+    }
+    EXPECT_EQ(results, RankRows(CheckDocument(document)));
+  }
+}
+
 }  // namespace
 }  // namespace compare
