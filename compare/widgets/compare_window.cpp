@@ -207,6 +207,7 @@ CompareWindow::CompareWindow(QWidget* parent)
   // The current plan has a line of its own.
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showChart);
   updateChart();
+  startOnFirstPlan();
   updateTitle();
   restoreLayout();
   setAcceptDrops(true);
@@ -304,6 +305,7 @@ bool CompareWindow::openFile(const QString& path) {
     return false;
   }
   editor_->reset(std::move(*opened.document));
+  startOnFirstPlan();
   fileStamp_ = FileStamp::Of(path);
   setFilePath(path);
   recentFiles_->add(path);
@@ -384,6 +386,7 @@ void CompareWindow::closeEvent(QCloseEvent* event) {
 void CompareWindow::newFile() {
   if (!maybeSave()) return;
   editor_->reset(compare::DefaultDocument(tr("Plan 1").toStdString()));
+  startOnFirstPlan();
   fileStamp_ = {};
   setFilePath({});
 }
@@ -474,6 +477,12 @@ void CompareWindow::exportChart() {
   if (path.isEmpty() || isOpenFile(path)) return;
   const QString error = ChartExport::Save(*chart_, path, chart_->size(), chart_->devicePixelRatioF());
   if (!error.isEmpty()) showError(error);
+}
+
+void CompareWindow::startOnFirstPlan() {
+  if (model_->rowCount() > 0) {
+    table_->selectionModel()->setCurrentIndex(model_->index(0, kNameColumn), QItemSelectionModel::NoUpdate);
+  }
 }
 
 int CompareWindow::currentRow() const {

@@ -125,6 +125,9 @@ class CompareWindow : public QMainWindow {
   void editTerms(const QModelIndex& cell);
   void movePlan(int delta);
   int currentRow() const;
+  // A new or opened document starts on its first plan, so that the terms
+  // panel has one to show before a click; called once the chart has it.
+  void startOnFirstPlan();
   // Makes the cell current and the only one selected.
   void selectOnly(int row, int column);
 

@@ -24,6 +24,7 @@
 #include "compare/editing/document_editor.h"
 #include "compare/model/comparison_model.h"
 #include "compare/widgets/compare_window.h"
+#include "compare/widgets/cost_chart.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
@@ -136,6 +137,19 @@ TEST_F(CompareEditingTest, DuplicateSelectsOnlyTheCopySoDeleteRemovesIt) {
   EXPECT_EQ(Cell(0, compare::kNameColumn), "Простой");
   EXPECT_EQ(Cell(1, compare::kNameColumn), "Безлимит");
   EXPECT_EQ(Model().rowCount(), 2);
+}
+
+// The table moves its current row off a removed one before the chart has
+// the plans left: the chart must not draw from the plans it had.
+TEST_F(CompareEditingTest, RemovingTheCurrentLastPlanAndUndoingItRedrawTheChart) {
+  GoTo(1, compare::kNameColumn);
+  Key(Qt::Key_Delete);
+  ASSERT_EQ(Model().rowCount(), 1);
+  EXPECT_EQ(window_.table()->currentIndex().row(), 0);
+  EXPECT_EQ(window_.chart()->lines().size(), 1);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Model().rowCount(), 2);
+  EXPECT_EQ(window_.chart()->lines().size(), 2);
 }
 
 // Typed with blanks, grouped thousands or the keypad's point, a figure

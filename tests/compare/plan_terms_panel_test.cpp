@@ -176,6 +176,13 @@ TEST_F(PlanTermsPanelTest, EachChangeIsOneStepNamedInBothLanguages) {
   }
 }
 
+TEST_F(PlanTermsPanelTest, AFileOpensOnItsFirstPlan) {
+  Open();
+  ASSERT_TRUE(window_->openFile(folder_.filePath("plans.toml")));
+  EXPECT_EQ(window_->table()->currentIndex(), window_->model()->index(kOldRow, kNameColumn));
+  EXPECT_EQ(Panel().findChild<QLabel*>("termsPlanName")->text(), "Plan “Простой”");
+}
+
 TEST_F(PlanTermsPanelTest, TypingIntoOneFieldIsOneStepAndABadValueIsMarked) {
   const PlanRow before = Row(kBilledRow);
   const int steps = Stack().index();
