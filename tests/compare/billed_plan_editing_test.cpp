@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QUndoStack>
 #include <ostream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "compare/widgets/table_clipboard.h"
 #include "compare/widgets/undo_actions.h"
 #include "plans/plan_reader.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 
@@ -54,12 +54,7 @@ using Covers = std::array<bool, calc::kCallDirections>;
 class ScopedRussian {
  public:
   ScopedRussian() { InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)); }
-  ~ScopedRussian() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
+  ~ScopedRussian() { compare::testing::RemoveTranslations(); }
   ScopedRussian(const ScopedRussian&) = delete;
   ScopedRussian& operator=(const ScopedRussian&) = delete;
 };

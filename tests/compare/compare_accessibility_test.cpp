@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include "compare/document/plan_columns.h"
 #include "compare/model/comparison_model.h"
@@ -28,6 +27,7 @@
 #include "compare/widgets/plan_terms_panel.h"
 #include "tests/accessible_walk.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -66,10 +66,7 @@ class CompareAccessibilityTest : public ::testing::TestWithParam<Language> {
   }
   void TearDown() override {
     window_.reset();
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    compare::testing::RemoveTranslations();
   }
   QAccessibleInterface* Cell(int row, int column) const {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->table());

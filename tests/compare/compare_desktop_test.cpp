@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 #include "compare/document/plan_columns.h"
@@ -29,6 +28,7 @@
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/usage_panel.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
@@ -225,10 +225,7 @@ TEST_F(CompareDesktopTest, HelpAboutGivesVersionLicenceAndHomePage) {
     EXPECT_TRUE(text.contains(c.licence)) << text.toStdString();
     EXPECT_TRUE(text.contains("Orbekin")) << text.toStdString();
     EXPECT_TRUE(text.contains("<a href=\"https://zolvex.sourceforge.io/\">")) << text.toStdString();
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    compare::testing::RemoveTranslations();
   }
 }
 

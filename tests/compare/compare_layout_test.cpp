@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
-#include <QTranslator>
 
 #include "compare/document/plan_columns.h"
 #include "compare/model/comparison_model.h"
@@ -28,6 +27,7 @@
 #include "compare/widgets/cost_chart.h"
 #include "compare/widgets/message_boxes.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 
@@ -213,10 +213,7 @@ TEST(CompareWindowSize, TheWindowFitsSmallScreens) {
       EXPECT_LE(window.width(), screen.width());
       EXPECT_LE(window.height(), screen.height());
     }
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    compare::testing::RemoveTranslations();
   }
 }
 

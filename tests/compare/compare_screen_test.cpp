@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include "compare/model/comparison_model.h"
 #include "compare/translations.h"
@@ -23,6 +22,7 @@
 #include "compare/widgets/plan_terms_panel.h"
 #include "compare/widgets/screen_fit.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -40,12 +40,7 @@ class CompareScreenTest : public ::testing::TestWithParam<QLocale::Language> {
  protected:
   // A first start: no size remembered.
   void SetUp() override { CompareSettings().clear(); }
-  void TearDown() override {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
+  void TearDown() override { compare::testing::RemoveTranslations(); }
 };
 
 TEST_P(CompareScreenTest, TheWindowFitsTheScreenFirstAndAtItsSmallest) {

@@ -11,7 +11,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "compare/widgets/plan_terms_panel.h"
 #include "plans/plan_reader.h"
 #include "tests/calls/scoped_time_zone.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/plans/plan_text.h"
 #include "tests/qt_printers.h"
 
@@ -37,12 +37,7 @@ namespace {
 
 class CompareTranslationsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
+  void TearDown() override { compare::testing::RemoveTranslations(); }
   static QStringList MenuTitles(const CompareWindow& window) {
     QStringList titles;
     for (const QAction* menu : window.menuBar()->actions()) titles.append(menu->text());

@@ -26,7 +26,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 #include <clocale>
 #include <functional>
@@ -50,6 +49,7 @@
 #include "plans/plan_reader.h"
 #include "tests/address_sanitizer.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/file_size_limit.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
@@ -452,10 +452,7 @@ TEST_F(CompareWindowTest, CallsThatDoNotReadShowWhyInTheLanguageAndKeepTheUsage)
     InstallCompareTranslations(*qApp, c.locale);
     bool imported = true;
     const QString message = MessageOf([&] { imported = window_.importCalls(request); });
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    compare::testing::RemoveTranslations();
     EXPECT_FALSE(imported);
     EXPECT_EQ(message, c.lead + bad + c.reason);
     EXPECT_EQ(window_.editor()->document(), before);

@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 #include <map>
 #include <set>
@@ -26,6 +25,7 @@
 #include "compare/widgets/compare_window.h"
 #include "plans/plan_reader.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace compare {
@@ -173,10 +173,7 @@ TEST_F(CostChartTest, TheCostAxisTitleIsWholeInTheLeastWindowAndWithLargeCosts) 
       EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnTexts(*window.chart()).contains(whole); }))
           << DrawnTexts(*window.chart()).join(" | ").toStdString();
     }
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
+    compare::testing::RemoveTranslations();
   }
 }
 

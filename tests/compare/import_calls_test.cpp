@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <iostream>
 
 #include "compare/document/comparison_document.h"
@@ -33,22 +32,16 @@
 #include "tests/accessible_walk.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/scoped_time_zone.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
 namespace compare {
 namespace {
 
-void RemoveTranslations() {
-  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-  }
-}
-
 class ImportCallsTest : public ::testing::Test {
  protected:
-  void TearDown() override { RemoveTranslations(); }
+  void TearDown() override { compare::testing::RemoveTranslations(); }
   QString Write(const QString& name, const QByteArray& text) const {
     QFile file(folder_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -133,7 +126,7 @@ TEST_F(ImportCallsTest, TheSummarySaysInPlainWordsWhatWasCountedAndWhy) {
     SCOPED_TRACE(c.name);
     InstallCompareTranslations(*qApp, c.locale);
     const CallImportResult result = CallImport::Run(request, "28,6");
-    RemoveTranslations();
+    compare::testing::RemoveTranslations();
     ASSERT_TRUE(result.ok) << result.text.toStdString();
     EXPECT_EQ(result.text, QString::fromUtf8(c.text));
     for (const char* keyword : {"skip", "class", "landline", "out_", "in_"}) {

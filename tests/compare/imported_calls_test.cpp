@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 #include <iostream>
 
@@ -32,6 +31,7 @@
 #include "tests/accessible_walk.h"
 #include "tests/calls/call_generator.h"
 #include "tests/calls/scoped_time_zone.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/modal_runner.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
@@ -92,13 +92,6 @@ CalcCounts CountsOf(const QString& err) {
   EXPECT_TRUE(counted.hasMatch() && span.hasMatch()) << err.toStdString();
   return {counted.captured(1),
           span.captured(3).isEmpty() ? span.captured(1) + QStringLiteral(" – ") + span.captured(2) : span.captured(3)};
-}
-
-void RemoveTranslations() {
-  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-  }
 }
 
 class ImportedCallsTest : public ::testing::Test {
@@ -283,7 +276,7 @@ TEST_F(ImportedCallsTest, TheLineWritesTheCountAsTheLocaleDoes) {
     ASSERT_TRUE(window_.editor()->setUsageText(UsageField::kMinutes, QStringLiteral("150")));
     EXPECT_EQ(PricedFor()->text(),
               QString(c.locale.language() == QLocale::Russian ? "по введённым цифрам" : "for the figures typed"));
-    RemoveTranslations();
+    compare::testing::RemoveTranslations();
   }
   QLocale::setDefault(saved);
 }
@@ -320,7 +313,7 @@ TEST(PricedForText, TheCountTakesItsFormInEachLanguage) {
       EXPECT_EQ(PricedForText(&calls), QString::fromUtf8(russian ? c.russian : c.english));
     }
     EXPECT_EQ(PricedForText(nullptr), QString::fromUtf8(russian ? "по введённым цифрам" : "for the figures typed"));
-    RemoveTranslations();
+    compare::testing::RemoveTranslations();
   }
   QLocale::setDefault(saved);
 }

@@ -23,7 +23,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 #include <functional>
 
@@ -35,6 +34,7 @@
 #include "compare/widgets/compare_window.h"
 #include "compare/widgets/figure_edit.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -46,17 +46,10 @@ constexpr int kPerSecondRow = 1;  // "Безлимит", per second
 constexpr int kBilledRow = 2;     // "Пакет 600": 60/60, 3 s free, two packages
 constexpr int kDailyRow = 3;      // "Посуточный": by the day, from the 61st second
 
-void RemoveTranslations() {
-  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-  }
-}
-
 class PlanTermsPanelTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(); }
-  void TearDown() override { RemoveTranslations(); }
+  void TearDown() override { compare::testing::RemoveTranslations(); }
   void Open() {
     window_ = std::make_unique<CompareWindow>();
     ASSERT_TRUE(folder_.isValid());

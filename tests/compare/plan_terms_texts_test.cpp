@@ -9,7 +9,6 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include "compare/document/plan_columns.h"
 #include "compare/editing/document_editor.h"
@@ -17,6 +16,7 @@
 #include "compare/translations.h"
 #include "compare/widgets/compare_window.h"
 #include "tests/compare/compare_fixture.h"
+#include "tests/compare/installed_translations.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -30,12 +30,7 @@ class ScopedCatalogue {
   explicit ScopedCatalogue(bool russian) {
     if (russian) InstallCompareTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia));
   }
-  ~ScopedCatalogue() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
+  ~ScopedCatalogue() { compare::testing::RemoveTranslations(); }
 };
 
 TEST(PlanTermsTextsTest, BillingsInBothLanguages) {
