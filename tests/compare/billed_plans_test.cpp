@@ -30,11 +30,9 @@ class BilledPlansTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QFile file(folder_.filePath("plans.toml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kBilledPlans);
-    file.close();
-    ASSERT_TRUE(window_.openFile(file.fileName()));
+    const QString file = compare::testing::WrittenPlanFile(folder_, "plans.toml", kBilledPlans);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(window_.openFile(file));
   }
   DocumentEditor& Editor() { return *window_.editor(); }
   QString Cell(int row, int column) { return window_.model()->index(row, column).data().toString(); }

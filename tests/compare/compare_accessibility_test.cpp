@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -56,11 +55,9 @@ class CompareAccessibilityTest : public ::testing::TestWithParam<Language> {
     InstallCompareTranslations(*qApp, GetParam().locale);
     window_ = std::make_unique<CompareWindow>();
     ASSERT_TRUE(folder_.isValid());
-    QFile file(folder_.filePath("plans.toml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::kTwoPlans);
-    file.close();
-    ASSERT_TRUE(window_->openFile(file.fileName()));
+    const QString file = compare::testing::WrittenPlanFile(folder_, "plans.toml", testing::kTwoPlans);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(window_->openFile(file));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -123,11 +120,9 @@ TEST_P(CompareAccessibilityTest, PerSecondCellsAreCheckableWithTheirState) {
 
 // A billed plan's cell is empty, and says why to the ear and the pointer.
 TEST_P(CompareAccessibilityTest, ABilledPlansPerSecondCellSaysWhyItIsEmpty) {
-  QFile file(folder_.filePath("billed.toml"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(testing::kBilledPlans);
-  file.close();
-  ASSERT_TRUE(window_->openFile(file.fileName()));
+  const QString file = compare::testing::WrittenPlanFile(folder_, "billed.toml", testing::kBilledPlans);
+  ASSERT_FALSE(file.isEmpty());
+  ASSERT_TRUE(window_->openFile(file));
   constexpr int kBilledRow = 2;  // "Пакет 600"
   QAccessibleInterface* cell = Cell(kBilledRow, kPerSecondColumn);
   ASSERT_NE(cell, nullptr);
@@ -142,11 +137,9 @@ TEST_P(CompareAccessibilityTest, ABilledPlansPerSecondCellSaysWhyItIsEmpty) {
 // A billed plan's terms in the panel: each control reached with a name and
 // its value, each box saying whether it is ticked.
 TEST_P(CompareAccessibilityTest, TheTermsPanelSaysEveryControlsNameValueAndState) {
-  QFile file(folder_.filePath("billed.toml"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(testing::kBilledPlans);
-  file.close();
-  ASSERT_TRUE(window_->openFile(file.fileName()));
+  const QString file = compare::testing::WrittenPlanFile(folder_, "billed.toml", testing::kBilledPlans);
+  ASSERT_FALSE(file.isEmpty());
+  ASSERT_TRUE(window_->openFile(file));
   window_->table()->selectionModel()->setCurrentIndex(window_->model()->index(2, kNameColumn),
                                                       QItemSelectionModel::ClearAndSelect);
   PlanTermsPanel& panel = *window_->termsPanel();

@@ -38,11 +38,9 @@ class CompareEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QFile file(folder_.filePath("plans.toml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kTwoPlans);
-    file.close();
-    ASSERT_TRUE(window_.openFile(file.fileName()));
+    const QString file = compare::testing::WrittenPlanFile(folder_, "plans.toml", kTwoPlans);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(window_.openFile(file));
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     window_.table()->setFocus();

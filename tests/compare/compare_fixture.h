@@ -5,9 +5,19 @@
 // Plan files for the comparison program's tests, in canonical form.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace compare::testing {
+
+// `text` written as the file `name` in `folder`: its path, or an empty one
+// when it could not be written.
+inline QString WrittenPlanFile(const QTemporaryDir& folder, const QString& name, const QByteArray& text) {
+  QFile file(folder.filePath(name));
+  if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+  return file.fileName();
+}
 
 // The example of zolvex-calc: "Простой" costs 6.018 $ at 100 minutes,
 // "Безлимит" 5 $ fee plus 2 $ of calls per second: 8.5904 $.

@@ -7,7 +7,6 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChart>
-#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
@@ -105,11 +104,9 @@ TEST_F(CompareLayoutTest, ALongTextKeepsTheCostsInTheWindow) {
 TEST_F(CompareLayoutTest, BilledPlansKeepTheCostsInTheWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  QFile file(folder.filePath("plans.toml"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(testing::kBilledPlans);
-  file.close();
-  ASSERT_TRUE(window_.openFile(file.fileName()));
+  const QString file = compare::testing::WrittenPlanFile(folder, "plans.toml", testing::kBilledPlans);
+  ASSERT_FALSE(file.isEmpty());
+  ASSERT_TRUE(window_.openFile(file));
   const QModelIndex packages = window_.model()->index(2, kPackagesColumn);
   QTRY_VERIFY(Table().columnWidth(kPackagesColumn) > 0);
   EXPECT_LE(Table().columnViewportPosition(kDifferenceColumn) + Table().columnWidth(kDifferenceColumn),

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QTableView>
@@ -66,12 +65,10 @@ TEST_P(CompareScreenTest, TheWindowFitsWithABilledPlansTermsOpen) {
   InstallCompareTranslations(*qApp, QLocale(GetParam()));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  QFile file(folder.filePath("plans.toml"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(testing::kBilledPlans);
-  file.close();
+  const QString file = compare::testing::WrittenPlanFile(folder, "plans.toml", testing::kBilledPlans);
+  ASSERT_FALSE(file.isEmpty());
   CompareWindow window;
-  ASSERT_TRUE(window.openFile(file.fileName()));
+  ASSERT_TRUE(window.openFile(file));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.table()->selectionModel()->setCurrentIndex(window.model()->index(2, 0), QItemSelectionModel::ClearAndSelect);

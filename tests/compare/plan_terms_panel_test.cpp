@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -53,11 +52,9 @@ class PlanTermsPanelTest : public ::testing::Test {
   void Open() {
     window_ = std::make_unique<CompareWindow>();
     ASSERT_TRUE(folder_.isValid());
-    QFile file(folder_.filePath("plans.toml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::kBilledPlans);
-    file.close();
-    ASSERT_TRUE(window_->openFile(file.fileName()));
+    const QString file = compare::testing::WrittenPlanFile(folder_, "plans.toml", testing::kBilledPlans);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(window_->openFile(file));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     Choose(kBilledRow);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "compare/document/plan_columns.h"
@@ -86,11 +85,9 @@ class PlanTermsColumnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QFile file(folder_.filePath("plans.toml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::kBilledPlans);
-    file.close();
-    ASSERT_TRUE(window_.openFile(file.fileName()));
+    const QString file = compare::testing::WrittenPlanFile(folder_, "plans.toml", testing::kBilledPlans);
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(window_.openFile(file));
   }
   QVariant Data(int row, int column, int role = Qt::DisplayRole) {
     return window_.model()->index(row, column).data(role);
