@@ -949,6 +949,10 @@
         <source>Cheapest: %1, %2 $ a month.</source>
         <translation>Дешевле всех: %1, %2 $ в месяц.</translation>
     </message>
+    <message>
+        <source>Cheapest: %1, %2 roubles a month.</source>
+        <translation>Дешевле всех: %1, %2 р. в месяц.</translation>
+    </message>
 </context>
 <context>
     <name>compare::CompareWindow</name>

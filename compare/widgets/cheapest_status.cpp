@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "calc/money.h"
+#include "compare/document/cost_curves.h"
 #include "compare/editing/document_editor.h"
 #include "compare/model/long_texts.h"
 
@@ -30,19 +31,21 @@ CheapestStatus::CheapestStatus(DocumentEditor* editor, QWidget* parent) : QLabel
 
 void CheapestStatus::showRanking() {
   QStringList names;
-  calc::TMoney amount = 0;
+  // In roubles, as the ranking, once a billed plan is among them.
+  const bool inRoubles = CostsInRoubles(editor_->check().file);
+  calc::TMoney cost = 0;
   const std::vector<RowResult>& results = editor_->results();
   for (std::size_t row = 0; row < results.size(); ++row) {
     if (!results[row].cheapest) continue;
     names.append(QString::fromStdString(editor_->document().plans[row].name));
-    amount = results[row].amount;
+    cost = inRoubles ? results[row].roubles : results[row].amount;
   }
   const QString cheapest = QLocale().createSeparatedList(names);
-  setText(
-      CutText(names.isEmpty()
-                  ? tr("No plan is ranked.")
-                  : tr("Cheapest: %1, %2 $ a month.").arg(cheapest, QString::fromStdString(calc::MoneyToText(amount))),
-              kMostShownChars));
+  const QString costText = QString::fromStdString(calc::MoneyToText(cost));
+  setText(CutText(names.isEmpty() ? tr("No plan is ranked.")
+                  : inRoubles     ? tr("Cheapest: %1, %2 roubles a month.").arg(cheapest, costText)
+                                  : tr("Cheapest: %1, %2 $ a month.").arg(cheapest, costText),
+                  kMostShownChars));
   if (cheapest == toldCheapest_) return;
   toldCheapest_ = cheapest;
   QAccessibleValueChangeEvent event(this, text());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -86,6 +87,16 @@ TEST_F(BilledPlansTest, OpensShowsAndSavesThemUnchanged) {
 }
 
 // A billed plan bills by its billing: the per-second box is not its to set.
+// The status bar names the cheapest in the ranking's unit: roubles beside
+// a billed plan, the old plans' amount without one.
+TEST_F(BilledPlansTest, TheStatusBarSaysTheCheapestInRoubles) {
+  const auto* status = window_.findChild<QLabel*>("cheapestStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text(), QStringLiteral("Cheapest: Простой, 172,1148 roubles a month."));
+  Editor().removePlans({kBilledRow, kBilledRow + 1});
+  EXPECT_EQ(status->text(), QStringLiteral("Cheapest: Простой, 6,018 $ a month."));
+}
+
 TEST_F(BilledPlansTest, TheirPerSecondBoxCannotBeSet) {
   EXPECT_FALSE(window_.model()->flags(window_.model()->index(kBilledRow, kPerSecondColumn)) & Qt::ItemIsUserCheckable);
   EXPECT_TRUE(window_.model()->flags(window_.model()->index(1, kPerSecondColumn)) & Qt::ItemIsUserCheckable);
