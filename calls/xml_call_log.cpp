@@ -159,8 +159,10 @@ class XmlReader {
   void Named(std::size_t offset, DiagnosticKind kind, const char* name) { Error(offset, kind, {}, name); }
 
   void ReadCall(const pugi::xml_node& node) {
-    if (node.first_child()) {
-      Error(ElementOffset(node.first_child()), DiagnosticKind::kCallNotEmpty);
+    if (const pugi::xml_node child = node.first_child()) {
+      // At the child's '<', or where its text starts: a text has no name.
+      Error(child.type() == pugi::node_element ? ElementOffset(child) : Offset(child.value()),
+            DiagnosticKind::kCallNotEmpty);
       return;
     }
     const pugi::xml_attribute number = Required(node, "number");

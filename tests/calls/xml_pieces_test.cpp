@@ -195,11 +195,19 @@ TEST(XmlPieceErrorsTest, ReportsProblemsOfLaterPiecesAtTheirPlaces) {
   ASSERT_EQ(syntax.errors.size(), 1U);
   EXPECT_EQ(DiagnosticLine(syntax.errors[0]), "5:27: malformed XML: Error parsing element attribute");
 
-  // A text node has no name in the text: the end of the text stands for it.
-  const CallLog notEmpty =
-      ReadXmlCallLog("<calls>\n" + Call("9160000001", "61") + "\n<call>text</call>\n</calls>\n", 8);
-  ASSERT_EQ(notEmpty.errors.size(), 1U);
-  EXPECT_EQ(DiagnosticLine(notEmpty.errors[0]), "5:1: a <call> element must be empty");
+  // At what the call holds: a text where it starts, an element at its '<'.
+  for (const auto& [inside, line] : {
+           std::pair{"text", "3:7: a <call> element must be empty"},
+           std::pair{" <x/>", "3:8: a <call> element must be empty"},
+       }) {
+    SCOPED_TRACE(inside);
+    for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{8}, std::size_t{1000}}) {
+      const CallLog notEmpty = ReadXmlCallLog(
+          "<calls>\n" + Call("9160000001", "61") + "\n<call>" + inside + "</call>\n</calls>\n", pieceBytes);
+      ASSERT_EQ(notEmpty.errors.size(), 1U);
+      EXPECT_EQ(DiagnosticLine(notEmpty.errors[0]), line) << pieceBytes << "-byte pieces";
+    }
+  }
 
   const CallLog good =
       ReadXmlCallLog("<calls>\n" + Call("9160000001", "61") + "\n  " + Call("9160000002", "7") + "\n</calls>\n", 8);
