@@ -25,6 +25,7 @@
 #include "compare/widgets/figure_edit.h"
 #include "compare/widgets/plan_terms_panel.h"
 #include "compare/widgets/usage_panel.h"
+#include "tests/compare/tab_walk.h"
 #include "tests/qt_printers.h"
 
 namespace compare {
@@ -77,12 +78,7 @@ TEST_F(CompareDisplayTest, TabGoesThroughTheWindowAsTheScreenReads) {
       window_.chart(),
   };
   expected.front()->setFocus(Qt::TabFocusReason);
-  std::vector<QWidget*> order = {QApplication::focusWidget()};
-  for (std::size_t i = 1; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    order.push_back(QApplication::focusWidget());
-  }
-  EXPECT_EQ(order, expected);
+  EXPECT_EQ(compare::testing::TabStops(expected.size()), expected);
 }
 
 TEST_F(CompareDisplayTest, FieldsHeadersAndTheChartHaveAccessibleNames) {

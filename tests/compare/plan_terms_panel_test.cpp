@@ -34,6 +34,7 @@
 #include "compare/widgets/figure_edit.h"
 #include "tests/compare/compare_fixture.h"
 #include "tests/compare/installed_translations.h"
+#include "tests/compare/tab_walk.h"
 #include "tests/qt_printers.h"
 #include "tests/scoped_decimal_separator.h"
 
@@ -356,12 +357,7 @@ TEST_F(PlanTermsPanelTest, TabGoesThroughTheTermsInOrder) {
   };
   window_->table()->setFocus();
   QTest::keyClick(window_->table(), Qt::Key_Tab);
-  std::vector<QWidget*> order = {QApplication::focusWidget()};
-  for (std::size_t i = 1; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    order.push_back(QApplication::focusWidget());
-  }
-  EXPECT_EQ(order, expected);
+  EXPECT_EQ(testing::TabStops(expected.size()), expected);
 }
 
 // The letters of the labels with a field, the buttons and the menus: no
